@@ -24,7 +24,7 @@ double parseNumber(const std::string& text) {
         std::uint64_t n = 0;
         auto [p, ec] = std::from_chars(s.data() + 2, s.data() + s.size(), n, 16);
         return ec == std::errc() && p == s.data() + s.size() ? static_cast<double>(n)
-                                                              : std::numeric_limits<double>::quiet_NaN();
+                                                             : std::numeric_limits<double>::quiet_NaN();
     }
     std::string_view digits = s;
     if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);

@@ -72,6 +72,9 @@ public:
     std::size_t size() const noexcept;
     bool empty() const noexcept { return size() == 0; }
     const Value& operator[](std::size_t index) const;
+    // So that a literal 0 is an index, not a key.
+    const Value& operator[](int index) const { return index < 0 ? (*this)[size()] : (*this)[std::size_t(index)]; }
+    const Value& operator[](int index) { return std::as_const(*this)[index]; }
     const Value& operator[](std::string_view key) const;
     const Value& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
     bool has(std::string_view key) const;

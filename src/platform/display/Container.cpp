@@ -28,8 +28,8 @@ Container::~Container() {
 
 void Container::addChildAt(Ref<DisplayObject> child, int index) {
     if (!child) throw MissingError("an empty child was added");
-    if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
-                                static_cast<Container*>(child.get())->contains(this)))
+    if (child.get() == this ||
+        (dynamic_cast<Container*>(child.get()) && static_cast<Container*>(child.get())->contains(this)))
         throw std::logic_error("a container cannot hold itself");
     index = std::clamp(index, 0, numChildren());
     if (child->parent_ == this) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Container.h"
+#include "FrameTicks.h"
 #include "Stage.h"
 
 DisplayObject::DisplayObject() = default;
@@ -181,6 +182,10 @@ void DisplayObject::changed() {
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 
+void DisplayObject::listening(const std::string& type) {
+    if (type == Event::ENTER_FRAME) FrameTicks::join(*this);
+}
+
 void DisplayObject::setStageDeep(Stage* stage) {
     if (auto* container = dynamic_cast<Container*>(this)) {
         for (const auto& child : container->children_) child->setStageDeep(stage);
@@ -210,8 +215,7 @@ constexpr Property properties[] = {
      [](DisplayObject& o, double v) { o.setRotation(v); }},
     {"alpha", [](const DisplayObject& o) { return o.alpha(); }, [](DisplayObject& o, double v) { o.setAlpha(v); }},
     {"width", [](const DisplayObject& o) { return o.width(); }, [](DisplayObject& o, double v) { o.setWidth(v); }},
-    {"height", [](const DisplayObject& o) { return o.height(); },
-     [](DisplayObject& o, double v) { o.setHeight(v); }},
+    {"height", [](const DisplayObject& o) { return o.height(); }, [](DisplayObject& o, double v) { o.setHeight(v); }},
 };
 }  // namespace
 

@@ -104,6 +104,7 @@ protected:
     virtual bool hitContent(Point) const { return false; }
 
     EventDispatcher* bubbleParent() const override;
+    void listening(const std::string& type) override;
 
 private:
     friend class Container;

@@ -25,8 +25,7 @@ public:
     void lineTo(double x, double y);
     void curveTo(double cx, double cy, double x, double y);
     void drawRect(double x, double y, double width, double height);
-    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
-                       double ellipseHeight = -1);
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight = -1);
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
 

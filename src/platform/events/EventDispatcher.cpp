@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-void EventDispatcher::add(const std::string& type, Key key, int priority,
-                          std::function<void(Object*, Event&)> call) {
+void EventDispatcher::add(const std::string& type, Key key, int priority, std::function<void(Object*, Event&)> call) {
     auto& list = listeners_[type];
     for (auto& l : list)
         if (l.key == key && l.owner.alive()) return;

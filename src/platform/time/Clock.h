@@ -15,7 +15,9 @@ public:
 
     /// Runs `work` once the clock reaches `due` (at the earliest on the next step, never inside this call).
     Id at(std::int64_t due, std::function<void()> work);
-    Id after(std::int64_t delay, std::function<void()> work) { return at(now_ + (delay > 0 ? delay : 0), std::move(work)); }
+    Id after(std::int64_t delay, std::function<void()> work) {
+        return at(now_ + (delay > 0 ? delay : 0), std::move(work));
+    }
     void cancel(Id id);
     bool pending(Id id) const;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+/// The process's hold on the windowing system. Tests and the driver start it headless: no display is needed,
+/// text and pictures still come out as on screen.
+class Host {
+public:
+    static void startHeadless();
+    static bool started();
+    /// Lets go of the windowing system; call before leaving `main`.
+    static void stop();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Runtime.h"
+#include "platform/time/Clock.h"
+
+/// A fresh runtime for each test, its trace kept for the test to read. The test fails when an error reached the
+/// top of the loop or when anything is still alive after tear-down.
+class RuntimeTest : public testing::Test {
+protected:
+    RuntimeTest();
+    ~RuntimeTest() override;
+    void TearDown() override;
+
+    Clock& clock() { return runtime_->clock(); }
+    /// Steps the clock, as the event loop would.
+    void step(std::int64_t ms) { clock().advanceBy(ms); }
+    /// Runs the work as one turn of the loop, so that what it frees is collected at its end.
+    void turn(const std::function<void()>& work) { runtime_->turn(work); }
+
+    std::vector<std::string> traced;
+    /// Tests that provoke an error at the top of the loop on purpose say how many.
+    int expectedErrors = 0;
+
+private:
+    std::unique_ptr<Runtime> runtime_;
+    std::int64_t liveBefore_;
+};
