@@ -38,15 +38,24 @@ void Runtime::turn(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& e) {
-        ++errors_;
-        lastError_ = e.what();
-        trace(std::string("ERROR:[loop] ") + e.what());
+        reached(e.what());
     } catch (...) {
-        ++errors_;
-        lastError_ = "an unknown failure";
-        trace("ERROR:[loop] an unknown failure");
+        reached("an unknown failure");
     }
     if (--depth_ == 0) collect();
+}
+
+void Runtime::reached(const std::string& what) {
+    ++errors_;
+    lastError_ = what;
+    trace("ERROR:[loop] " + what);
+    if (errorHook_) {
+        // A hook that fails itself must not take the loop down with it.
+        try {
+            errorHook_(what);
+        } catch (...) {
+        }
+    }
 }
 
 void Runtime::trace(std::string_view line) {

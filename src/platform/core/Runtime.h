@@ -59,6 +59,8 @@ public:
     /// The debug trace: one line a call. Goes to standard error unless a test takes it.
     void trace(std::string_view line);
     void setTraceSink(std::function<void(std::string_view)> sink) { traceSink_ = std::move(sink); }
+    /// Also told of each error that reaches the top of the loop.
+    void setErrorHook(std::function<void(const std::string&)> hook) { errorHook_ = std::move(hook); }
 
     /// Collects every object that has no reference left, also those that its collection frees.
     void collect();
@@ -66,6 +68,7 @@ public:
     static void collectLater(Object* object) noexcept;
 
 private:
+    void reached(const std::string& what);
     Object* findSingle(std::type_index type) const;
     void addSingle(std::type_index type, Ref<Object> object);
     void dropSingle(std::type_index type);
@@ -74,6 +77,7 @@ private:
     std::vector<std::pair<std::type_index, Ref<Object>>> singles_;
     std::vector<Object*> graveyard_;
     std::function<void(std::string_view)> traceSink_;
+    std::function<void(const std::string&)> errorHook_;
     int depth_ = 0;
     int errors_ = 0;
     std::string lastError_;

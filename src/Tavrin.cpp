@@ -1,0 +1,53 @@
+#include "Tavrin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/Config.h"
+#include "framework/core/Kelvo.h"
+#include "framework/utils/Debug.h"
+#include "game/events/ChangeStateEvent.h"
+#include "game/view/Welcome.h"
+#include "platform/app/App.h"
+#include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
+#include "platform/display/Stage.h"
+
+Tavrin::Tavrin() {
+    Kelvo::setNeedAuth(true);
+    Debug::setDebug(true);
+    on(ChangeStateEvent::CHANGE_STATE, this, &Tavrin::changeState);
+    Kelvo::init(*this, {this, &Tavrin::initUI}, {}, false, false);
+    App::keepAwake();
+    // Laid over every screen, which are always put in the place of the one they replace; pop-ups go above it.
+    Ref<Clip> border = Library::instance().create("border");
+    border->setMouseEnabled(false);
+    border->setMouseChildren(false);
+    addChild(border);
+}
+
+void Tavrin::initUI() {
+    stateCash_.clear();
+    objectCash_.clear();
+    Debug::setDebug(true);
+    showState<Welcome>();
+}
+
+void Tavrin::showState(Ref<State> screen) {
+    if (!screen) return;
+    auto& cached = objectCash_[screen.get()];
+    if (!cached) cached = screen;
+    setState(cached);
+}
+
+void Tavrin::changeState(ChangeStateEvent& event) { showState(event.showClass); }
+
+void Tavrin::handleResize() {
+    Config::setGameSize(GAME_WIDTH, GAME_HEIGHT);
+    Stage* s = stage();
+    if (!s) return;
+    double w = std::trunc(s->fullScreenWidth()), h = std::trunc(s->fullScreenHeight());
+    double scale = std::min(w / GAME_WIDTH, h / GAME_HEIGHT);
+    setScale(scale);
+    setPosition((w - GAME_WIDTH * scale) / 2, (h - GAME_HEIGHT * scale) / 2);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <typeindex>
+#include <vector>
+
+#include "game/core/StateView.h"
+
+class ChangeStateEvent;
+
+/// The document class: the root of the app's display tree. It starts the framework, fits the 640 × 960 design
+/// to the screen, and shows one full screen at a time, keeping those shown by class for the run.
+class Tavrin : public StateView {
+public:
+    Tavrin();
+
+    static constexpr int GAME_WIDTH = 640;
+    static constexpr int GAME_HEIGHT = 960;
+
+    /// Forgets the cached screen of class T, so that its next show builds a new one.
+    template <class T>
+    void forgetState() {
+        stateCash_.erase(typeid(T));
+    }
+    bool caches(const std::type_info& type) const { return stateCash_.count(type) != 0; }
+
+private:
+    void initUI();
+    void changeState(ChangeStateEvent& event);
+    void handleResize() override;
+
+    /// Shows the cached screen of class T, making and caching it first when there is none.
+    template <class T>
+    void showState() {
+        auto& cached = stateCash_[typeid(T)];
+        if (!cached) cached = make<T>();
+        setState(cached);
+    }
+    void showState(Ref<State> screen);
+
+    std::map<std::type_index, Ref<State>> stateCash_;
+    std::map<const State*, Ref<State>> objectCash_;
+};

@@ -1,0 +1,13 @@
+#include "Welcome.h"
+
+#include "platform/app/Process.h"
+#include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
+#include "platform/text/TextField.h"
+
+void Welcome::initialize() {
+    State::initialize();
+    skin_ = Library::instance().create("welcome");
+    addChild(skin_);
+    skin_->part<TextField>("versionNumber")->setText(Process::version());
+}

@@ -1,0 +1,14 @@
+#include "Process.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+std::int64_t Process::memoryBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+const char* Process::version() { return TAVRIN_VERSION; }
