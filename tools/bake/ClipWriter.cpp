@@ -33,7 +33,7 @@ QByteArray ClipWriter::write(const BakedClip& baked) {
         out += QString("  <art id=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\">%6</art>\n")
                    .arg(i)
                    .arg(Value::format(a.x), Value::format(a.y), Value::format(a.width), Value::format(a.height),
-                        Element::escape(a.svg, true));
+                        Element::escape(a.svg, false).replace('\n', "&#10;"));
     }
     for (const Element& child : baked.clip.children) writeElement(child, 1, out);
     out += "</clip>\n";
