@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +46,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     Baker::Report report = Baker(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), fingerprint()).run();
-    for (const QString& error : report.errors) std::fprintf(stderr, "%s\n", qPrintable(error));
+    // Sources are named from the art folder in the report; from here, name them as the caller can open them.
+    QDir art(QString::fromLocal8Bit(argv[1]));
+    for (const QString& error : report.errors) {
+        QString source = error.section(':', 0, 0);
+        bool inArt = !QDir::isAbsolutePath(source) && QFileInfo(art.filePath(source)).isFile();
+        std::fprintf(stderr, "%s\n", qPrintable(inArt ? art.filePath(error) : error));
+    }
     if (!report.ok()) return 1;
     std::printf("tavrin-bake: %lld written, %lld unchanged, %lld removed\n", (long long)report.written.size(),
                 (long long)report.kept.size(), (long long)report.removed.size());
