@@ -1,0 +1,42 @@
+#include "RuntimeTest.h"
+#include "Tavrin.h"
+#include "game/view/Welcome.h"
+#include "platform/clip/Library.h"
+#include "platform/display/Stage.h"
+
+class TavrinTest : public RuntimeTest {
+protected:
+    TavrinTest() { Library::instance().setRoot(TAVRIN_ASSETS); }
+    Ref<Stage> stage = make<Stage>();
+};
+
+TEST_F(TavrinTest, TheDesignIsFittedAndCentredOnAnyScreen) {
+    auto app = make<Tavrin>();
+    stage->addChild(app);
+    struct Case {
+        int w, h;
+        double scale, x, y;
+    };
+    const Case cases[] = {
+        {640, 960, 1, 0, 0},
+        {720, 1280, 1.125, 0, 100},
+        {1536, 2048, 2048.0 / 960, (1536 - 640 * 2048.0 / 960) / 2, 0},
+        {2048, 1536, 1.6, 512, 0},
+    };
+    for (const auto& c : cases) {
+        stage->resize(c.w, c.h);
+        EXPECT_DOUBLE_EQ(app->scaleX(), c.scale) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(app->scaleY(), c.scale);
+        EXPECT_NEAR(app->x(), c.x, 1e-9);
+        EXPECT_NEAR(app->y(), c.y, 1e-9);
+    }
+}
+
+TEST_F(TavrinTest, StartsOnTheLoginScreenJustBelowTheBorder) {
+    auto app = make<Tavrin>();
+    stage->addChild(app);
+    ASSERT_EQ(app->numChildren(), 2);
+    EXPECT_TRUE(app->childAt(0).as<Welcome>());
+    EXPECT_TRUE(app->caches(typeid(Welcome)));
+    EXPECT_FALSE(app->childAt(1)->mouseEnabled());
+}
