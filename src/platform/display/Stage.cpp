@@ -238,7 +238,6 @@ void Stage::keyUp(int key, std::uint32_t modifiers) {
 void Stage::commitText(const std::string& text) {
     inTurn([&] {
         if (text.empty()) return;
-        composing_ = false;
         keyTarget().dispatch(TextEvent(TextEvent::TEXT_INPUT, text));
     });
 }

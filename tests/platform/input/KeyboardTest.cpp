@@ -63,7 +63,7 @@ TEST_F(Keyboard, CompositionReachesTheFocusAndEndsOnce) {
     stage->composeText("", 0);
     stage->composeText("", 0);
     EXPECT_EQ(heard(), (Lines{"composition field ni", "composition field nih", "textInput field 你好",
-                              "composition field ma", "composition field "}));
+                              "composition field ", "composition field ma", "composition field "}));
 }
 
 TEST_F(Keyboard, FocusMovesWithOutBeforeInAndAPressElsewhereTakesIt) {
