@@ -64,7 +64,15 @@ int charactersBefore(const QString& text, int units) {
 bool madeUp(const QMouseEvent* e) { return e->source() != Qt::MouseEventNotSynthesized; }
 }  // namespace
 
-StageWindow::StageWindow(Ref<Stage> stage) : stage_(std::move(stage)) {}
+StageWindow::StageWindow(Ref<Stage> stage) : stage_(std::move(stage)) {
+    // A soft keyboard covering part of the window lets the game move the field it types into out of its way.
+    QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
+                     [weak = Weak<Stage>(stage_)] {
+                         QRectF r = QGuiApplication::inputMethod()->keyboardRectangle();
+                         if (auto stage = weak.lock())
+                             stage->setSoftKeyboardRect({r.x(), r.y(), r.width(), r.height()});
+                     });
+}
 StageWindow::~StageWindow() = default;
 
 bool StageWindow::event(QEvent* e) {
@@ -187,11 +195,14 @@ void StageWindow::inputMethodQuery(QInputMethodQueryEvent* e) {
 
 void StageWindow::followTextCursor() {
     const auto& now = stage_->textCursor();
-    if (now == cursorTold_) return;
+    const void* focus = stage_->focus();
+    if (now == cursorTold_ && focus == focusTold_) return;
     bool was = cursorTold_.has_value();
-    cursorTold_ = now;
     QInputMethod* im = QGuiApplication::inputMethod();
-    if (!now) im->reset();
+    // What was being composed for the old focus is dropped, not typed into the new one.
+    if (!now || focus != focusTold_) im->reset();
+    cursorTold_ = now;
+    focusTold_ = focus;
     im->update(Qt::ImEnabled | Qt::ImCursorRectangle | Qt::ImHints);
     if (now && !was) im->show();
     if (!now && was) im->hide();

@@ -47,4 +47,6 @@ private:
     Ref<Stage> stage_;
     std::function<void()> afterInput_;
     std::optional<Rect> cursorTold_;
+    /// For identity only.
+    const void* focusTold_ = nullptr;
 };

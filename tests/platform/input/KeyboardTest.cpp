@@ -3,7 +3,7 @@
 using Lines = std::vector<std::string>;
 
 namespace {
-class Refuser : public Object {
+class Helper : public Object {
 public:
     void refuse(Event& e) { e.preventDefault(); }
     void takeFocus(Event& e) {
@@ -41,8 +41,8 @@ TEST_F(Keyboard, KeysAndTextGoToTheFocusOrElseToTheStage) {
     EXPECT_EQ(heard(),
               (Lines{"keyDown field", "textInput field A", "keyDown field", "keyDown field", "textInput field 你好"}));
 
-    auto refuser = make<Refuser>();
-    field->on("keyDown", refuser.get(), &Refuser::refuse);
+    auto refuser = make<Helper>();
+    field->on("keyDown", refuser.get(), &Helper::refuse);
     stage->keyDown('B', 0, "b");
     EXPECT_EQ(heard(), Lines{"keyDown field"}) << "a refused key types nothing";
 
@@ -67,8 +67,8 @@ TEST_F(Keyboard, CompositionReachesTheFocusAndEndsOnce) {
 }
 
 TEST_F(Keyboard, FocusMovesWithOutBeforeInAndAPressElsewhereTakesIt) {
-    auto probe = make<Refuser>();
-    second->on("focusIn", probe.get(), &Refuser::related);
+    auto probe = make<Helper>();
+    second->on("focusIn", probe.get(), &Helper::related);
     stage->setFocus(field.get());
     stage->setTextCursor(Rect{10, 10, 1, 20});
     stage->setFocus(second.get());
@@ -89,8 +89,8 @@ TEST_F(Keyboard, FocusMovesWithOutBeforeInAndAPressElsewhereTakesIt) {
 }
 
 TEST_F(Keyboard, APressThatFocusesSomethingElseKeepsThatFocus) {
-    auto probe = make<Refuser>();
-    second->on("mouseDown", probe.get(), &Refuser::takeFocus);
+    auto probe = make<Helper>();
+    second->on("mouseDown", probe.get(), &Helper::takeFocus);
     stage->setFocus(field.get());
     press(350, 20);
     release(350, 20);
@@ -121,8 +121,8 @@ TEST_F(Keyboard, GoingToTheBackgroundReachesEveryListenerOnTheStageOrOffIt) {
     EXPECT_EQ(heard(), (Lines{"deactivate stage", "deactivate field", "deactivate second", "deactivate loose",
                               "activate stage", "activate field", "activate second", "activate loose"}));
 
-    auto probe = make<Refuser>();
-    stage->on("throttle", probe.get(), &Refuser::throttled);
+    auto probe = make<Helper>();
+    stage->on("throttle", probe.get(), &Helper::throttled);
     stage->throttle(true, 4);
     EXPECT_EQ(probe->seen, (std::pair<bool, double>{true, 4}));
     turn([&] { loose.reset(); });
