@@ -161,14 +161,16 @@ void Stage::moveTouch(int id, Point global) {
     sendMouse(*target, MouseEvent::MOUSE_MOVE, global);
 }
 
+// Each event is a turn of its own inside the gesture's, so that a failing listener costs its own event only and
+// the gesture still ends as it should.
 void Stage::sendTouch(DisplayObject& target, const char* type, const Touch& t) {
-    target.dispatch(TouchEvent(type, t.id, t.primary, t.at.x, t.at.y));
+    inTurn([&] { target.dispatch(TouchEvent(type, t.id, t.primary, t.at.x, t.at.y)); });
 }
 
 void Stage::sendMouse(DisplayObject& target, const char* type, Point global, DisplayObject* related, bool bubbles) {
     MouseEvent event(type, global.x, global.y, bubbles);
     event.relatedObject = related;
-    target.dispatch(event);
+    inTurn([&] { target.dispatch(event); });
 }
 
 // The pointer is now over `target` (nothing: it left the stage). Out and over go to the two objects, roll-outs to

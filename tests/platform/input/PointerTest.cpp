@@ -232,10 +232,12 @@ TEST_F(Pointer, ACancelTakesEveryFingerWithoutAClick) {
 TEST_F(Pointer, AFailingListenerIsLoggedAndTheGestureGoesOn) {
     expectedErrors = 1;
     auto probe = make<Probe>();
-    btn->on("mouseDown", probe.get(), &Probe::fail);
+    btn->on("touchBegin", probe.get(), &Probe::fail);
     tap(120, 120);
     auto lines = heard();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "mouseDown btn"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "click btn"), lines.end());
+    EXPECT_EQ(lines.back(), "rollOut panel");
 }
 
 TEST_F(Pointer, AButtonRemovedWhilePressedIsNotClicked) {
