@@ -18,7 +18,7 @@ Tavrin::Tavrin() {
     Debug::setDebug(true);
     on(ChangeStateEvent::CHANGE_STATE, this, &Tavrin::changeState);
     Kelvo::init(*this, {this, &Tavrin::initUI}, {}, false, false);
-    App::keepAwake();
+    App::keepAwake(true);
     // Laid over every screen, which are always put in the place of the one they replace; pop-ups go above it.
     Ref<Clip> border = Library::instance().create("border");
     border->setMouseEnabled(false);

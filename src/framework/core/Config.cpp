@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "Kelvo.h"
-#include "platform/app/LaunchParameters.h"
+#include "platform/app/LaunchOptions.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/time/Clock.h"
@@ -34,7 +34,7 @@ bool emptyValue(const Value& v) { return !v.toBool(); }
 
 Value Config::getConfig(std::string_view name) {
     if (Kelvo::stage()) {
-        const Value& launched = LaunchParameters::get()[name];
+        const Value& launched = LaunchOptions::current().parameters()[name];
         if (launched.toBool()) return launched;
     }
     auto& store = state().store;

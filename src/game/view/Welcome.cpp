@@ -1,6 +1,6 @@
 #include "Welcome.h"
 
-#include "platform/app/Process.h"
+#include "platform/app/LaunchOptions.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/text/TextField.h"
@@ -9,5 +9,5 @@ void Welcome::initialize() {
     State::initialize();
     skin_ = Library::instance().create("welcome");
     addChild(skin_);
-    skin_->part<TextField>("versionNumber")->setText(Process::version());
+    skin_->part<TextField>("versionNumber")->setText(LaunchOptions::version());
 }

@@ -10,5 +10,3 @@ std::int64_t Process::memoryBytes() {
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
 }
-
-const char* Process::version() { return TAVRIN_VERSION; }

@@ -7,6 +7,4 @@ class Process {
 public:
     /// The memory the program holds, in bytes.
     static std::int64_t memoryBytes();
-    /// The version of the app, as the build gives it.
-    static const char* version();
 };
