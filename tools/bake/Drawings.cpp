@@ -1,0 +1,207 @@
+#include "Drawings.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "BakeError.h"
+#include "Expander.h"
+#include "Expression.h"
+
+namespace {
+
+constexpr int kDeepestInclude = 16;
+const QString kPalette = "drawings/palette.svg";
+
+bool isNumber(const QString& text, double* out) { return Value::parseNumber(text.trimmed(), out); }
+
+double numberAttribute(const Element& e, const QString& key, double fallback) {
+    const QString* v = e.attribute(key);
+    if (!v) return fallback;
+    double n;
+    if (!isNumber(*v, &n)) throw BakeError(e.file, e.line, QString("%1=\"%2\" is not a number").arg(key, *v));
+    return n;
+}
+
+void forEach(Element& e, const std::function<void(Element&)>& visit) {
+    visit(e);
+    for (Element& child : e.children) forEach(child, visit);
+}
+
+void forEach(const Element& e, const std::function<void(const Element&)>& visit) {
+    visit(e);
+    for (const Element& child : e.children) forEach(child, visit);
+}
+
+/// The ids that `e` names: url(#id) in any attribute, and href="#id".
+std::vector<QString> references(const Element& e) {
+    static const QRegularExpression url(R"(url\(\s*#([^)\s]+)\s*\))");
+    std::vector<QString> found;
+    for (const auto& [key, value] : e.attributes) {
+        if ((key == "href" || key == "xlink:href") && value.startsWith('#')) found.push_back(value.mid(1));
+        for (auto m = url.globalMatch(value); m.hasNext();) found.push_back(m.next().captured(1));
+    }
+    return found;
+}
+
+// Qt's SVG Tiny renderer skips these without a word; the drawing would look right in a browser and wrong in game.
+void rejectIgnored(const Element& root) {
+    forEach(root, [](const Element& e) {
+        if (e.isText()) return;
+        if (e.name == "clipPath" || e.name == "mask" || e.name == "filter")
+            throw BakeError(e.file, e.line, QString("Qt ignores <%1>; paint the shape itself").arg(e.name));
+        for (const char* key : {"clip-path", "mask", "filter"})
+            if (e.attribute(key)) throw BakeError(e.file, e.line, QString("Qt ignores '%1'").arg(key));
+        if (e.name == "radialGradient")
+            for (const char* key : {"cx", "cy", "r"})
+                if (!e.attribute(key))
+                    throw BakeError(e.file, e.line, QString("a radialGradient needs '%1' for Qt").arg(key));
+    });
+}
+
+}  // namespace
+
+Art Drawings::fromFile(const QString& src, const Arguments& arguments, const QString& file, int line) {
+    return finish(load(src, arguments, file, line, 0));
+}
+
+Art Drawings::inlined(const Element& svg) {
+    Element root = svg;
+    placeIncludes(root, 0);
+    return finish(std::move(root));
+}
+
+Element Drawings::load(const QString& src, const Arguments& arguments, const QString& file, int line, int depth) {
+    if (depth > kDeepestInclude) throw BakeError(file, line, QString("drawings include each other: %1").arg(src));
+    QString path = "drawings/" + src + ".svg";
+    if (!files_.exists(path)) throw BakeError(file, line, QString("no drawing '%1'").arg(src));
+    const Element& source = files_.xml(path, file, line);
+    if (source.name != "svg") throw BakeError(source.file, source.line, "a drawing is an <svg>");
+
+    std::map<QString, QString> given(arguments.begin(), arguments.end());
+    Scope scope;
+    for (const Element* param : source.childrenNamed("param")) {
+        QString name = param->attribute("name", "");
+        if (name.isEmpty()) throw BakeError(param->file, param->line, "<param> needs a 'name'");
+        auto it = given.find(name);
+        if (it != given.end()) {
+            scope.set(name, Value::written(it->second));
+            given.erase(it);
+        } else {
+            scope.set(name, Expression::substitute(param->attribute("default", ""), scope, param->file, param->line));
+        }
+    }
+    if (!given.empty())
+        throw BakeError(file, line, QString("drawing '%1' has no parameter '%2'").arg(src, given.begin()->first));
+
+    Element root = Expander::expandAttributes(source, scope);
+    root.children = Expander::expand(source.children, scope);
+    placeIncludes(root, depth);
+    return root;
+}
+
+void Drawings::placeIncludes(Element& element, int depth) {
+    std::vector<Element> children;
+    for (Element& child : element.children) {
+        if (child.name == "puppet") {
+            // Rigs are not baked yet; keep the build going and say what is missing.
+            std::fprintf(stderr, "%s:%d: warning: <puppet> is not baked yet and is left out\n", qPrintable(child.file),
+                         child.line);
+            continue;
+        }
+        if (child.name != "include") {
+            placeIncludes(child, depth);
+            children.push_back(std::move(child));
+            continue;
+        }
+        QString src = child.attribute("src", "");
+        if (src.isEmpty()) throw BakeError(child.file, child.line, "<include> needs a 'src'");
+        Arguments arguments;
+        for (const auto& [key, value] : child.attributes)
+            if (key != "src" && key != "x" && key != "y" && key != "scale") arguments.emplace_back(key, value);
+        Element included = load(src, arguments, child.file, child.line, depth + 1);
+        double x = numberAttribute(child, "x", 0), y = numberAttribute(child, "y", 0);
+        double scale = numberAttribute(child, "scale", 1);
+        Art box;
+        QStringList view = included.attribute("viewBox", "0 0 0 0").split(QRegularExpression("[\\s,]+"));
+        if (view.size() == 4) box.x = view[0].toDouble(), box.y = view[1].toDouble();
+        // The included drawing's box lands with its corner at (x, y).
+        Element group;
+        group.name = "g";
+        group.file = child.file;
+        group.line = child.line;
+        group.attributes.emplace_back("transform", QString("translate(%1 %2) scale(%3) translate(%4 %5)")
+                                                       .arg(Value::format(x), Value::format(y), Value::format(scale),
+                                                            Value::format(-box.x), Value::format(-box.y)));
+        group.children = std::move(included.children);
+        children.push_back(std::move(group));
+    }
+    element.children = std::move(children);
+}
+
+void Drawings::addPalette(Element& root) {
+    std::set<QString> defined;
+    std::vector<std::pair<QString, const Element*>> wanted;  // id, who named it
+    forEach(static_cast<const Element&>(root), [&](const Element& e) {
+        if (const QString* id = e.attribute("id")) defined.insert(*id);
+    });
+    forEach(static_cast<const Element&>(root), [&](const Element& e) {
+        for (const QString& id : references(e)) wanted.emplace_back(id, &e);
+    });
+
+    std::vector<Element> copies;
+    const Element* palette = nullptr;
+    std::map<QString, const Element*> paletteIds;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        auto [id, from] = wanted[i];
+        if (defined.count(id)) continue;
+        if (!palette && files_.exists(kPalette)) {
+            palette = &files_.xml(kPalette);
+            forEach(*palette, [&](const Element& e) {
+                if (const QString* pid = e.attribute("id")) paletteIds.emplace(*pid, &e);
+            });
+        }
+        auto found = paletteIds.find(id);
+        if (found == paletteIds.end())
+            throw BakeError(from->file, from->line, QString("no '#%1' in the drawing or the palette").arg(id));
+        defined.insert(id);
+        copies.push_back(*found->second);
+        // A palette gradient may borrow its stops from another: fetch that one too.
+        forEach(*found->second, [&](const Element& e) {
+            for (const QString& next : references(e)) wanted.emplace_back(next, &e);
+        });
+    }
+    if (copies.empty()) return;
+    Element defs;
+    defs.name = "defs";
+    defs.children = std::move(copies);
+    root.children.insert(root.children.begin(), std::move(defs));
+}
+
+Art Drawings::finish(Element root) {
+    addPalette(root);
+    rejectIgnored(root);
+    Art art;
+    const QString* view = root.attribute("viewBox");
+    if (!view) throw BakeError(root.file, root.line, "a drawing needs a viewBox");
+    QStringList parts = view->trimmed().split(QRegularExpression("[\\s,]+"));
+    double box[4];
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i) ok = isNumber(parts[i], &box[i]);
+    if (!ok || box[2] <= 0 || box[3] <= 0)
+        throw BakeError(root.file, root.line, QString("viewBox=\"%1\" is not four numbers with a size").arg(*view));
+    art.x = box[0], art.y = box[1], art.width = box[2], art.height = box[3];
+
+    bool xlink = false;
+    forEach(static_cast<const Element&>(root), [&](const Element& e) {
+        for (const auto& a : e.attributes)
+            if (a.first.startsWith("xlink:")) xlink = true;
+    });
+    if (!root.attribute("xmlns"))
+        root.attributes.insert(root.attributes.begin(), {"xmlns", "http://www.w3.org/2000/svg"});
+    if (xlink && !root.attribute("xmlns:xlink")) root.setAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
+    art.svg = root.markup();
+    return art;
+}

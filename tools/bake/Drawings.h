@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "ArtFiles.h"
+#include "Element.h"
+
+/// A drawing ready to draw: SVG text with nothing left to work out, and its box (the `viewBox`).
+struct Art {
+    QString svg;
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Turns drawing sources into plain SVG that Qt draws as meant: parameters set, `<include>`s placed, and the
+/// palette's gradients copied in where named. What Qt would silently ignore is an error here instead.
+class Drawings {
+public:
+    using Arguments = std::vector<std::pair<QString, QString>>;
+
+    explicit Drawings(ArtFiles& files) : files_(files) {}
+
+    /// `drawings/SRC.svg` with `arguments` for its `<param>`s; `file:line` is who asked, for errors.
+    Art fromFile(const QString& src, const Arguments& arguments, const QString& file, int line);
+    /// An `<svg>` written inside a skin or a picture, already expanded in its scope.
+    Art inlined(const Element& svg);
+
+private:
+    Element load(const QString& src, const Arguments& arguments, const QString& file, int line, int depth);
+    void placeIncludes(Element& element, int depth);
+    void addPalette(Element& root);
+    Art finish(Element root);
+
+    ArtFiles& files_;
+};
