@@ -12,10 +12,9 @@ add_compile_definitions(QT_NO_KEYWORDS)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let every checkout on the machine share one cache. Set through the environment: the ccache
-    # of Debian 12 takes no settings on its command line.
+    # Relative paths let every checkout on the machine share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-                                    ${CCACHE})
+        ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
@@ -53,4 +52,12 @@ function(expose target path)
     file(MAKE_DIRECTORY ${root})
     file(CREATE_LINK ${path} ${root}/${name} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# A layer: a static library of every .cpp under `folder`, whose headers its users include as `name/...`.
+function(layer name folder)
+    sources_in(${folder} found)
+    add_library(${name} STATIC ${found})
+    expose(${name} ${folder})
+    target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
