@@ -1,0 +1,168 @@
+#include "Clip.h"
+
+#include <deque>
+
+#include <fmt/format.h>
+
+#include "../display/Graphics.h"
+#include "ClipSpec.h"
+#include "Drawing.h"
+#include "TextPart.h"
+
+namespace {
+
+double valueAt(const std::vector<KeyPoint>& keys, int frame) {
+    if (frame <= keys.front().frame) return keys.front().value;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const KeyPoint& to = keys[i];
+        if (frame > to.frame) continue;
+        const KeyPoint& from = keys[i - 1];
+        double t = double(frame - from.frame) / (to.frame - from.frame);
+        return from.value + (to.value - from.value) * eased(to.ease, t);
+    }
+    return keys.back().value;
+}
+
+void setMotion(DisplayObject& object, Motion motion, double value) {
+    switch (motion) {
+        case Motion::x: return object.setX(value);
+        case Motion::y: return object.setY(value);
+        case Motion::scaleX: return object.setScaleX(value);
+        case Motion::scaleY: return object.setScaleY(value);
+        case Motion::rotation: return object.setRotation(value);
+        case Motion::alpha: return object.setAlpha(value);
+    }
+}
+
+Ref<DisplayObject> rectangle(const PartSpec& spec) {
+    auto r = make<Sprite>();
+    r->graphics().beginFill(spec.fill, spec.opacity);
+    r->graphics().drawRect(0, 0, spec.width, spec.height);
+    r->graphics().endFill();
+    return r;
+}
+
+}  // namespace
+
+Clip::Clip(std::shared_ptr<const PartSpec> spec) : spec_(std::move(spec)) {
+    if (!spec_ || spec_->kind != PartKind::clip) throw MissingError("a clip needs the spec of a clip");
+    loops_ = spec_->play != PlayMode::once;
+    build();
+    show(1);
+    if (spec_->play != PlayMode::stand) play();
+}
+
+Clip::~Clip() = default;
+
+const std::string& Clip::symbol() const { return spec_->symbol; }
+int Clip::totalFrames() const { return spec_->frames; }
+
+void Clip::build() {
+    slots_.reserve(spec_->parts.size());
+    for (const PartSpec& p : spec_->parts) {
+        Ref<DisplayObject> object;
+        switch (p.kind) {
+            case PartKind::clip: object = make<Clip>(std::shared_ptr<const PartSpec>(spec_, &p)); break;
+            case PartKind::drawing: object = make<Drawing>(p.art, p.hitBox); break;
+            case PartKind::rect: object = rectangle(p); break;
+            case PartKind::text: object = makeTextPart(p.text); break;
+        }
+        object->setName(p.name);
+        object->setPosition(p.x, p.y);
+        object->setScaleX(p.scaleX);
+        object->setScaleY(p.scaleY);
+        object->setRotation(p.rotation);
+        object->setAlpha(p.alpha);
+        object->setVisible(p.visible);
+        slots_.push_back({&p, std::move(object), true});
+    }
+}
+
+void Clip::show(int frame) {
+    frame_ = frame;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        bool on = s.spec->shownOn(frame);
+        if (on && s.offFrame) {
+            s.offFrame = false;
+            if (!s.object->parent()) place(i);
+            if (s.spec->mask) setMask(s.object);
+        } else if (!on && !s.offFrame) {
+            s.offFrame = true;
+            if (s.spec->mask && mask() == s.object) setMask(nullptr);
+            if (s.object->parent() == this) removeChild(s.object.get());
+        }
+        for (int m = 0; m < kMotionCount; ++m)
+            if (!s.spec->tracks[m].empty()) setMotion(*s.object, Motion(m), valueAt(s.spec->tracks[m], frame));
+    }
+}
+
+// Back in its place among the timeline's parts: just above the nearest part below it that shows.
+void Clip::place(size_t index) {
+    for (size_t below = index; below-- > 0;) {
+        int at = childIndex(slots_[below].object.get());
+        if (at >= 0) {
+            addChildAt(slots_[index].object, at + 1);
+            return;
+        }
+    }
+    addChildAt(slots_[index].object, 0);
+}
+
+void Clip::play() {
+    if (totalFrames() < 2 || playing_) return;
+    playing_ = true;
+    on(Event::ENTER_FRAME, this, &Clip::tick);
+}
+
+void Clip::stop() {
+    if (!playing_) return;
+    playing_ = false;
+    off(Event::ENTER_FRAME, this, &Clip::tick);
+}
+
+void Clip::gotoAndStop(int frame) {
+    stop();
+    show(std::clamp(frame, 1, totalFrames()));
+}
+
+void Clip::gotoAndPlay(int frame) {
+    show(std::clamp(frame, 1, totalFrames()));
+    play();
+}
+
+void Clip::nextFrame() { gotoAndStop(frame_ + 1); }
+void Clip::prevFrame() { gotoAndStop(frame_ - 1); }
+
+void Clip::tick() {
+    show(frame_ < totalFrames() ? frame_ + 1 : 1);
+    if (!loops_ && frame_ == totalFrames()) {
+        stop();
+        dispatch(Event::COMPLETE);
+    }
+}
+
+Ref<DisplayObject> Clip::findNamed(std::string_view name) const {
+    std::deque<const DisplayObject*> open{this};
+    auto visit = [&](const Ref<DisplayObject>& member) {
+        if (member->name() == name) return true;
+        open.push_back(member.get());
+        return false;
+    };
+    while (!open.empty()) {
+        const DisplayObject* at = open.front();
+        open.pop_front();
+        if (auto* container = dynamic_cast<const Container*>(at))
+            for (const auto& child : container->children())
+                if (visit(child)) return child;
+        if (auto* clip = dynamic_cast<const Clip*>(at))
+            for (const Slot& s : clip->slots_)
+                if (s.offFrame && !s.object->parent() && visit(s.object)) return s.object;
+    }
+    return {};
+}
+
+void Clip::missingPart(std::string_view name) const {
+    const std::string& skin = symbol().empty() ? this->name() : symbol();
+    throw MissingError(fmt::format("the skin '{}' has no part '{}'", skin, name));
+}
