@@ -74,6 +74,8 @@ void Clip::build() {
         object->setRotation(p.rotation);
         object->setAlpha(p.alpha);
         object->setVisible(p.visible);
+        // A part without a name is only looks: a tap on it counts for the nearest named part around it.
+        if (p.name.empty()) object->setMouseEnabled(false);
         slots_.push_back({&p, std::move(object), true});
     }
 }

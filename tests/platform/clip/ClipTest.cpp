@@ -2,6 +2,7 @@
 
 #include "ClipFixture.h"
 #include "platform/clip/Drawing.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -185,4 +186,19 @@ TEST_F(ClipTimeline, AMaskPartMasksTheClipThatHoldsIt) {
     EXPECT_EQ(clip->mask(), hole);
     EXPECT_TRUE(hole->isMask());
     EXPECT_EQ(clip->visibleBounds(), (Rect{10, 10, 20, 30}));
+}
+
+TEST_F(ClipTimeline, ATapOnAPartWithoutANameCountsForTheNamedOneAroundIt) {
+    write("skins/kit/button.clp", R"(<clip symbol="kit/button">
+  <clip name="okBtn">
+    <rect width="64" height="64" fill="#000000" opacity="0"/>
+    <clip><rect x="64" width="64" height="64" fill="#2f8570" opacity="1"/></clip>
+    <rect name="badge" x="40" width="10" height="10" fill="#c8492f" opacity="1"/>
+  </clip>
+</clip>)");
+    auto stage = make<Stage>();
+    auto clip = stage->addChild(Library::current().create("kit/button"));
+    EXPECT_EQ(stage->hitTarget({10, 30}), clip->part<Clip>("okBtn").get()) << "a clear fill takes taps too";
+    EXPECT_EQ(stage->hitTarget({100, 30}), clip->part<Clip>("okBtn").get()) << "through an unnamed group";
+    EXPECT_EQ(stage->hitTarget({45, 5}), clip->part<Sprite>("badge").get());
 }
