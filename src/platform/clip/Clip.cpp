@@ -11,6 +11,7 @@
 
 namespace {
 
+// A number holds its first key's value before that key and its last key's after it.
 double valueAt(const std::vector<KeyPoint>& keys, int frame) {
     if (frame <= keys.front().frame) return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
