@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../display/DisplayObject.h"
@@ -71,7 +72,7 @@ public:
     void setAutoSize(AutoSize a);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
-    /// Whether an input field takes Enter as a line break.
+    /// Whether an input field takes line breaks: Enter, and those in typed or pasted text.
     bool multiline() const { return multiline_; }
     void setMultiline(bool on);
     VAlign valign() const { return valign_; }
@@ -139,22 +140,32 @@ protected:
 private:
     struct Layout;
 
+    // Content and formats.
     void replaceRuns(std::vector<TextRun> runs);
-    void edited();
-    void relayout() const;
-    const Layout& layout() const;
+    void reflow();
+    std::pair<int, int> range(int begin, int end) const;
+    std::size_t splitAt(int index);
     void fitBox();
     void clampScroll();
+    const Layout& layout() const;
+    void relayout() const;
 
+    // Editing.
     void onMouseDown(MouseEvent& e);
     void onFocusIn(Event& e);
     void onFocusOut(Event& e);
     void onKeyDown(KeyboardEvent& e);
     void onTextInput(TextEvent& e);
     void onComposition(TextEvent& e);
-    void eraseBefore();
-    void eraseAfter();
+    void loseFocus();
+    int indexAt(Point local) const;
+    int caretShownAt() const;
+    int lineEdge(bool end) const;
+    void erase(int from, int to);
     void paste();
+    void edited();
+    void caretMoved();
+    void tellStage();
     void startBlink();
     void blink();
 
