@@ -312,6 +312,16 @@ double TextField::textWidth() const { return layout().textWidth; }
 double TextField::textHeight() const { return layout().textHeight; }
 int TextField::numLines() const { return static_cast<int>(layout().lines.size()); }
 
+std::string TextField::lineText(int line) const {
+    const Layout& l = layout();
+    if (line < 0 || line >= static_cast<int>(l.lines.size())) return {};
+    QTextLine q = l.qtLine(l.lines[static_cast<std::size_t>(line)]);
+    return l.paragraphs[l.lines[static_cast<std::size_t>(line)].paragraph]
+        .layout->text()
+        .mid(q.textStart(), q.textLength())
+        .toStdString();
+}
+
 void TextField::setScrollV(int line) {
     int v = std::clamp(line, 1, maxScrollV());
     if (v == scrollV_) return;

@@ -82,6 +82,8 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    /// The text of a line, counted from 0, without the break that ends it.
+    std::string lineText(int line) const;
 
     /// Lines, counted from 1: the first shown, and the greatest first line that still fills the box.
     int scrollV() const { return scrollV_; }
