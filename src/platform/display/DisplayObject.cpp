@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Broadcasts.h"
 #include "Container.h"
 #include "FrameTicks.h"
 #include "Stage.h"
@@ -184,6 +185,7 @@ EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 
 void DisplayObject::listening(const std::string& type) {
     if (type == Event::ENTER_FRAME) FrameTicks::join(*this);
+    if (Broadcasts::carries(type)) Broadcasts::join(type, *this);
 }
 
 void DisplayObject::setStageDeep(Stage* stage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,30 +38,53 @@ public:
     bool frame();
     void painted() { frameDirty_ = false; }
 
-    /// The object that takes keys and text, or null.
+    /// The object that takes keys and text, or null. Moving it sends "focusOut" to the old one, then "focusIn" to
+    /// the new one; a press outside the focused object takes the focus away.
     DisplayObject* focus() const { return focus_.lock().get(); }
     void setFocus(DisplayObject* object);
+
+    /// The focused text field says where its cursor is, in stage pixels, so that an input method can put its
+    /// window beside it; none while nothing takes text. Moving the focus clears it.
+    void setTextCursor(std::optional<Rect> cursor) { textCursor_ = cursor; }
+    const std::optional<Rect>& textCursor() const { return textCursor_; }
 
     /// The topmost object that takes pointer input at the stage point (a container whose children are switched
     /// off answers for them), or null.
     DisplayObject* hitTarget(Point global) const;
 
-    // Input from the window or the driver, in stage pixels. Touch ids are the platform's; the first finger down
-    // is the primary one and is also sent as mouse events.
+    // Input from the window or the driver, in stage pixels; each call is a turn of the loop. Touch ids are the
+    // platform's; the first finger down while none is is the primary one, and is also sent as the mouse:
+    //  - touch events go to what the hit test finds under the finger; a move only when the finger moved;
+    //  - "mouseOver"/"mouseOut" (bubbling) follow the primary finger from object to object, "rollOver"/"rollOut"
+    //    (not bubbling) reach each object it enters or leaves as a whole, the stage aside; when the finger lifts
+    //    the pointer leaves everything, since a finger does not hover;
+    //  - "click" follows a release over the pressed object or over one of its parents or children, wherever the
+    //    finger went meanwhile, and goes to the outer of the two; a release on another branch clicks nothing.
+    //    "touchTap" follows the same rule for every finger; a second click on the same object soon after and
+    //    close by also sends "doubleClick";
+    //  - "releaseOutside" reaches the stage at every release of the primary finger, and at a cancel, so that a
+    //    drag ends wherever the finger lifts.
     void touchBegin(int id, Point global);
     void touchMove(int id, Point global);
     void touchEnd(int id, Point global);
+    /// The system took every finger away: "touchCancel" for each, no release and no click.
     void touchCancel();
 
+    /// Keys go to the focus, or to the stage when nothing has it. A key down that carries printable text (and no
+    /// Control or Alt) is followed by "textInput" with it, unless a listener prevented its default.
     void keyDown(int key, std::uint32_t modifiers, const std::string& text);
     void keyUp(int key, std::uint32_t modifiers);
-    /// Text committed by an input method, and the text it is still composing.
+    /// Text committed by an input method ("textInput"), and the text it is still composing ("composition"; an
+    /// empty one ends the composing and is sent only when something was being composed).
     void commitText(const std::string& text);
     void composeText(const std::string& preedit, int cursor);
 
-    // The app going to the background and back, and the system throttling it.
+    /// The app going to the background and back: "deactivate" and "activate" reach every display object that
+    /// listens for them, on the stage or off it, once a change.
     void activate();
     void deactivate();
+    bool active() const { return active_; }
+    /// The system slowing the app down, or letting it run at full rate again: a ThrottleEvent to the stage.
     void throttle(bool throttled, double frameRate);
 
     /// The soft keyboard's area in stage pixels (empty when it is down); sends the soft-keyboard events.
@@ -68,7 +92,24 @@ public:
     Rect softKeyboardRect() const { return softKeyboard_; }
 
 private:
-    struct Press;
+    struct Touch {
+        int id;
+        Point at;
+        bool primary;
+        /// What the finger came down on, for the tap.
+        Weak<DisplayObject> began;
+    };
+
+    Touch* touch(int id);
+    void moveTouch(int id, Point global);
+    void sendTouch(DisplayObject& target, const char* type, const Touch& t);
+    void sendMouse(DisplayObject& target, const char* type, Point global, DisplayObject* related = nullptr,
+                   bool bubbles = true);
+    void pointTo(DisplayObject* target, Point global);
+    void clicked(DisplayObject& target, Point global);
+    void moveFocus(DisplayObject* object);
+    DisplayObject& keyTarget();
+    void setActive(bool active);
 
     int width_ = 640;
     int height_ = 960;
@@ -76,6 +117,18 @@ private:
     bool frameDirty_ = true;
     bool renderAsked_ = false;
     Weak<DisplayObject> focus_;
+    std::optional<Rect> textCursor_;
+    bool composing_ = false;
     Rect softKeyboard_;
-    std::vector<Press*> presses_;
+    bool active_ = true;
+
+    std::vector<Touch> touches_;
+    // The primary finger as the mouse: what it pressed, what it is over and the objects it is inside of (the
+    // over target and its parents), and the last click, for the double click.
+    Weak<DisplayObject> pressed_;
+    Weak<DisplayObject> over_;
+    std::vector<Weak<DisplayObject>> inside_;
+    Weak<DisplayObject> lastClick_;
+    std::int64_t lastClickTime_ = 0;
+    Point lastClickAt_;
 };

@@ -61,6 +61,8 @@ public:
     static constexpr const char* TOUCH_MOVE = "touchMove";
     static constexpr const char* TOUCH_END = "touchEnd";
     static constexpr const char* TOUCH_TAP = "touchTap";
+    /// The system took the finger away: no release follows.
+    static constexpr const char* TOUCH_CANCEL = "touchCancel";
 };
 
 /// A key, sent to the focused object.
