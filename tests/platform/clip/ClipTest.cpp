@@ -3,6 +3,7 @@
 #include "ClipFixture.h"
 #include "platform/clip/Drawing.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::string hero(const std::string& play) {
   </drawing>
   <clip name="badge" on="1,4">
     <rect name="seal" x="2" width="4" height="4" fill="#d9b45f" opacity="1"/>
+    <text name="label" x="4" y="8" width="120" height="30" text="勇" font="title" size="28" color="#f3ead0" bold="true" align="center" valign="middle" leading="2" outline="#0e1e20" wrap="true" input="true" maxChars="6"/>
   </clip>
 </clip>
 )";
@@ -144,6 +146,7 @@ TEST_F(ClipTimeline, APartThatLeavesAndReturnsIsTheSameObjectWithWhatCodeDidToIt
     sticker->setName("sticker");
     badge->addChild(sticker);
     badge->part<DisplayObject>("seal")->setVisible(false);
+    badge->part<TextField>("label")->setText("霸者");
     auto overlay = make<Sprite>();
     overlay->setName("overlay");
     clip->addChild(overlay);
@@ -157,6 +160,7 @@ TEST_F(ClipTimeline, APartThatLeavesAndReturnsIsTheSameObjectWithWhatCodeDidToIt
     EXPECT_EQ(clip->part<Clip>("badge"), badge);
     EXPECT_EQ(badge->part<Sprite>("sticker"), sticker);
     EXPECT_FALSE(badge->part<DisplayObject>("seal")->visible()) << "visibility set by code is kept";
+    EXPECT_EQ(badge->part<TextField>("label")->text(), "霸者");
     EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"body", "arm", "badge", "overlay"}))
         << "the part is back in its place, under what code added";
 }
@@ -201,4 +205,25 @@ TEST_F(ClipTimeline, ATapOnAPartWithoutANameCountsForTheNamedOneAroundIt) {
     EXPECT_EQ(stage->hitTarget({10, 30}), clip->part<Clip>("okBtn").get()) << "a clear fill takes taps too";
     EXPECT_EQ(stage->hitTarget({100, 30}), clip->part<Clip>("okBtn").get()) << "through an unnamed group";
     EXPECT_EQ(stage->hitTarget({45, 5}), clip->part<Sprite>("badge").get());
+}
+
+TEST_F(ClipTimeline, ATextPartIsAFieldWithEveryAttributeOfTheSkin) {
+    write("skins/battle/hero.clp", hero(""));
+    auto label = Library::current().create("battle/hero")->part<TextField>("label");
+    EXPECT_EQ(label->text(), "勇");
+    EXPECT_EQ(label->x(), 4);
+    EXPECT_EQ(label->width(), 120);
+    EXPECT_EQ(label->height(), 30);
+    const TextFormat& f = label->defaultTextFormat();
+    EXPECT_EQ(f.font, "title");
+    EXPECT_EQ(f.size, 28);
+    EXPECT_EQ(f.color, 0xf3ead0u);
+    EXPECT_EQ(f.bold, true);
+    EXPECT_EQ(f.align, TextFormat::Align::Center);
+    EXPECT_EQ(f.leading, 2);
+    EXPECT_EQ(label->valign(), TextField::VAlign::Middle);
+    EXPECT_EQ(label->outline(), 0x0e1e20u);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->type(), TextField::Type::Input);
+    EXPECT_EQ(label->maxChars(), 6);
 }
