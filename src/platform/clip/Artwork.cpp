@@ -49,7 +49,8 @@ Artwork::Artwork(const std::string& svg, Rect box) : box_(box), pictures_(std::m
         QRectF v = pictures_->renderer.viewBoxF();
         box_ = {v.x(), v.y(), v.width(), v.height()};
     }
-    // Keep the SVG's aspect as given by the box: the baker writes the viewBox, so the two agree.
+    // Stretch the drawing to its box, whatever proportions its SVG claims: the baker writes the viewBox, so the two
+    // agree.
     pictures_->renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
 }
 

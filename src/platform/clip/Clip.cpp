@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "../display/Graphics.h"
-#include "ClipSpec.h"
+#include "ClipData.h"
 #include "Drawing.h"
-#include "TextPart.h"
+#include "SkinText.h"
 
 namespace {
 
@@ -35,38 +35,38 @@ void setMotion(DisplayObject& object, Motion motion, double value) {
     }
 }
 
-Ref<DisplayObject> rectangle(const PartSpec& spec) {
+Ref<DisplayObject> rectangle(const ClipNode& node) {
     auto r = make<Sprite>();
-    r->graphics().beginFill(spec.fill, spec.opacity);
-    r->graphics().drawRect(0, 0, spec.width, spec.height);
+    r->graphics().beginFill(node.fill, node.opacity);
+    r->graphics().drawRect(0, 0, node.width, node.height);
     r->graphics().endFill();
     return r;
 }
 
 }  // namespace
 
-Clip::Clip(std::shared_ptr<const PartSpec> spec) : spec_(std::move(spec)) {
-    if (!spec_ || spec_->kind != PartKind::clip) throw MissingError("a clip needs the spec of a clip");
-    loops_ = spec_->play != PlayMode::once;
+Clip::Clip(std::shared_ptr<const ClipNode> node) : node_(std::move(node)) {
+    if (!node_ || node_->kind != NodeKind::clip) throw MissingError("a clip needs the node of a clip");
+    loops_ = node_->play != PlayMode::once;
     build();
     show(1);
-    if (spec_->play != PlayMode::stand) play();
+    if (node_->play != PlayMode::stand) play();
 }
 
 Clip::~Clip() = default;
 
-const std::string& Clip::symbol() const { return spec_->symbol; }
-int Clip::totalFrames() const { return spec_->frames; }
+const std::string& Clip::symbol() const { return node_->symbol; }
+int Clip::totalFrames() const { return node_->frames; }
 
 void Clip::build() {
-    slots_.reserve(spec_->parts.size());
-    for (const PartSpec& p : spec_->parts) {
+    slots_.reserve(node_->parts.size());
+    for (const ClipNode& p : node_->parts) {
         Ref<DisplayObject> object;
         switch (p.kind) {
-            case PartKind::clip: object = make<Clip>(std::shared_ptr<const PartSpec>(spec_, &p)); break;
-            case PartKind::drawing: object = make<Drawing>(p.art, p.hitBox); break;
-            case PartKind::rect: object = rectangle(p); break;
-            case PartKind::text: object = makeTextPart(p.text); break;
+            case NodeKind::clip: object = make<Clip>(std::shared_ptr<const ClipNode>(node_, &p)); break;
+            case NodeKind::drawing: object = make<Drawing>(p.art, p.hitBox); break;
+            case NodeKind::rect: object = rectangle(p); break;
+            case NodeKind::text: object = makeSkinText(p.text); break;
         }
         object->setName(p.name);
         object->setPosition(p.x, p.y);
@@ -85,18 +85,18 @@ void Clip::show(int frame) {
     frame_ = frame;
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
-        bool on = s.spec->shownOn(frame);
+        bool on = s.node->shownOn(frame);
         if (on && s.offFrame) {
             s.offFrame = false;
             if (!s.object->parent()) place(i);
-            if (s.spec->mask) setMask(s.object);
+            if (s.node->mask) setMask(s.object);
         } else if (!on && !s.offFrame) {
             s.offFrame = true;
-            if (s.spec->mask && mask() == s.object) setMask(nullptr);
+            if (s.node->mask && mask() == s.object) setMask(nullptr);
             if (s.object->parent() == this) removeChild(s.object.get());
         }
         for (int m = 0; m < kMotionCount; ++m)
-            if (!s.spec->tracks[m].empty()) setMotion(*s.object, Motion(m), valueAt(s.spec->tracks[m], frame));
+            if (!s.node->tracks[m].empty()) setMotion(*s.object, Motion(m), valueAt(s.node->tracks[m], frame));
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "../display/Container.h"
 
-struct PartSpec;
+struct ClipNode;
 
 /// A display object made from a baked skin or movie: its parts, bottom to top, on a timeline of frames counted
 /// from 1. A playing clip moves on one frame a frame tick; a still one costs nothing.
@@ -18,8 +18,8 @@ struct PartSpec;
 /// timeline's parts.
 class Clip : public Container {
 public:
-    /// A clip of `spec`, which it shares; `spec` must be a clip part.
-    explicit Clip(std::shared_ptr<const PartSpec> spec);
+    /// A clip of `node`, which it shares; `node` must be a clip part.
+    explicit Clip(std::shared_ptr<const ClipNode> node);
     ~Clip() override;
 
     /// The qualified name of its symbol ("kit/button"), a movie's path, or empty for a group.
@@ -57,7 +57,7 @@ public:
 
 private:
     struct Slot {
-        const PartSpec* spec;
+        const ClipNode* node;
         Ref<DisplayObject> object;
         bool offFrame = false;  // taken off by the timeline, to be put back when its frames come
     };
@@ -69,7 +69,7 @@ private:
     Ref<DisplayObject> findNamed(std::string_view name) const;
     [[noreturn]] void missingPart(std::string_view name) const;
 
-    std::shared_ptr<const PartSpec> spec_;
+    std::shared_ptr<const ClipNode> node_;
     std::vector<Slot> slots_;
     int frame_ = 1;
     bool playing_ = false;

@@ -17,8 +17,8 @@ public:
     Reader(const std::string& bytes, const std::string& file, const ClipReader::ArtMaker& art)
         : xml_(QByteArray::fromStdString(bytes)), file_(file), makeArt_(art) {}
 
-    std::vector<PartSpec> symbols() {
-        std::vector<PartSpec> out;
+    std::vector<ClipNode> symbols() {
+        std::vector<ClipNode> out;
         if (!nextElement()) fail("holds no <clip>");
         if (xml_.name() == u"clip") {
             out.push_back(clip(true));
@@ -99,7 +99,7 @@ private:
         return rgb;
     }
 
-    void placement(PartSpec& part) const {
+    void placement(ClipNode& part) const {
         part.name = text("name");
         part.x = number("x", 0), part.y = number("y", 0);
         part.scaleX = number("scaleX", 1), part.scaleY = number("scaleY", 1);
@@ -111,8 +111,8 @@ private:
 
     std::vector<FrameRange> ranges(const std::string& written) const {
         std::vector<FrameRange> out;
-        for (const QString& piece : QString::fromStdString(written).split(',')) {
-            QStringList ends = piece.trimmed().split('-');
+        for (const QString& stretch : QString::fromStdString(written).split(',')) {
+            QStringList ends = stretch.trimmed().split('-');
             bool ok = ends.size() <= 2;
             int first = ok ? ends[0].toInt(&ok) : 0;
             int last = first;
@@ -137,7 +137,7 @@ private:
         }
     }
 
-    void key(PartSpec& part) {
+    void key(ClipNode& part) {
         int frame = whole("frame", 0, 1);
         std::string easeName = text("ease", "linear");
         std::optional<Ease> ease = easeNamed(easeName);
@@ -149,7 +149,7 @@ private:
 
     // What a part holds besides its keys is its kind's business; `inner` reads one such child.
     template <class Inner>
-    void children(PartSpec& part, Inner inner) {
+    void children(ClipNode& part, Inner inner) {
         while (nextChild()) {
             if (xml_.name() == u"key")
                 key(part);
@@ -160,9 +160,9 @@ private:
             std::stable_sort(track.begin(), track.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
     }
 
-    PartSpec clip(bool root) {
-        PartSpec c;
-        c.kind = PartKind::clip;
+    ClipNode clip(bool root) {
+        ClipNode c;
+        c.kind = NodeKind::clip;
         placement(c);
         c.symbol = text("symbol");
         c.frames = whole("frames", 1, 1);
@@ -182,12 +182,12 @@ private:
         return c;
     }
 
-    PartSpec part() {
+    ClipNode part() {
         if (xml_.name() == u"clip") return clip(false);
-        PartSpec p;
+        ClipNode p;
         placement(p);
         if (xml_.name() == u"drawing") {
-            p.kind = PartKind::drawing;
+            p.kind = NodeKind::drawing;
             int id = whole("art", -1, 0);
             auto found = arts_.find(id);
             if (found == arts_.end()) fail(fmt::format("no drawing {} before this part", id));
@@ -196,13 +196,13 @@ private:
             if (!hit.empty() && hit != "box") fail(fmt::format("hit=\"{}\" is not 'box'", hit));
             p.hitBox = hit == "box";
         } else if (xml_.name() == u"rect") {
-            p.kind = PartKind::rect;
+            p.kind = NodeKind::rect;
             p.width = number("width", 0), p.height = number("height", 0);
             p.fill = colour("fill", 0);
             p.opacity = number("opacity", 1);
         } else if (xml_.name() == u"text") {
-            p.kind = PartKind::text;
-            p.text = textSpec();
+            p.kind = NodeKind::text;
+            p.text = textLook();
         } else {
             unexpected();
         }
@@ -210,8 +210,8 @@ private:
         return p;
     }
 
-    TextSpec textSpec() const {
-        TextSpec t;
+    TextLook textLook() const {
+        TextLook t;
         t.width = number("width", 0), t.height = number("height", 0);
         t.text = text("text");
         t.font = text("font", t.font);
@@ -242,6 +242,6 @@ private:
 
 }  // namespace
 
-std::vector<PartSpec> ClipReader::read(const std::string& bytes, const std::string& file, const ArtMaker& art) {
+std::vector<ClipNode> ClipReader::read(const std::string& bytes, const std::string& file, const ArtMaker& art) {
     return Reader(bytes, file, art).symbols();
 }

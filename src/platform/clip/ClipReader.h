@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../core/Geometry.h"
-#include "ClipSpec.h"
+#include "ClipData.h"
 
 /// A clip file that cannot be read: its message names the file, the line and what is wrong.
 class ClipError : public std::runtime_error {
@@ -21,5 +21,5 @@ public:
     using ArtMaker = std::function<Ref<Artwork>(const std::string& svg, Rect box)>;
 
     /// The symbols of the file, in file order. Throws `ClipError`.
-    static std::vector<PartSpec> read(const std::string& bytes, const std::string& file, const ArtMaker& art);
+    static std::vector<ClipNode> read(const std::string& bytes, const std::string& file, const ArtMaker& art);
 };

@@ -34,16 +34,16 @@ void Library::setRoot(std::string path) {
 }
 
 Ref<Clip> Library::create(std::string_view symbol) {
-    std::shared_ptr<const PartSpec> spec = find(symbol);
-    if (!spec) throw MissingError(fmt::format("no skin has the symbol '{}'", symbol));
-    return make<Clip>(std::move(spec));
+    std::shared_ptr<const ClipNode> node = find(symbol);
+    if (!node) throw MissingError(fmt::format("no skin has the symbol '{}'", symbol));
+    return make<Clip>(std::move(node));
 }
 
 bool Library::has(std::string_view symbol) { return find(symbol) != nullptr; }
 
 // "kit/button" is the file skins/kit/button.clp, as the baker writes one file a symbol; a skin file may also
 // hold several, so skins/kit.clp is asked next.
-std::shared_ptr<const PartSpec> Library::find(std::string_view symbol) {
+std::shared_ptr<const ClipNode> Library::find(std::string_view symbol) {
     if (symbol.empty()) return nullptr;
     std::string name(symbol);
     std::vector<std::string> places{std::string(kSkins) + name + std::string(kEnding)};
@@ -73,12 +73,12 @@ const Library::Symbols* Library::file(const std::string& relative) {
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     std::string bytes = f.readAll().toStdString();
     Ref<Library> self(this);
-    std::vector<PartSpec> read =
+    std::vector<ClipNode> read =
         ClipReader::read(bytes, relative, [self](const std::string& svg, Rect box) { return self->artwork(svg, box); });
     Symbols symbols;
-    for (PartSpec& s : read) {
+    for (ClipNode& s : read) {
         std::string name = s.symbol;
-        symbols.emplace(std::move(name), std::make_shared<const PartSpec>(std::move(s)));
+        symbols.emplace(std::move(name), std::make_shared<const ClipNode>(std::move(s)));
     }
     return &files_.emplace(relative, std::move(symbols)).first->second;
 }

@@ -11,7 +11,7 @@
 
 class Clip;
 class Artwork;
-struct PartSpec;
+struct ClipNode;
 
 /// The baked skins and movies beside the program (`assets/`, next to `bin/`), read lazily: each file is parsed
 /// once and kept, and every `create` builds fresh display objects from the parsed form. Drawings are shared by
@@ -42,9 +42,9 @@ public:
     Ref<Artwork> artwork(const std::string& svg, Rect box);
 
 private:
-    using Symbols = std::map<std::string, std::shared_ptr<const PartSpec>, std::less<>>;
+    using Symbols = std::map<std::string, std::shared_ptr<const ClipNode>, std::less<>>;
 
-    std::shared_ptr<const PartSpec> find(std::string_view symbol);
+    std::shared_ptr<const ClipNode> find(std::string_view symbol);
     /// The symbols of the file at `relative` under the root, null when there is no such file.
     const Symbols* file(const std::string& relative);
 

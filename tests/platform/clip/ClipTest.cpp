@@ -93,7 +93,7 @@ TEST_F(ClipTimeline, AClipPlayedOnceStopsOnItsLastFrameAndSaysSo) {
     EXPECT_EQ(clip->currentFrame(), 1) << "played again from its end, it starts over";
 }
 
-TEST_F(ClipTimeline, PartsShowOnlyOnTheirFramesInTheirOwnOrder) {
+TEST_F(ClipTimeline, ChildrenShowOnlyOnTheirFramesInTheirOwnOrder) {
     write("skins/battle/hero.clp", hero(""));
     auto clip = Library::current().create("battle/hero");
     const std::vector<std::vector<std::string>> shown = {
@@ -138,7 +138,7 @@ TEST_F(ClipTimeline, EachEaseReachesItsKeyItsOwnWay) {
     }
 }
 
-TEST_F(ClipTimeline, APartThatLeavesAndReturnsIsTheSameObjectWithWhatCodeDidToIt) {
+TEST_F(ClipTimeline, AChildThatLeavesAndReturnsIsTheSameObjectWithWhatCodeDidToIt) {
     write("skins/battle/hero.clp", hero(""));
     auto clip = Library::current().create("battle/hero");
     auto badge = clip->part<Clip>("badge");
@@ -165,7 +165,7 @@ TEST_F(ClipTimeline, APartThatLeavesAndReturnsIsTheSameObjectWithWhatCodeDidToIt
         << "the part is back in its place, under what code added";
 }
 
-TEST_F(ClipTimeline, PartsAreFoundByNameAndKindOrTheSkinSaysWhatItLacks) {
+TEST_F(ClipTimeline, NamedChildrenAreFoundByNameAndKindOrTheSkinSaysWhatItLacks) {
     write("skins/battle/hero.clp", hero(""));
     auto clip = Library::current().create("battle/hero");
     EXPECT_EQ(clip->part<Sprite>("seal")->parent(), clip->part<Clip>("badge").get()) << "found a level down";
@@ -180,7 +180,7 @@ TEST_F(ClipTimeline, PartsAreFoundByNameAndKindOrTheSkinSaysWhatItLacks) {
     EXPECT_THROW(clip->part<Clip>("body"), MissingError);
 }
 
-TEST_F(ClipTimeline, AMaskPartMasksTheClipThatHoldsIt) {
+TEST_F(ClipTimeline, AMaskMasksTheClipThatHoldsIt) {
     write("skins/window.clp", R"(<clip symbol="window">
   <rect name="view" width="100" height="100" fill="#1b5d78" opacity="1"/>
   <rect name="hole" x="10" y="10" width="20" height="30" fill="#000000" opacity="1" mask="true"/>
@@ -192,7 +192,7 @@ TEST_F(ClipTimeline, AMaskPartMasksTheClipThatHoldsIt) {
     EXPECT_EQ(clip->visibleBounds(), (Rect{10, 10, 20, 30}));
 }
 
-TEST_F(ClipTimeline, ATapOnAPartWithoutANameCountsForTheNamedOneAroundIt) {
+TEST_F(ClipTimeline, ATapOnAnUnnamedChildCountsForTheNamedOneAroundIt) {
     write("skins/kit/button.clp", R"(<clip symbol="kit/button">
   <clip name="okBtn">
     <rect width="64" height="64" fill="#000000" opacity="0"/>
@@ -207,7 +207,7 @@ TEST_F(ClipTimeline, ATapOnAPartWithoutANameCountsForTheNamedOneAroundIt) {
     EXPECT_EQ(stage->hitTarget({45, 5}), clip->part<Sprite>("badge").get());
 }
 
-TEST_F(ClipTimeline, ATextPartIsAFieldWithEveryAttributeOfTheSkin) {
+TEST_F(ClipTimeline, SkinTextIsAFieldWithEveryAttributeOfTheSkin) {
     write("skins/battle/hero.clp", hero(""));
     auto label = Library::current().create("battle/hero")->part<TextField>("label");
     EXPECT_EQ(label->text(), "勇");

@@ -28,11 +28,11 @@ struct FrameRange {
     int last = 1;
 };
 
-enum class PartKind { clip, drawing, rect, text };
+enum class NodeKind { clip, drawing, rect, text };
 enum class PlayMode { stand, loop, once };
 
 /// What a text part sets on its field, every attribute the baker writes.
-struct TextSpec {
+struct TextLook {
     double width = 0, height = 0;
     std::string text;
     std::string font = "text";  // "title" or "text"
@@ -50,8 +50,8 @@ struct TextSpec {
 };
 
 /// A part of a clip, or a clip itself; only the fields of its kind are used.
-struct PartSpec {
-    PartKind kind = PartKind::clip;
+struct ClipNode {
+    NodeKind kind = NodeKind::clip;
     std::string name;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
@@ -65,7 +65,7 @@ struct PartSpec {
     std::string symbol;
     int frames = 1;
     PlayMode play = PlayMode::stand;
-    std::vector<PartSpec> parts;
+    std::vector<ClipNode> parts;
 
     // A drawing.
     Ref<Artwork> art;
@@ -77,7 +77,7 @@ struct PartSpec {
     double opacity = 1;
 
     // A text.
-    TextSpec text;
+    TextLook text;
 
     bool shownOn(int frame) const {
         if (on.empty()) return true;

@@ -3,9 +3,9 @@
 // Private to the clips: how a skin's text part becomes a text field.
 
 #include "../core/Object.h"
-#include "ClipSpec.h"
+#include "ClipData.h"
 
 class DisplayObject;
 
 /// A text field with every attribute of the part set.
-Ref<DisplayObject> makeTextPart(const TextSpec& spec);
+Ref<DisplayObject> makeSkinText(const TextLook& node);
