@@ -20,7 +20,7 @@ Tavrin::Tavrin() {
     Kelvo::init(*this, {this, &Tavrin::initUI}, {}, false, false);
     App::keepAwake(true);
     // Laid over every screen, which are always put in the place of the one they replace; pop-ups go above it.
-    Ref<Clip> border = Library::instance().create("border");
+    Ref<Clip> border = Library::current().create("border");
     border->setMouseEnabled(false);
     border->setMouseChildren(false);
     addChild(border);

@@ -6,7 +6,7 @@
 
 class TavrinTest : public RuntimeTest {
 protected:
-    TavrinTest() { Library::instance().setRoot(TAVRIN_ASSETS); }
+    TavrinTest() { Library::current().setRoot(TAVRIN_ASSETS); }
     Ref<Stage> stage = make<Stage>();
 };
 

@@ -7,7 +7,7 @@
 
 void Welcome::initialize() {
     State::initialize();
-    skin_ = Library::instance().create("welcome");
+    skin_ = Library::current().create("welcome");
     addChild(skin_);
     skin_->part<TextField>("versionNumber")->setText(LaunchOptions::version());
 }

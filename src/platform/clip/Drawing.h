@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "../display/DisplayObject.h"
+
+class Artwork;
+
+/// Shows one SVG drawing in its box (the viewBox, in the drawing's own coordinates), sharp at any scale. Taps hit
+/// only where it has paint, or anywhere in the box when it takes them on the whole box.
+class Drawing : public DisplayObject {
+public:
+    explicit Drawing(Ref<Artwork> art, bool hitBox = false);
+    ~Drawing() override;
+
+    /// A drawing of SVG text of its own, its box read from its viewBox.
+    static Ref<Drawing> fromSvg(const std::string& svg, bool hitBox = false);
+
+    const Ref<Artwork>& art() const { return art_; }
+    Rect box() const;
+    bool hitsBox() const { return hitBox_; }
+    void setHitsBox(bool on) { hitBox_ = on; }
+
+protected:
+    Rect contentBounds() const override;
+    void paintContent(Canvas& canvas) const override;
+    bool hitContent(Point local) const override;
+
+private:
+    Ref<Artwork> art_;
+    bool hitBox_;
+};
