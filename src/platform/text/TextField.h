@@ -127,7 +127,7 @@ public:
     void setCaretIndex(int index);
     /// The caret's box in the field's own space, for placing an input method's popup.
     Rect caretRect() const;
-    /// What an input method is composing at the caret, shown underlined but not yet part of the text.
+    /// What an input method is composing at the caret, shown underlined but not yet in the text.
     const std::string& composition() const { return preedit_; }
     bool caretShown() const { return caretOn_; }
 
