@@ -619,8 +619,7 @@ void TextField::loseFocus() {
     blinkTimer_ = 0;
     if (!preedit_.empty()) {
         preedit_.clear();
-        layout_.reset();
-        fitBox();
+        reflow();
     }
     changed();
 }
@@ -667,8 +666,7 @@ void TextField::onComposition(TextEvent& e) {
     if (type_ != Type::Input) return;
     preedit_ = e.text;
     preeditCursor_ = std::clamp(e.cursor, 0, static_cast<int>(utf8::length(preedit_)));
-    layout_.reset();
-    fitBox();
+    reflow();
     caretMoved();
 }
 

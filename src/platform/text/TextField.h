@@ -109,6 +109,7 @@ public:
 
     Type type() const { return type_; }
     void setType(Type t);
+    /// Kept for the skins; a field has no selection of its own yet.
     bool selectable() const { return selectable_; }
     void setSelectable(bool on) { selectable_ = on; }
     /// The most characters an input field takes from the user; 0 for no limit.

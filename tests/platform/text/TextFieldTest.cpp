@@ -167,6 +167,14 @@ TEST_F(TextFieldTest, FormatsChangeOnlyWhatTheySet) {
     EXPECT_EQ(field->runs().size(), 3u);
 }
 
+TEST_F(TextFieldTest, LeadingAndLetterSpacingAddRoom) {
+    field->setText("一二三\n四");
+    double width = field->textWidth(), height = field->textHeight();
+    field->setTextFormat({.leading = 10, .letterSpacing = 5});
+    EXPECT_NEAR(field->textWidth() - width, 3 * 5, 1);
+    EXPECT_NEAR(field->textHeight() - height, 10, 0.5);
+}
+
 TEST_F(TextFieldTest, MarkupComesBackFromTheField) {
     field->setHtmlText("<font color='#cc66' size='28' bold = 'true'>购买成功</font>，<b>好</b>");
     EXPECT_EQ(field->text(), "购买成功，好");
