@@ -29,10 +29,15 @@ Fonts& Fonts::get() { return Runtime::current().single<Fonts>(); }
 QString Fonts::family(const std::string& face) const {
     if (face == "title") return title_;
     if (face == "text" || face.empty()) return text_;
+    auto known = named_.find(face);
+    if (known != named_.end()) return known->second;
     QString asked = QString::fromStdString(face);
-    if (asked.compare(title_, Qt::CaseInsensitive) == 0) return title_;
-    if (asked.compare(text_, Qt::CaseInsensitive) == 0) return text_;
-    return installed(QFontDatabase::families(), asked) ? asked : text_;
+    QString family = asked.compare(title_, Qt::CaseInsensitive) == 0  ? title_
+                     : asked.compare(text_, Qt::CaseInsensitive) == 0 ? text_
+                     : installed(QFontDatabase::families(), asked)    ? asked
+                                                                      : text_;
+    named_.emplace(face, family);
+    return family;
 }
 
 QFont Fonts::font(const TextFormat& f) const {

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <map>
 
 #include "../core/Object.h"
 #include "TextFormat.h"
@@ -26,4 +27,6 @@ public:
 private:
     QString title_;
     QString text_;
+    // Faces asked for by name, and the family each is drawn in.
+    mutable std::map<std::string, QString> named_;
 };

@@ -52,7 +52,7 @@ std::optional<std::string> entity(std::string_view name) {
     return utf8::encode(static_cast<char32_t>(code));
 }
 
-// Reads entities out of a piece of text (an attribute's value).
+// Reads the entities in an attribute's value.
 std::string decodeEntities(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {

@@ -391,15 +391,15 @@ const TextField::Layout& TextField::layout() const {
 
 namespace {
 
-struct Piece {
+struct Stretch {
     std::u32string text;
     TextFormat format;
 };
 
 // Adds shown text; digits in the brush face are set in the running-text face.
-void addPiece(std::vector<Piece>& pieces, std::u32string text, const TextFormat& format) {
+void addStretch(std::vector<Stretch>& stretches, std::u32string text, const TextFormat& format) {
     if (!Fonts::get().isTitle(format.font.value_or(""))) {
-        pieces.push_back({std::move(text), format});
+        stretches.push_back({std::move(text), format});
         return;
     }
     TextFormat digits = format;
@@ -408,7 +408,7 @@ void addPiece(std::vector<Piece>& pieces, std::u32string text, const TextFormat&
         bool digit = isDigit(text[i]);
         std::size_t j = i;
         while (j < text.size() && isDigit(text[j]) == digit) ++j;
-        pieces.push_back({text.substr(i, j - i), digit ? digits : format});
+        stretches.push_back({text.substr(i, j - i), digit ? digits : format});
         i = j;
     }
 }
@@ -419,7 +419,7 @@ void TextField::relayout() const {
     auto l = std::make_unique<Layout>();
 
     // What is shown: the runs, with what the input method composes at the caret.
-    std::vector<Piece> pieces;
+    std::vector<Stretch> stretches;
     std::u32string preedit = utf8::decode(preedit_);
     TextFormat preeditFormat = defaultFormat_;
     preeditFormat.underline = true;
@@ -432,22 +432,22 @@ void TextField::relayout() const {
                 if (!isBreak(c)) c = kPasswordDot;
         int n = static_cast<int>(chars.size());
         if (!preeditShown && caret_ >= at && caret_ < at + n) {
-            addPiece(pieces, chars.substr(0, caret_ - at), run.format);
-            addPiece(pieces, preedit, preeditFormat);
-            addPiece(pieces, chars.substr(caret_ - at), run.format);
+            addStretch(stretches, chars.substr(0, caret_ - at), run.format);
+            addStretch(stretches, preedit, preeditFormat);
+            addStretch(stretches, chars.substr(caret_ - at), run.format);
             preeditShown = true;
         } else {
-            addPiece(pieces, std::move(chars), run.format);
+            addStretch(stretches, std::move(chars), run.format);
         }
         at += n;
     }
-    if (!preeditShown) addPiece(pieces, preedit, preeditFormat);
+    if (!preeditShown) addStretch(stretches, preedit, preeditFormat);
 
     std::u32string all;
-    std::vector<int> pieceOf;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        all += pieces[k].text;
-        pieceOf.insert(pieceOf.end(), pieces[k].text.size(), static_cast<int>(k));
+    std::vector<int> stretchOf;
+    for (std::size_t k = 0; k < stretches.size(); ++k) {
+        all += stretches[k].text;
+        stretchOf.insert(stretchOf.end(), stretches[k].text.size(), static_cast<int>(k));
     }
     l->shown = toQt(all);
     l->offsets.reserve(all.size() + 1);
@@ -455,16 +455,16 @@ void TextField::relayout() const {
     for (char32_t c : all) l->offsets.push_back(offset), offset += c > 0xFFFF ? 2 : 1;
     l->offsets.push_back(offset);
 
-    // The pieces' formats, as UTF-16 ranges of the shown text.
+    // The stretches' formats, as UTF-16 ranges of the shown text.
     std::vector<QTextLayout::FormatRange> ranges;
-    for (std::size_t k = 0, c = 0; k < pieces.size(); c += pieces[k].text.size(), ++k) {
-        if (pieces[k].text.empty()) continue;
-        int from = l->offsets[c], to = l->offsets[c + pieces[k].text.size()];
-        ranges.push_back({from, to - from, charFormat(pieces[k].format)});
+    for (std::size_t k = 0, c = 0; k < stretches.size(); c += stretches[k].text.size(), ++k) {
+        if (stretches[k].text.empty()) continue;
+        int from = l->offsets[c], to = l->offsets[c + stretches[k].text.size()];
+        ranges.push_back({from, to - from, charFormat(stretches[k].format)});
     }
     auto formatAt = [&](std::size_t c) -> const TextFormat& {
-        if (pieceOf.empty()) return defaultFormat_;
-        return pieces[pieceOf[std::min(c, pieceOf.size() - 1)]].format;
+        if (stretchOf.empty()) return defaultFormat_;
+        return stretches[stretchOf[std::min(c, stretchOf.size() - 1)]].format;
     };
 
     // One layout a paragraph, its lines stacked under the previous one's.
@@ -619,8 +619,7 @@ void TextField::loseFocus() {
     blinkTimer_ = 0;
     if (!preedit_.empty()) {
         preedit_.clear();
-        layout_.reset();
-        fitBox();
+        reflow();
     }
     changed();
 }
@@ -667,8 +666,7 @@ void TextField::onComposition(TextEvent& e) {
     if (type_ != Type::Input) return;
     preedit_ = e.text;
     preeditCursor_ = std::clamp(e.cursor, 0, static_cast<int>(utf8::length(preedit_)));
-    layout_.reset();
-    fitBox();
+    reflow();
     caretMoved();
 }
 

@@ -109,6 +109,7 @@ public:
 
     Type type() const { return type_; }
     void setType(Type t);
+    /// Kept for the skins; a field has no selection of its own yet.
     bool selectable() const { return selectable_; }
     void setSelectable(bool on) { selectable_ = on; }
     /// The most characters an input field takes from the user; 0 for no limit.
@@ -127,7 +128,7 @@ public:
     void setCaretIndex(int index);
     /// The caret's box in the field's own space, for placing an input method's popup.
     Rect caretRect() const;
-    /// What an input method is composing at the caret, shown underlined but not yet part of the text.
+    /// What an input method is composing at the caret, shown underlined but not yet in the text.
     const std::string& composition() const { return preedit_; }
     bool caretShown() const { return caretOn_; }
 

@@ -80,10 +80,30 @@ TEST_F(TextFieldTest, TheOutlineGlowsAroundTheGlyphs) {
     EXPECT_NEAR(plain.x - glow.x, 2, 1);
     EXPECT_NEAR(glow.right() - plain.right(), 2, 1);
     // The glyph itself is still drawn over its glow.
-    int midX = static_cast<int>(plain.x + plain.width / 2), midY = static_cast<int>(plain.y + plain.height / 2);
+    int midY = static_cast<int>(plain.y + plain.height / 2);
     bool white = false;
     for (int x = static_cast<int>(plain.x); x < plain.right(); ++x) white |= (shot.pixel(x, midY) & 0xFF) > 0xC0;
-    EXPECT_TRUE(white) << midX;
+    EXPECT_TRUE(white);
+}
+
+TEST_F(TextFieldTest, MiddleValignCentresTheTextDownTheBox) {
+    field->setSize(120, 100);
+    field->setText("字");
+    field->setValign(TextField::VAlign::Middle);
+    Rect ink = TextSnapshot::of(*field, 120, 100).ink(64);
+    EXPECT_NEAR(ink.y + ink.height / 2, 50, 4);
+}
+
+// Digits always come from the running-text face, and so does any face that is not installed.
+TEST_F(TextFieldTest, DigitsAndUnknownFacesUseTheRunningTextFace) {
+    auto widthIn = [&](const char* face, const char* text) {
+        field->setText(text);
+        field->setTextFormat({.font = face});
+        return field->textWidth();
+    };
+    EXPECT_EQ(widthIn("title", "0123456789"), widthIn("text", "0123456789"));
+    EXPECT_EQ(widthIn("No Such Face", "abc"), widthIn("text", "abc"));
+    EXPECT_NE(widthIn("title", "abc"), widthIn("text", "abc"));
 }
 
 TEST_F(TextFieldTest, AutoSizeFollowsTheTextFromTheChosenEdge) {
@@ -145,6 +165,14 @@ TEST_F(TextFieldTest, FormatsChangeOnlyWhatTheySet) {
     EXPECT_EQ(field->textFormat(1, 3).bold, true);
     EXPECT_EQ(field->textFormat().color, 0x00FF00u);
     EXPECT_EQ(field->runs().size(), 3u);
+}
+
+TEST_F(TextFieldTest, LeadingAndLetterSpacingAddRoom) {
+    field->setText("一二三\n四");
+    double width = field->textWidth(), height = field->textHeight();
+    field->setTextFormat({.leading = 10, .letterSpacing = 5});
+    EXPECT_NEAR(field->textWidth() - width, 3 * 5, 1);
+    EXPECT_NEAR(field->textHeight() - height, 10, 0.5);
 }
 
 TEST_F(TextFieldTest, MarkupComesBackFromTheField) {
