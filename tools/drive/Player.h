@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DisplayObject;
+class Runtime;
+class Stage;
+class OffscreenSurface;
+class FramePump;
+
+/// The whole client, offscreen, on the stepped clock: what the journeys and the driver play with. Positions are in
+/// design pixels; a path is part or symbol names joined by "/", where levels may be skipped and the topmost match
+/// wins. Every step fails with an exception that says what was wrong.
+class Player {
+public:
+    /// Starts the client with the client's options (`--gateway=URL`, `--storage=DIR`, `--size=WxH`, …).
+    explicit Player(const std::vector<std::string>& options);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    /// Presses and releases on the part's centre, through real hit testing; fails when something else covers it.
+    Player& tap(const std::string& path);
+    Player& tap(double x, double y);
+    Player& drag(double x1, double y1, double x2, double y2);
+    /// Commits the text as an input method would, into what has the focus.
+    Player& type(const std::string& text);
+    /// Steps time, frame by frame, giving requests in flight a moment of real time.
+    Player& wait(std::int64_t ms);
+    /// Steps time until the part is shown, or a text field shows the text; fails after two minutes of game time.
+    Player& until(const std::string& path);
+    Player& untilText(const std::string& text);
+
+    /// What is visible: names, symbols, bounds in design pixels, and texts, one object a line.
+    std::string tree() const;
+    /// Writes what is on screen now as a PNG.
+    void shot(const std::string& file);
+    /// The text of the text field at the path.
+    std::string textOf(const std::string& path) const;
+    bool shows(const std::string& path) const;
+
+    /// Errors that reached the top of the loop so far.
+    int errors() const;
+    std::string lastError() const;
+
+    static constexpr std::int64_t FRAME_MS = 33;
+    static constexpr std::int64_t UNTIL_LIMIT_MS = 120000;
+
+private:
+    DisplayObject& find(const std::string& path) const;
+    DisplayObject* search(const std::string& path) const;
+    DisplayObject* searchText(const std::string& text) const;
+    DisplayObject& app() const;
+    void press(double x, double y, double toX, double toY);
+    void frame();
+
+    std::unique_ptr<Runtime> runtime_;
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
