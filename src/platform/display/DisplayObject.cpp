@@ -175,6 +175,9 @@ void DisplayObject::setMask(Ref<DisplayObject> mask) {
     // Painting or hit testing a mask that leads back here would never end.
     for (const DisplayObject* at = mask.get(); at; at = at->mask_.get())
         if (at == this) throw std::logic_error("a display object cannot be masked by itself");
+    // An ancestor as mask is never painted, so neither would this be; and it would hold itself alive.
+    if (auto* holder = dynamic_cast<const Container*>(mask.get()); holder && holder->contains(this))
+        throw std::logic_error("a display object cannot be masked by its own ancestor");
     if (mask_) mask_->maskOf_ = nullptr;
     mask_ = std::move(mask);
     if (mask_) {

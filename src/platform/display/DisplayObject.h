@@ -75,7 +75,7 @@ public:
     /// alpha of the mask or of its fills (a mask of alpha 0 still masks by its shape); pictures in it count by
     /// their pixels' alpha. The mask may be a child of this object, or of anything else; one that is on no
     /// display list is placed as if it were this object's sibling. It is not drawn itself, and its own
-    /// visibility does not matter. Null removes it; a mask that would end up masking itself throws.
+    /// visibility does not matter. Null removes it; a mask that would end up masking itself, or an ancestor, throws.
     const Ref<DisplayObject>& mask() const { return mask_; }
     void setMask(Ref<DisplayObject> mask);
     bool isMask() const { return maskOf_ != nullptr; }
@@ -106,6 +106,9 @@ protected:
     virtual void paintContent(Canvas&) const {}
     /// Whether the own drawing covers the local point.
     virtual bool hitContent(Point) const { return false; }
+    /// Whether the own drawing covers the local point as a mask sees it: by its painted shape. The same as
+    /// `hitContent` unless taps count otherwise (a picture takes them on its whole box).
+    virtual bool maskContent(Point local) const { return hitContent(local); }
 
     EventDispatcher* bubbleParent() const override;
     void listening(const std::string& type) override;

@@ -16,7 +16,7 @@ HitTester::Result HitTester::find(const DisplayObject& object, Point global) {
 bool HitTester::covers(const DisplayObject& object, Point global, bool shape) {
     Point local = object.globalToLocal(global);
     if (!shape) return object.visibleBounds().contains(local);
-    return coversAt(object, local, false, 0);
+    return coversAt(object, local, Cover::taps, 0);
 }
 
 HitTester::Result HitTester::findIn(const DisplayObject& object, Point inParent, int depth) {
@@ -38,16 +38,17 @@ HitTester::Result HitTester::findIn(const DisplayObject& object, Point inParent,
     return {};
 }
 
-// A mask's own visibility does not count: masks are often hidden.
-bool HitTester::coversAt(const DisplayObject& object, Point local, bool maskRoot, int depth) {
-    if (!maskRoot && !object.visible()) return false;
+// A mask's own visibility does not count (masks are often hidden), and it cuts by its painted shape.
+bool HitTester::coversAt(const DisplayObject& object, Point local, Cover cover, int depth) {
+    if (cover != Cover::maskRoot && !object.visible()) return false;
     if (!withinLimits(object, local, depth)) return false;
-    if (object.hitContent(local)) return true;
+    if (cover == Cover::taps ? object.hitContent(local) : object.maskContent(local)) return true;
+    Cover forChildren = cover == Cover::taps ? Cover::taps : Cover::maskPart;
     if (auto* container = dynamic_cast<const Container*>(&object)) {
         for (const auto& child : container->children()) {
             if (child->isMask()) continue;
             auto inChild = into(*child, local);
-            if (inChild && coversAt(*child, *inChild, false, depth)) return true;
+            if (inChild && coversAt(*child, *inChild, forChildren, depth)) return true;
         }
     }
     return false;
@@ -64,7 +65,7 @@ bool HitTester::maskCovers(const DisplayObject& object, Point inParent, int dept
     if (depth >= deepestMask) return false;
     const DisplayObject& mask = *object.mask();
     auto local = into(mask, object.maskFrame().inverted().map(inParent));
-    return local && coversAt(mask, *local, true, depth + 1);
+    return local && coversAt(mask, *local, Cover::maskRoot, depth + 1);
 }
 
 // A parent's mask or scroll rectangle hides its children too.

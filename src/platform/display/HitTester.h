@@ -22,7 +22,8 @@ private:
 
     // Points travel down the tree: each is in the space of the object named (or of its parent, `inParent`).
     static Result findIn(const DisplayObject& object, Point inParent, int depth);
-    static bool coversAt(const DisplayObject& object, Point local, bool maskRoot, int depth);
+    enum class Cover { taps, maskRoot, maskPart };
+    static bool coversAt(const DisplayObject& object, Point local, Cover cover, int depth);
     static bool withinLimits(const DisplayObject& object, Point local, int depth);
     static bool maskCovers(const DisplayObject& object, Point inParent, int depth);
     static bool shownThroughParents(const DisplayObject& object, Point global);

@@ -34,3 +34,10 @@ void Picture::paintContent(Canvas& canvas) const {
 }
 
 bool Picture::hitContent(Point local) const { return contentBounds().contains(local); }
+
+bool Picture::maskContent(Point local) const {
+    if (!contentBounds().contains(local)) return false;
+    double density = pixels_->density();
+    auto x = static_cast<int>(local.x * density), y = static_cast<int>(local.y * density);
+    return (pixels_->getPixel32(x, y) >> 24) != 0;
+}

@@ -20,6 +20,8 @@ protected:
     Rect contentBounds() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
+    /// As a mask, a picture cuts by its pixels' alpha.
+    bool maskContent(Point local) const override;
 
 private:
     Ref<Pixels> pixels_;
