@@ -6,7 +6,8 @@
 #include "../time/Clock.h"
 #include "FrameTicks.h"
 
-Stage::Stage() = default;
+// The stage is on itself: what is added to it is on the stage, and its changes call for a frame.
+Stage::Stage() { stage_ = this; }
 Stage::~Stage() = default;
 
 void Stage::resize(int width, int height) {
