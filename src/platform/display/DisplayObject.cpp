@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "Broadcasts.h"
 #include "Container.h"
@@ -87,26 +88,40 @@ void DisplayObject::setMatrix(const Matrix& m) {
     changed();
 }
 
-Matrix DisplayObject::concatenatedMatrix() const {
+Matrix DisplayObject::placement() const {
     Matrix m = matrix();
     if (scrollRect_) m = m * Matrix{1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y};
-    for (const DisplayObject* at = parent_; at; at = at->parent_) {
-        Matrix own = at->matrix();
-        if (at->scrollRect_) own = own * Matrix{1, 0, 0, 1, -at->scrollRect_->x, -at->scrollRect_->y};
-        m = own * m;
-    }
     return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = placement();
+    for (const DisplayObject* at = parent_; at; at = at->parent_) m = at->placement() * m;
+    return m;
+}
+
+Matrix DisplayObject::maskFrame() const {
+    if (!mask_ || !mask_->parent_) return {};
+    if (mask_->parent_ == parent_) return {};
+    if (mask_->parent_ == this) return placement();
+    Matrix here = parent_ ? parent_->concatenatedMatrix() : Matrix{};
+    return here.inverted() * mask_->parent_->concatenatedMatrix();
 }
 
 Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().map(local); }
 Point DisplayObject::globalToLocal(Point global) const { return concatenatedMatrix().inverted().map(global); }
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {
-    Rect own = contentBounds();
-    if (auto* container = dynamic_cast<const Container*>(this)) {
-        for (const auto& child : container->children()) {
-            if (child->isMask()) continue;
-            own = own.united(child->matrix().mapRect(child->bounds()));
+    Rect own;
+    if (scrollRect_) {
+        own = *scrollRect_;
+    } else {
+        own = contentBounds();
+        if (auto* container = dynamic_cast<const Container*>(this)) {
+            for (const auto& child : container->children()) {
+                if (child->isMask()) continue;
+                own = own.united(child->placement().mapRect(child->bounds()));
+            }
         }
     }
     if (!space || space == this) return own;
@@ -117,18 +132,18 @@ Rect DisplayObject::bounds(const DisplayObject* space) const {
 Rect DisplayObject::visibleBounds(const DisplayObject* space) const {
     Rect own;
     if (scrollRect_) {
-        own = {scrollRect_->x, scrollRect_->y, scrollRect_->width, scrollRect_->height};
+        own = *scrollRect_;
     } else {
         own = contentBounds();
         if (auto* container = dynamic_cast<const Container*>(this)) {
             for (const auto& child : container->children()) {
                 if (child->isMask() || !child->visible()) continue;
-                own = own.united(child->matrix().mapRect(child->visibleBounds()));
+                own = own.united(child->placement().mapRect(child->visibleBounds()));
             }
         }
     }
     if (mask_) {
-        Matrix maskToHere = concatenatedMatrix().inverted() * mask_->concatenatedMatrix();
+        Matrix maskToHere = placement().inverted() * maskFrame() * mask_->placement();
         own = own.intersected(maskToHere.mapRect(mask_->bounds()));
     }
     if (!space || space == this) return own;
@@ -136,8 +151,8 @@ Rect DisplayObject::visibleBounds(const DisplayObject* space) const {
     return toSpace.mapRect(own);
 }
 
-double DisplayObject::width() const { return matrix().mapRect(bounds()).width; }
-double DisplayObject::height() const { return matrix().mapRect(bounds()).height; }
+double DisplayObject::width() const { return placement().mapRect(bounds()).width; }
+double DisplayObject::height() const { return placement().mapRect(bounds()).height; }
 
 void DisplayObject::setWidth(double w) {
     Rect b = bounds();
@@ -158,6 +173,12 @@ void DisplayObject::setHeight(double h) {
 
 void DisplayObject::setMask(Ref<DisplayObject> mask) {
     if (mask_ == mask) return;
+    // Painting or hit testing a mask that leads back here would never end.
+    for (const DisplayObject* at = mask.get(); at; at = at->mask_.get())
+        if (at == this) throw std::logic_error("a display object cannot be masked by itself");
+    // An ancestor as mask is never painted, so neither would this be; and it would hold itself alive.
+    if (auto* holder = dynamic_cast<const Container*>(mask.get()); holder && holder->contains(this))
+        throw std::logic_error("a display object cannot be masked by its own ancestor");
     if (mask_) mask_->maskOf_ = nullptr;
     mask_ = std::move(mask);
     if (mask_) {

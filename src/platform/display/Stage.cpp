@@ -10,7 +10,7 @@
 #include "Broadcasts.h"
 #include "FrameTicks.h"
 
-// The stage is on itself, so that what is added to it learns its stage.
+// The stage is on itself: what is added to it is on the stage, and its changes call for a frame.
 Stage::Stage() { stage_ = this; }
 Stage::~Stage() = default;
 

@@ -1,0 +1,87 @@
+#include "PaintFixture.h"
+#include "platform/display/Picture.h"
+
+class PixelsAndPictures : public PaintFixture {};
+
+TEST_F(PixelsAndPictures, KeepWhatIsWrittenAndAnswerZeroOutside) {
+    auto see = make<Pixels>(4, 4, true, 0x80336699);
+    see->setPixel32(1, 1, 0xff112233);
+    see->setPixel32(9, 9, 0xff112233);
+    EXPECT_EQ(see->getPixel32(1, 1), 0xff112233u);
+    EXPECT_EQ(see->getPixel32(0, 0) >> 24, 0x80u);
+    EXPECT_EQ(see->getPixel32(-1, 0), 0u);
+
+    auto opaque = make<Pixels>(2, 2, false, 0x00123456);
+    opaque->setPixel32(0, 0, 0x00abcdef);
+    EXPECT_FALSE(opaque->transparent());
+    EXPECT_EQ(opaque->getPixel32(0, 0), 0xffabcdefu) << "an opaque block keeps every alpha at 0xff";
+    EXPECT_EQ(opaque->getPixel32(1, 1), 0xff123456u);
+    EXPECT_THROW(make<Pixels>(0, 3), std::invalid_argument);
+}
+
+TEST_F(PixelsAndPictures, CopyPixelsReplacesClipsAtTheEdgesAndCopiesWithinOneBlock) {
+    auto source = make<Pixels>(4, 4, true, 0);
+    source->fillRect({0, 0, 2, 2}, 0xff00ff00);
+    auto target = make<Pixels>(4, 4, true, 0xffffffff);
+
+    target->copyPixels(*source, {-1, -1, 3, 3}, {2, 2});
+    EXPECT_EQ(target->getPixel32(3, 3), 0xff00ff00u) << "the part of the rectangle inside the source lands offset";
+    EXPECT_EQ(target->getPixel32(2, 2), 0xffffffffu);
+    target->copyPixels(*source, {2, 2, 2, 2}, {0, 0});
+    EXPECT_EQ(target->getPixel32(0, 0), 0u) << "transparent source pixels replace, they do not blend";
+
+    target->copyPixels(*target, {2, 2, 2, 2}, {1, 1});
+    EXPECT_EQ(target->getPixel32(2, 2), 0xff00ff00u) << "a copy within one block reads it before writing";
+}
+
+TEST_F(PixelsAndPictures, AColourMatrixInPlaceChangesEveryPictureOfThePixels) {
+    auto pixels = make<Pixels>(20, 20, true, 0xffff0000);
+    auto left = stage->addChild(make<Picture>(pixels));
+    auto right = stage->addChild(make<Picture>(pixels));
+    right->setX(50);
+    EXPECT_EQ(paintedAt(10, 10), red);
+    stage->painted();
+
+    // Red and blue change places, in the left half of the block only.
+    ColorMatrixFilter swap{{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}};
+    pixels->applyColorMatrix({0, 0, 10, 20}, swap);
+    EXPECT_TRUE(stage->frameDirty()) << "the stage does not know the pixels changed";
+    EXPECT_EQ(paintedAt(5, 10), blue);
+    EXPECT_EQ(paintedAt(55, 10), blue);
+    EXPECT_EQ(paintedAt(65, 10), red);
+
+    auto copy = pixels->clone();
+    copy->fillRect({0, 0, 20, 20}, 0xff000000);
+    EXPECT_EQ(pixels->getPixel32(15, 0), red) << "a clone has pixels of its own";
+}
+
+TEST_F(PixelsAndPictures, APictureIsMeasuredAndHitInDesignPixelsByItsBounds) {
+    auto pixels = make<Pixels>(40, 20, true, 0, 2);
+    auto picture = stage->addChild(make<Picture>(pixels));
+    picture->setPosition(10, 10);
+    EXPECT_EQ(picture->width(), 20);
+    EXPECT_EQ(picture->height(), 10);
+    EXPECT_EQ(stage->hitTarget({15, 15}), picture.get()) << "transparent pixels of a picture still take taps";
+    EXPECT_EQ(stage->hitTarget({31, 15}), stage.get());
+
+    pixels->dispose();
+    EXPECT_EQ(picture->width(), 0);
+    EXPECT_EQ(stage->hitTarget({15, 15}), stage.get());
+    EXPECT_THROW(pixels->getPixel32(0, 0), MissingError);
+    EXPECT_EQ(paintedAt(15, 15), white);
+}
+
+// A picture baked at twice its design size comes out pixel for pixel on a device of twice the stage's size.
+TEST_F(PixelsAndPictures, ADenseLargePictureIsSharpOnALargeDevice) {
+    auto pixels = make<Pixels>(8, 8, false, 0xffffffff, 2);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((x + y) % 2) pixels->setPixel32(x, y, 0xff000000);
+    auto picture = stage->addChild(make<Picture>(pixels));
+    picture->setPosition(10, 10);
+    auto large = make<OffscreenSurface>(2);
+    large->present(*stage);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(large->pixel(20 + x, 20 + y), pixels->getPixel32(x, y)) << x << "," << y;
+    EXPECT_EQ(large->width(), 240);
+}
