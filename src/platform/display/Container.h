@@ -57,6 +57,7 @@ protected:
 
 private:
     friend class DisplayObject;
+    friend class Renderer;
 
     std::vector<Ref<DisplayObject>> children_;
     std::unique_ptr<Graphics> graphics_;

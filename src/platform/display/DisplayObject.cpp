@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "Container.h"
 #include "FrameTicks.h"
@@ -86,26 +87,40 @@ void DisplayObject::setMatrix(const Matrix& m) {
     changed();
 }
 
-Matrix DisplayObject::concatenatedMatrix() const {
+Matrix DisplayObject::placement() const {
     Matrix m = matrix();
     if (scrollRect_) m = m * Matrix{1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y};
-    for (const DisplayObject* at = parent_; at; at = at->parent_) {
-        Matrix own = at->matrix();
-        if (at->scrollRect_) own = own * Matrix{1, 0, 0, 1, -at->scrollRect_->x, -at->scrollRect_->y};
-        m = own * m;
-    }
     return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = placement();
+    for (const DisplayObject* at = parent_; at; at = at->parent_) m = at->placement() * m;
+    return m;
+}
+
+Matrix DisplayObject::maskFrame() const {
+    if (!mask_ || !mask_->parent_) return {};
+    if (mask_->parent_ == parent_) return {};
+    if (mask_->parent_ == this) return placement();
+    Matrix here = parent_ ? parent_->concatenatedMatrix() : Matrix{};
+    return here.inverted() * mask_->parent_->concatenatedMatrix();
 }
 
 Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().map(local); }
 Point DisplayObject::globalToLocal(Point global) const { return concatenatedMatrix().inverted().map(global); }
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {
-    Rect own = contentBounds();
-    if (auto* container = dynamic_cast<const Container*>(this)) {
-        for (const auto& child : container->children()) {
-            if (child->isMask()) continue;
-            own = own.united(child->matrix().mapRect(child->bounds()));
+    Rect own;
+    if (scrollRect_) {
+        own = *scrollRect_;
+    } else {
+        own = contentBounds();
+        if (auto* container = dynamic_cast<const Container*>(this)) {
+            for (const auto& child : container->children()) {
+                if (child->isMask()) continue;
+                own = own.united(child->placement().mapRect(child->bounds()));
+            }
         }
     }
     if (!space || space == this) return own;
@@ -116,18 +131,18 @@ Rect DisplayObject::bounds(const DisplayObject* space) const {
 Rect DisplayObject::visibleBounds(const DisplayObject* space) const {
     Rect own;
     if (scrollRect_) {
-        own = {scrollRect_->x, scrollRect_->y, scrollRect_->width, scrollRect_->height};
+        own = *scrollRect_;
     } else {
         own = contentBounds();
         if (auto* container = dynamic_cast<const Container*>(this)) {
             for (const auto& child : container->children()) {
                 if (child->isMask() || !child->visible()) continue;
-                own = own.united(child->matrix().mapRect(child->visibleBounds()));
+                own = own.united(child->placement().mapRect(child->visibleBounds()));
             }
         }
     }
     if (mask_) {
-        Matrix maskToHere = concatenatedMatrix().inverted() * mask_->concatenatedMatrix();
+        Matrix maskToHere = placement().inverted() * maskFrame() * mask_->placement();
         own = own.intersected(maskToHere.mapRect(mask_->bounds()));
     }
     if (!space || space == this) return own;
@@ -135,8 +150,8 @@ Rect DisplayObject::visibleBounds(const DisplayObject* space) const {
     return toSpace.mapRect(own);
 }
 
-double DisplayObject::width() const { return matrix().mapRect(bounds()).width; }
-double DisplayObject::height() const { return matrix().mapRect(bounds()).height; }
+double DisplayObject::width() const { return placement().mapRect(bounds()).width; }
+double DisplayObject::height() const { return placement().mapRect(bounds()).height; }
 
 void DisplayObject::setWidth(double w) {
     Rect b = bounds();
@@ -157,6 +172,9 @@ void DisplayObject::setHeight(double h) {
 
 void DisplayObject::setMask(Ref<DisplayObject> mask) {
     if (mask_ == mask) return;
+    // Painting or hit testing a mask that leads back here would never end.
+    for (const DisplayObject* at = mask.get(); at; at = at->mask_.get())
+        if (at == this) throw std::logic_error("a display object cannot be masked by itself");
     if (mask_) mask_->maskOf_ = nullptr;
     mask_ = std::move(mask);
     if (mask_) {

@@ -54,7 +54,8 @@ public:
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 
-    /// The box of everything drawn, in `space` (this object's own space when null).
+    /// The box of everything drawn, in `space` (this object's own space when null). A scrolled object measures
+    /// its scroll rectangle, whatever its content.
     Rect bounds(const DisplayObject* space = nullptr) const;
     /// Like `bounds`, but for a masked or scrolled object only what shows.
     Rect visibleBounds(const DisplayObject* space = nullptr) const;
@@ -70,8 +71,11 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool on) { mouseEnabled_ = on; }
 
-    /// A display object whose painted shape limits what of this one shows. The mask may be a child of this
-    /// object; it is not drawn itself. Null removes it.
+    /// A display object whose painted shape limits what of this one shows: what it covers shows, whatever the
+    /// alpha of the mask or of its fills (a mask of alpha 0 still masks by its shape); pictures in it count by
+    /// their pixels' alpha. The mask may be a child of this object, or of anything else; one that is on no
+    /// display list is placed as if it were this object's sibling. It is not drawn itself, and its own
+    /// visibility does not matter. Null removes it; a mask that would end up masking itself throws.
     const Ref<DisplayObject>& mask() const { return mask_; }
     void setMask(Ref<DisplayObject> mask);
     bool isMask() const { return maskOf_ != nullptr; }
@@ -114,6 +118,10 @@ private:
 
     void setStageDeep(Stage* stage);
     bool visibleOnStage() const;
+    /// From this object's own space (its scroll offset included) to its parent's.
+    Matrix placement() const;
+    /// From the mask's parent's space to this object's parent's (identity for a mask on no display list).
+    Matrix maskFrame() const;
 
     std::string name_;
     Container* parent_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "Canvas.h"
 #include "DisplayObject.h"
+#include "GraphicsAccess.h"
 
 namespace {
 QColor colour(std::uint32_t rgb, double alpha) {
@@ -138,7 +139,25 @@ void Graphics::paint(Canvas& canvas) const {
     QPainter& p = canvas.painter();
     for (const auto& item : commands_->items) {
         if (item.path.isEmpty()) continue;
-        if (item.fill) p.fillPath(item.path, *item.fill);
-        if (item.line) p.strokePath(item.path, *item.line);
+        if (item.fill) p.fillPath(item.path, canvas.shapeOnly() ? QColor(Qt::black) : *item.fill);
+        if (item.line) {
+            QPen line = *item.line;
+            if (canvas.shapeOnly()) line.setColor(Qt::black);
+            p.strokePath(item.path, line);
+        }
     }
+}
+
+bool GraphicsAccess::onlyFills(const Graphics& graphics) {
+    for (const auto& item : graphics.commands_->items)
+        if (item.line && !item.path.isEmpty()) return false;
+    return true;
+}
+
+QPainterPath GraphicsAccess::fillOutline(const Graphics& graphics) {
+    // A union, not a concatenation: each run keeps its own fill rule, holes included.
+    QPainterPath all;
+    for (const auto& item : graphics.commands_->items)
+        if (item.fill && !item.path.isEmpty()) all = all.isEmpty() ? item.path : all.united(item.path);
+    return all;
 }

@@ -34,6 +34,7 @@ public:
     void paint(Canvas& canvas) const;
 
 private:
+    friend class GraphicsAccess;
     struct Commands;
     DisplayObject& owner_;
     std::unique_ptr<Commands> commands_;

@@ -4,57 +4,85 @@
 #include "Stage.h"
 
 namespace {
-bool insideLimits(const DisplayObject& object, Point global) {
-    if (const auto& scroll = object.scrollRect()) {
-        Point local = object.globalToLocal(global);
-        if (!scroll->contains(local)) return false;
-    }
-    if (const auto& mask = object.mask()) {
-        if (!HitTester::covers(*mask, global, true)) return false;
-    }
-    return true;
-}
-
-// A parent's mask or scroll rectangle hides its children too.
-bool shownThroughParents(const DisplayObject& object, Point global) {
-    for (const DisplayObject* at = object.parent(); at; at = at->parent())
-        if (!at->visible() || !insideLimits(*at, global)) return false;
-    return true;
-}
+// A mask that leads back to an ancestor of its own is cut off here.
+constexpr int deepestMask = 8;
 }  // namespace
 
 HitTester::Result HitTester::find(const DisplayObject& object, Point global) {
-    if (!object.visible() || object.isMask() || !insideLimits(object, global)) return {};
+    Point inParent = object.parent() ? object.parent()->globalToLocal(global) : global;
+    return findIn(object, inParent, 0);
+}
+
+bool HitTester::covers(const DisplayObject& object, Point global, bool shape) {
+    Point local = object.globalToLocal(global);
+    if (!shape) return object.visibleBounds().contains(local);
+    return coversAt(object, local, false, 0);
+}
+
+HitTester::Result HitTester::findIn(const DisplayObject& object, Point inParent, int depth) {
+    if (!object.visible() || object.isMask()) return {};
+    auto local = into(object, inParent);
+    if (!local || !withinLimits(object, *local, depth)) return {};
     auto* self = const_cast<DisplayObject*>(&object);
     auto* taker = object.mouseEnabled() ? self : nullptr;
     if (auto* container = dynamic_cast<const Container*>(&object)) {
         const auto& children = container->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            Result inner = find(**it, global);
+            Result inner = findIn(**it, *local, depth);
             if (!inner.hit) continue;
             if (!container->mouseChildren() || !inner.target) return {true, taker};
             return inner;
         }
     }
-    if (object.hitContent(object.globalToLocal(global))) return {true, taker};
+    if (object.hitContent(*local)) return {true, taker};
     return {};
 }
 
-bool HitTester::covers(const DisplayObject& object, Point global, bool shape) {
-    if (!shape) {
-        Rect r = object.visibleBounds();
-        return r.contains(object.globalToLocal(global));
+// A mask's own visibility does not count: masks are often hidden.
+bool HitTester::coversAt(const DisplayObject& object, Point local, bool maskRoot, int depth) {
+    if (!maskRoot && !object.visible()) return false;
+    if (!withinLimits(object, local, depth)) return false;
+    if (object.hitContent(local)) return true;
+    if (auto* container = dynamic_cast<const Container*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (child->isMask()) continue;
+            auto inChild = into(*child, local);
+            if (inChild && coversAt(*child, *inChild, false, depth)) return true;
+        }
     }
-    if (!object.visible() || !insideLimits(object, global)) return false;
-    if (object.hitContent(object.globalToLocal(global))) return true;
-    if (auto* container = dynamic_cast<const Container*>(&object))
-        for (const auto& child : container->children())
-            if (!child->isMask() && covers(*child, global, true)) return true;
     return false;
 }
 
+bool HitTester::withinLimits(const DisplayObject& object, Point local, int depth) {
+    if (const auto& scroll = object.scrollRect())
+        if (!scroll->contains(local)) return false;
+    if (object.mask()) return maskCovers(object, object.placement().map(local), depth);
+    return true;
+}
+
+bool HitTester::maskCovers(const DisplayObject& object, Point inParent, int depth) {
+    if (depth >= deepestMask) return false;
+    const DisplayObject& mask = *object.mask();
+    auto local = into(mask, object.maskFrame().inverted().map(inParent));
+    return local && coversAt(mask, *local, true, depth + 1);
+}
+
+// A parent's mask or scroll rectangle hides its children too.
+bool HitTester::shownThroughParents(const DisplayObject& object, Point global) {
+    for (const DisplayObject* at = object.parent(); at; at = at->parent())
+        if (!at->visible() || !withinLimits(*at, at->globalToLocal(global), 0)) return false;
+    return true;
+}
+
+// A point in the object's own space; none when the object is flattened to nothing.
+std::optional<Point> HitTester::into(const DisplayObject& object, Point inParent) {
+    Matrix m = object.placement();
+    if (m.determinant() == 0) return std::nullopt;
+    return m.inverted().map(inParent);
+}
+
 bool DisplayObject::hitTestPoint(Point global, bool shape) const {
-    return shownThroughParents(*this, global) && HitTester::covers(*this, global, shape);
+    return HitTester::shownThroughParents(*this, global) && HitTester::covers(*this, global, shape);
 }
 
 DisplayObject* Stage::hitTarget(Point global) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "DisplayObject.h"
 
 /// Finds what lies under a stage point: shapes as painted (fills of alpha 0 included), never what is hidden,
@@ -14,4 +16,15 @@ public:
 
     static Result find(const DisplayObject& object, Point global);
     static bool covers(const DisplayObject& object, Point global, bool shape);
+
+private:
+    friend class DisplayObject;
+
+    // Points travel down the tree: each is in the space of the object named (or of its parent, `inParent`).
+    static Result findIn(const DisplayObject& object, Point inParent, int depth);
+    static bool coversAt(const DisplayObject& object, Point local, bool maskRoot, int depth);
+    static bool withinLimits(const DisplayObject& object, Point local, int depth);
+    static bool maskCovers(const DisplayObject& object, Point inParent, int depth);
+    static bool shownThroughParents(const DisplayObject& object, Point global);
+    static std::optional<Point> into(const DisplayObject& object, Point inParent);
 };

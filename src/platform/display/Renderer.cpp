@@ -1,28 +1,151 @@
 #include "Renderer.h"
 
+#include <cmath>
+#include <typeinfo>
+
 #include "Canvas.h"
 #include "Container.h"
+#include "FilterEffects.h"
+#include "Graphics.h"
+#include "GraphicsAccess.h"
+#include "Shape.h"
 
 namespace {
+constexpr int deepestLayer = 8;
+
 QTransform toQt(const Matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
+QRectF toQt(const Rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
 }  // namespace
 
-void Renderer::paint(const DisplayObject& object, QPainter& painter) {
-    if (!object.visible() || object.alpha() <= 0 || object.isMask()) return;
+void Renderer::paint(const DisplayObject& root, QPainter& painter) {
+    double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+    Renderer(scale > 0 ? scale : 1, false, 0).object(root, painter);
+}
+
+void Renderer::paintInside(const DisplayObject& object, QPainter& painter) {
+    double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+    Renderer(scale > 0 ? scale : 1, false, 0).inside(object, painter);
+}
+
+void Renderer::object(const DisplayObject& object, QPainter& painter, bool maskRoot) const {
+    if (!maskRoot && (!object.visible() || object.isMask())) return;
+    if (!shapes_ && object.alpha() <= 0) return;
+    if (depth_ > deepestLayer) return;
     painter.save();
+    const DisplayObject* mask = object.mask().get();
+    bool clipped = mask && plainFills(*mask);
+    if (clipped) {
+        QTransform frame = toQt(mask->placement()) * toQt(object.maskFrame());
+        painter.setClipPath(frame.map(outline(*mask)), Qt::IntersectClip);
+    }
+    if ((mask && !clipped) || (!shapes_ && !object.filters().empty()))
+        layered(object, painter);
+    else
+        placed(object, painter, true);
+    painter.restore();
+}
+
+void Renderer::placed(const DisplayObject& object, QPainter& painter, bool withAlpha) const {
     painter.setTransform(toQt(object.matrix()), true);
-    painter.setOpacity(painter.opacity() * object.alpha());
+    if (withAlpha && !shapes_) painter.setOpacity(painter.opacity() * object.alpha());
     if (const auto& scroll = object.scrollRect()) {
         painter.setClipRect(QRectF(0, 0, scroll->width, scroll->height), Qt::IntersectClip);
         painter.translate(-scroll->x, -scroll->y);
     }
-    paintInside(object, painter);
-    painter.restore();
+    inside(object, painter);
 }
 
-void Renderer::paintInside(const DisplayObject& object, QPainter& painter) {
-    Canvas canvas(painter);
+void Renderer::inside(const DisplayObject& object, QPainter& painter) const {
+    Canvas canvas(painter, shapes_);
     object.paintContent(canvas);
     if (auto* container = dynamic_cast<const Container*>(&object))
-        for (const auto& child : container->children()) paint(*child, painter);
+        for (const auto& child : container->children()) this->object(*child, painter);
+}
+
+// Filters see the object as a whole, its alpha aside; the mask then cuts the result, halo included.
+void Renderer::layered(const DisplayObject& object, QPainter& painter) const {
+    QRect area = layerArea(object, painter);
+    if (area.isEmpty()) return;
+    QTransform toLayer = painter.worldTransform() * QTransform::fromTranslate(-area.x(), -area.y());
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    Renderer nested(scale_, shapes_, depth_ + 1);
+    {
+        QPainter inLayer(&layer);
+        inLayer.setRenderHints(painter.renderHints());
+        inLayer.setTransform(toLayer);
+        nested.placed(object, inLayer, false);
+    }
+    if (!shapes_) {
+        for (const auto& filter : object.filters()) {
+            if (auto* matrix = std::get_if<ColorMatrixFilter>(&filter))
+                FilterEffects::colorMatrix(layer, layer.rect(), *matrix);
+            if (auto* glow = std::get_if<GlowFilter>(&filter)) FilterEffects::glow(layer, *glow, scale_);
+        }
+    }
+    if (object.mask() && !plainFills(*object.mask())) applyMask(object, layer, toLayer);
+    painter.resetTransform();
+    if (!shapes_) painter.setOpacity(painter.opacity() * object.alpha());
+    painter.drawImage(area.topLeft(), layer);
+}
+
+// What of the device the object can reach: its bounds and its filters' halo, within the clip and the mask.
+QRect Renderer::layerArea(const DisplayObject& object, const QPainter& painter) const {
+    const QTransform& world = painter.worldTransform();
+    int reach = shapes_ ? 0 : FilterEffects::reach(object.filters(), scale_);
+    QRect area = world.mapRect(placedBounds(object)).toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    QRect limit(0, 0, painter.device()->width(), painter.device()->height());
+    if (painter.hasClipping()) limit &= world.mapRect(painter.clipBoundingRect()).toAlignedRect();
+    area &= limit.adjusted(-reach, -reach, reach, reach);
+    if (const DisplayObject* mask = object.mask().get())
+        area &= (world * toQt(object.maskFrame())).mapRect(placedBounds(*mask)).toAlignedRect();
+    return area;
+}
+
+void Renderer::applyMask(const DisplayObject& object, QImage& layer, const QTransform& toLayer) const {
+    QImage shape(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter inShape(&shape);
+        inShape.setRenderHint(QPainter::Antialiasing);
+        inShape.setRenderHint(QPainter::SmoothPixmapTransform);
+        inShape.setTransform(toQt(object.maskFrame()) * toLayer);
+        Renderer(scale_, true, depth_ + 1).object(*object.mask(), inShape, true);
+    }
+    QPainter cut(&layer);
+    cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    cut.drawImage(0, 0, shape);
+}
+
+QRectF Renderer::placedBounds(const DisplayObject& object) { return toQt(object.placement().mapRect(object.bounds())); }
+
+// Only our own plain drawings qualify: anything else may paint pixels that a path cannot tell.
+bool Renderer::plainFills(const DisplayObject& object) {
+    if (object.mask() || object.scrollRect() || !object.filters().empty()) return false;
+    if (typeid(object) == typeid(Shape)) {
+        const auto& graphics = static_cast<const Shape&>(object).graphics_;
+        return !graphics || GraphicsAccess::onlyFills(*graphics);
+    }
+    if (typeid(object) != typeid(Sprite)) return false;
+    const auto& sprite = static_cast<const Container&>(object);
+    if (sprite.graphics_ && !GraphicsAccess::onlyFills(*sprite.graphics_)) return false;
+    for (const auto& child : sprite.children())
+        if (!child->isMask() && !plainFills(*child)) return false;
+    return true;
+}
+
+QPainterPath Renderer::outline(const DisplayObject& object) {
+    QPainterPath path;
+    const Graphics* graphics = nullptr;
+    if (typeid(object) == typeid(Shape)) graphics = static_cast<const Shape&>(object).graphics_.get();
+    auto* container = dynamic_cast<const Container*>(&object);
+    if (container) graphics = container->graphics_.get();
+    if (graphics) path = GraphicsAccess::fillOutline(*graphics);
+    if (!container) return path;
+    for (const auto& child : container->children()) {
+        if (child->isMask() || !child->visible()) continue;
+        QPainterPath part = toQt(child->placement()).map(outline(*child));
+        path = path.isEmpty() ? part : path.united(part);
+    }
+    return path;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+// Private to the platform: how decoders and the renderer reach the picture inside a Pixels.
+
+#include <QImage>
+
+#include "Pixels.h"
+
+class PixelsAccess {
+public:
+    /// A block that holds the decoded picture; `density` as for Pixels. Throws std::invalid_argument for a null one.
+    static Ref<Pixels> adopt(QImage image, double density = 1);
+    /// The picture as it is kept (premultiplied, or opaque). Throws MissingError once disposed.
+    static const QImage& image(const Pixels& pixels);
+    /// For writing in place: the pictures that show it will paint again.
+    static QImage& edit(Pixels& pixels);
+};
