@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "../core/Runtime.h"
+#include "../display/PixelsAccess.h"
 #include "../net/Deliveries.h"
-#include "PictureAccess.h"
 
 struct PictureDecode::Outcome {
     QImage image;
@@ -33,15 +33,15 @@ PictureDecode::Outcome decode(const QByteArray& bytes) {
     bool read = false;
     double density = out.image.text(densityKey).toDouble(&read);
     if (read && std::isfinite(density) && density > 0) out.density = density;
-    // Painting wants this layout; converting here keeps the work off the event thread.
-    out.image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // The layout the pixels keep; converting here keeps the work off the event thread.
+    out.image.convertTo(out.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return out;
 }
 }  // namespace
 
 PictureDecode::PictureDecode(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
 
-PictureDecode& PictureDecode::onComplete(Callback<const Ref<Picture>&> answer) {
+PictureDecode& PictureDecode::onComplete(Callback<const Ref<Pixels>&> answer) {
     onComplete_ = std::move(answer);
     return *this;
 }
@@ -69,11 +69,11 @@ void PictureDecode::cancel() {
 
 void PictureDecode::arrive(Outcome& outcome) {
     if (!running()) return;
-    Callback<const Ref<Picture>&> complete = onComplete_;
+    Callback<const Ref<Pixels>&> complete = onComplete_;
     Callback<const std::string&> failed = onError_;
     end();
     if (outcome.error.empty()) {
-        complete(PictureAccess::adopt(std::move(outcome.image), outcome.density));
+        complete(PixelsAccess::adopt(std::move(outcome.image), outcome.density));
     } else {
         trace("WARN:[picture] cannot decode " + name_ + ": " + outcome.error);
         failed(name_ + ": " + outcome.error);

@@ -5,17 +5,18 @@
 
 #include "../core/Callback.h"
 #include "../core/Object.h"
-#include "Picture.h"
+#include "../display/Pixels.h"
 
-/// Decodes PNG, JPEG or GIF bytes (of a GIF, its first frame) on a worker; the picture, or why there is none,
-/// arrives on a later turn. Broken bytes are an ordinary failure and leave a line in the log. While it runs it
+/// Decodes PNG, JPEG or GIF bytes (of a GIF, its first frame) on a worker; the pixels, or why there are none,
+/// arrive on a later turn. A PNG text key `density` (2 for a picture made at twice its design size) becomes the
+/// pixels' density. Broken bytes are an ordinary failure and leave a line in the log. While it runs it
 /// keeps itself and the owners of its answers alive; after `cancel()` nothing arrives.
 class PictureDecode : public Object {
 public:
     /// `name` says in the log which picture failed.
     explicit PictureDecode(std::string bytes, std::string name = "picture");
 
-    PictureDecode& onComplete(Callback<const Ref<Picture>&> answer);
+    PictureDecode& onComplete(Callback<const Ref<Pixels>&> answer);
     PictureDecode& onError(Callback<const std::string&> answer);
 
     void start();
@@ -33,6 +34,6 @@ private:
     std::string name_;
     std::uint64_t job_ = 0;
     bool started_ = false;
-    Callback<const Ref<Picture>&> onComplete_;
+    Callback<const Ref<Pixels>&> onComplete_;
     Callback<const std::string&> onError_;
 };

@@ -23,8 +23,8 @@ private:
 
 class Pictures : public Object {
 public:
-    void picture(const Ref<Picture>& p) { pictures.push_back(p); }
-    std::vector<Ref<Picture>> pictures;
+    void picture(const Ref<Pixels>& p) { pictures.push_back(p); }
+    std::vector<Ref<Pixels>> pictures;
 };
 
 std::uint32_t crc32(std::string_view bytes) {
@@ -133,13 +133,13 @@ TEST_F(Loads, PicturesDecodeOnAWorkerAndCarryTheirDensity) {
         turn([&] { make<PictureDecode>(c.bytes)->onComplete({heard, &Pictures::picture}).start(); });
         EXPECT_TRUE(heard->pictures.empty()) << "answered inside start()";
         ASSERT_TRUE(EventPump::runUntil([&] { return !heard->pictures.empty(); }, patienceMs));
-        const Picture& picture = *heard->pictures.back();
+        const Pixels& picture = *heard->pictures.back();
         EXPECT_EQ(picture.width(), c.width);
         EXPECT_EQ(picture.height(), c.height);
         EXPECT_EQ(picture.density(), c.density);
         EXPECT_EQ(picture.designWidth(), c.width / c.density);
-        EXPECT_EQ(picture.pixel(0, 0), c.corner);
-        EXPECT_EQ(picture.pixel(c.width, 0), 0u);
+        EXPECT_EQ(picture.getPixel32(0, 0), c.corner);
+        EXPECT_EQ(picture.getPixel32(c.width, 0), 0u);
         turn([&] { heard->pictures.clear(); });
     }
 }
