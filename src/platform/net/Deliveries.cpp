@@ -10,16 +10,17 @@ std::atomic<Deliveries::Id> lastId{0};
 }  // namespace
 
 Deliveries::Id Deliveries::hold(Answer answer) {
+    // Checked here, on the event thread, rather than by a worker that could only give up.
+    if (!QCoreApplication::instance()) throw MissingError("no event loop to deliver to");
     Id id = ++lastId;
     Runtime::current().single<Deliveries>().waiting_.emplace(id, std::move(answer));
     return id;
 }
 
 void Deliveries::post(Id id, std::shared_ptr<void> result) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) throw MissingError("no event loop to deliver to");
     QMetaObject::invokeMethod(
-        app, [id, result = std::move(result)] { deliver(id, result.get()); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [id, result = std::move(result)] { deliver(id, result.get()); },
+        Qt::QueuedConnection);
 }
 
 void Deliveries::drop(Id id) {

@@ -1,6 +1,7 @@
 #include "HttpRequest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "HttpPool.h"

@@ -178,3 +178,10 @@ TEST_F(Http, CancellingFromTheStatusHandlerStopsTheCompletionThatCameWithIt) {
     EventPump::runFor(50);
     EXPECT_EQ(log, std::vector<std::string>{"status 200"});
 }
+
+TEST_F(Http, ARequestStillInFlightIsAbortedWithTheRuntime) {
+    // The fixture fails the test if the request or its listener outlives the runtime.
+    auto request = start(HttpRequest::Method::Get, server.url("/hang"));
+    turn([&] { request->start(); });
+    EXPECT_TRUE(EventPump::runUntil([&] { return server.hits("/hang") == 1; }, patienceMs));
+}
