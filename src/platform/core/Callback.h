@@ -1,27 +1,41 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "Object.h"
 
-/// A one-shot callback: an (owner, method) pair that keeps its owner alive until it has been called and dropped.
-/// Written `{this, &Panel::onReply}`; an empty one does nothing when called.
+/// The answer to one-shot work: an (owner, method) pair that holds its owner until the work has answered or been
+/// dropped, so a reply still reaches a panel that has closed in the meantime. Written `{this, &Panel::onReply}`.
 template <class... Args>
 class Callback {
 public:
     Callback() = default;
+    Callback(std::nullptr_t) {}
     template <class Owner>
     Callback(Owner* owner, void (Owner::*method)(Args...))
-        : owner_(owner), call_([method](Object* o, Args... args) { (static_cast<Owner*>(o)->*method)(args...); }) {
+        : owner_(owner),
+          call_([method](Object* o, Args... args) { (static_cast<Owner*>(o)->*method)(std::forward<Args>(args)...); }) {
         static_assert(std::is_base_of_v<Object, Owner>, "a callback's owner must be a counted object");
     }
+    template <class Owner>
+    Callback(const Ref<Owner>& owner, void (Owner::*method)(Args...)) : Callback(owner.get(), method) {}
 
+    explicit operator bool() const noexcept { return static_cast<bool>(owner_); }
+
+    /// Calls the method; does nothing when empty. The method may drop this very callback.
     void operator()(Args... args) const {
-        if (call_) call_(owner_.get(), std::forward<Args>(args)...);
+        if (!owner_) return;
+        Callback self = *this;
+        self.call_(self.owner_.get(), std::forward<Args>(args)...);
     }
-    explicit operator bool() const { return static_cast<bool>(call_); }
-    const Object* owner() const { return owner_.get(); }
+
+    /// Lets go of the owner.
+    void reset() {
+        owner_.reset();
+        call_ = nullptr;
+    }
 
 private:
     Ref<Object> owner_;
@@ -53,3 +67,5 @@ private:
     Weak<Object> owner_;
     std::function<void(Object*, Args...)> call_;
 };
+=======
+>>>>>>> services

@@ -1,0 +1,87 @@
+#include "PictureDecode.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <cmath>
+#include <stdexcept>
+
+#include "../core/Runtime.h"
+#include "../display/PixelsAccess.h"
+#include "../net/Deliveries.h"
+
+struct PictureDecode::Outcome {
+    QImage image;
+    double density = 1;
+    std::string error;
+};
+
+namespace {
+// The PNG text key that says how many pixels make one design pixel.
+constexpr const char* densityKey = "density";
+
+// Runs on a worker: it touches nothing but the bytes.
+PictureDecode::Outcome decode(const QByteArray& bytes) {
+    PictureDecode::Outcome out;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.read(&out.image)) {
+        out.error = reader.errorString().toStdString();
+        return out;
+    }
+    bool read = false;
+    double density = out.image.text(densityKey).toDouble(&read);
+    if (read && std::isfinite(density) && density > 0) out.density = density;
+    // The layout the pixels keep; converting here keeps the work off the event thread.
+    out.image.convertTo(out.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return out;
+}
+}  // namespace
+
+PictureDecode::PictureDecode(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
+
+PictureDecode& PictureDecode::onComplete(Callback<const Ref<Pixels>&> answer) {
+    onComplete_ = std::move(answer);
+    return *this;
+}
+
+PictureDecode& PictureDecode::onError(Callback<const std::string&> answer) {
+    onError_ = std::move(answer);
+    return *this;
+}
+
+void PictureDecode::start() {
+    if (started_) throw std::logic_error("a picture is decoded once: " + name_);
+    started_ = true;
+    QByteArray bytes = QByteArray::fromStdString(bytes_);
+    bytes_.clear();
+    job_ = runInBackground<Outcome>(
+        *QThreadPool::globalInstance(), [bytes] { return decode(bytes); },
+        [self = Ref<PictureDecode>(this)](Outcome& outcome) { self->arrive(outcome); });
+}
+
+void PictureDecode::cancel() {
+    if (!running()) return;
+    Deliveries::drop(job_);
+    end();
+}
+
+void PictureDecode::arrive(Outcome& outcome) {
+    if (!running()) return;
+    Callback<const Ref<Pixels>&> complete = onComplete_;
+    Callback<const std::string&> failed = onError_;
+    end();
+    if (outcome.error.empty()) {
+        complete(PixelsAccess::adopt(std::move(outcome.image), outcome.density));
+    } else {
+        trace("WARN:[picture] cannot decode " + name_ + ": " + outcome.error);
+        failed(name_ + ": " + outcome.error);
+    }
+}
+
+void PictureDecode::end() {
+    job_ = 0;
+    onComplete_.reset();
+    onError_.reset();
+}

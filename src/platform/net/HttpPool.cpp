@@ -1,0 +1,171 @@
+#include "HttpPool.h"
+
+#include <QCoreApplication>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "../core/Runtime.h"
+
+namespace {
+// What one manager opens to a host at a time; more requests than this on one manager wait in its queue.
+constexpr int connectionsPerManager = 6;
+
+QNetworkRequest networkRequest(const HttpRequest& request) {
+    QNetworkRequest out(QUrl(QString::fromStdString(request.url())));
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The body is whatever the caller gave; without a type Qt would warn and pick one itself.
+    out.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    for (const auto& [name, value] : request.headers())
+        out.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    return out;
+}
+
+std::string errorText(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError: return "connection refused";
+        case QNetworkReply::HostNotFoundError: return "host not found";
+        case QNetworkReply::TimeoutError: return "timed out";
+        case QNetworkReply::RemoteHostClosedError: return "connection closed by the server";
+        case QNetworkReply::ProtocolUnknownError:
+        case QNetworkReply::ProtocolInvalidOperationError: return "unsupported address";
+        case QNetworkReply::SslHandshakeFailedError: return "secure connection failed";
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyTimeoutError: return "proxy unreachable";
+        default: return "no connection";
+    }
+}
+
+void inTurn(const std::function<void()>& work) { Runtime::current().turn(work); }
+}  // namespace
+
+HttpPool::HttpPool() {
+    if (!QCoreApplication::instance()) throw MissingError("HTTP needs a running event loop");
+}
+
+HttpPool::~HttpPool() {
+    for (auto& [id, flight] : flights_) {
+        flight->guard.reset();
+        flight->reply->abort();
+    }
+    flights_.clear();
+}
+
+HttpPool& HttpPool::current() { return Runtime::current().single<HttpPool>(); }
+
+void HttpPool::send(const Ref<HttpRequest>& request) {
+    std::uint64_t id = ++lastId_;
+    std::size_t line = freeLine();
+    QNetworkAccessManager& manager = *lines_[line].manager;
+    QNetworkRequest out = networkRequest(*request);
+    QNetworkReply* reply = request->method() == HttpRequest::Method::Post
+                               ? manager.post(out, QByteArray::fromStdString(request->bodyBytes()))
+                               : manager.get(out);
+    ++lines_[line].busy;
+    request->flight_ = id;
+    auto flight = std::make_unique<Flight>(Flight{request, reply, line, std::make_unique<QObject>()});
+    watch(id, *flight);
+    flights_.emplace(id, std::move(flight));
+}
+
+std::size_t HttpPool::freeLine() {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].busy < connectionsPerManager) return i;
+    lines_.push_back(Line{std::make_unique<QNetworkAccessManager>()});
+    return lines_.size() - 1;
+}
+
+void HttpPool::watch(std::uint64_t id, Flight& flight) {
+    QObject* guard = flight.guard.get();
+    QNetworkReply* reply = flight.reply;
+    // The handlers find the pool again through the runtime; they hold nothing but the flight's number.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, guard, [id] { current().headersIn(id); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, guard,
+                     [id](qint64 loaded, qint64 total) { current().progress(id, loaded, total); });
+    QObject::connect(reply, &QNetworkReply::finished, guard, [id] { current().finished(id); });
+    int timeoutMs = flight.request->timeoutMs();
+    if (timeoutMs <= 0) return;
+    auto* timer = new QTimer(guard);  // owned by the guard
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, guard, [id] { current().timedOut(id); });
+    // Any progress gives the request its full time again.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, [timer] { timer->start(); });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, timer, [timer] { timer->start(); });
+    timer->start(timeoutMs);
+}
+
+HttpPool::Flight* HttpPool::find(std::uint64_t id) {
+    auto found = flights_.find(id);
+    return found == flights_.end() ? nullptr : found->second.get();
+}
+
+std::unique_ptr<HttpPool::Flight> HttpPool::land(std::uint64_t id) {
+    auto found = flights_.find(id);
+    if (found == flights_.end()) return nullptr;
+    std::unique_ptr<Flight> flight = std::move(found->second);
+    flights_.erase(found);
+    --lines_[flight->line].busy;
+    flight->guard.reset();
+    flight->reply->deleteLater();
+    return flight;
+}
+
+void HttpPool::abandon(std::uint64_t flight) {
+    if (std::unique_ptr<Flight> landed = land(flight)) landed->reply->abort();
+}
+
+bool HttpPool::sendStatus(Flight& flight) {
+    if (flight.statusSent) return true;
+    QVariant status = flight.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) return false;
+    flight.statusSent = true;
+    HttpRequest::Headers headers;
+    for (const auto& [name, value] : flight.reply->rawHeaderPairs())
+        headers.emplace_back(name.toStdString(), value.toStdString());
+    Ref<HttpRequest> request = flight.request;
+    int code = status.toInt();
+    inTurn([&] { request->arriveStatus(code, std::move(headers)); });
+    return true;
+}
+
+void HttpPool::headersIn(std::uint64_t id) {
+    if (Flight* flight = find(id)) sendStatus(*flight);
+}
+
+void HttpPool::progress(std::uint64_t id, std::int64_t loaded, std::int64_t total) {
+    Flight* flight = find(id);
+    if (!flight || !sendStatus(*flight)) return;
+    flight = find(id);  // the status handler may have cancelled it
+    if (!flight) return;
+    Ref<HttpRequest> request = flight->request;
+    inTurn([&] { request->arriveProgress(loaded, total < 0 ? 0 : total); });
+}
+
+void HttpPool::finished(std::uint64_t id) {
+    Flight* flight = find(id);
+    if (!flight) return;
+    // Any status at all is an answer, also 3xx and errors; only a missing one means nothing came back.
+    bool answered = sendStatus(*flight);
+    std::unique_ptr<Flight> landed = land(id);
+    if (!landed) return;  // cancelled by the status handler
+    Ref<HttpRequest> request = landed->request;
+    if (answered) {
+        std::string body = landed->reply->readAll().toStdString();
+        int code = request->status();
+        inTurn([&] { request->arriveComplete(code, body); });
+    } else {
+        std::string why = errorText(landed->reply->error());
+        trace("WARN:[http] " + why + ": " + request->url() + " (" + landed->reply->errorString().toStdString() + ")");
+        inTurn([&] { request->arriveError(why); });
+    }
+}
+
+void HttpPool::timedOut(std::uint64_t id) {
+    std::unique_ptr<Flight> landed = land(id);
+    if (!landed) return;
+    landed->reply->abort();
+    Ref<HttpRequest> request = landed->request;
+    trace("WARN:[http] timed out: " + request->url());
+    inTurn([&] { request->arriveError("timed out"); });
+}

@@ -1,0 +1,187 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "LoopbackServer.h"
+#include "RuntimeTest.h"
+#include "platform/net/EventPump.h"
+#include "platform/net/HttpRequest.h"
+
+namespace {
+constexpr int patienceMs = 5000;
+
+// Writes what a request answers into the test's log.
+class Listener : public Object {
+public:
+    Listener(std::vector<std::string>& log, std::int64_t& loaded) : log_(log), loaded_(loaded) {}
+
+    void status(int code) {
+        log_.push_back(fmt::format("status {}", code));
+        if (whenStatus) whenStatus();
+    }
+    void progress(std::int64_t loaded, std::int64_t) { loaded_ = loaded; }
+    void complete(int code, const std::string& body) { log_.push_back(fmt::format("complete {} {}", code, body)); }
+    void failed(const std::string& why) { log_.push_back("error " + why); }
+
+    Ref<HttpRequest> listenTo(const Ref<HttpRequest>& request) {
+        request->onStatus({this, &Listener::status})
+            .onProgress({this, &Listener::progress})
+            .onComplete({this, &Listener::complete})
+            .onError({this, &Listener::failed});
+        return request;
+    }
+
+    std::function<void()> whenStatus;
+
+private:
+    std::vector<std::string>& log_;
+    std::int64_t& loaded_;
+};
+
+bool ended(const std::vector<std::string>& log) {
+    return !log.empty() && (log.back().starts_with("complete") || log.back().starts_with("error"));
+}
+
+// A loopback port that is taken but not listened on, so that connecting to it is refused.
+class ClosedPort {
+public:
+    ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { ::close(socket_); }
+    std::string url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+}  // namespace
+
+class Http : public RuntimeTest {
+protected:
+    // Starts a request on a listener that only the request holds.
+    Ref<HttpRequest> start(HttpRequest::Method method, const std::string& url, Weak<Listener>* listener = nullptr) {
+        Ref<HttpRequest> request;
+        turn([&] {
+            auto owner = make<Listener>(log, loaded);
+            if (listener) *listener = owner;
+            request = owner->listenTo(make<HttpRequest>(method, url));
+        });
+        return request;
+    }
+    void pumpUntilEnded() {
+        EXPECT_TRUE(EventPump::runUntil([&] { return ended(log); }, patienceMs));
+    }
+
+    LoopbackServer server{57};
+    std::vector<std::string> log;
+    std::int64_t loaded = -1;
+};
+
+TEST_F(Http, TheStatusArrivesBeforeTheBodyAndTheRequestKeepsItsListenerAliveUntilItEnds) {
+    Weak<Listener> listener;
+    auto request = start(HttpRequest::Method::Get, server.url("/held-body"), &listener);
+    listener.lock()->whenStatus = [this] { server.releaseBody(); };
+    turn([&] { request->start(); });
+    EXPECT_TRUE(log.empty()) << "answered inside start()";
+
+    pumpUntilEnded();
+    EXPECT_EQ(log, (std::vector<std::string>{"status 200", "complete 200 part1part2"}));
+    EXPECT_EQ(loaded, 10);
+    EXPECT_EQ(request->responseHeader("content-type"), "text/plain");
+    turn([] {});
+    EXPECT_FALSE(listener.alive()) << "the request still holds its listener after it ended";
+}
+
+TEST_F(Http, EveryKindOfOutcomeArrivesOnALaterTurn) {
+    using M = HttpRequest::Method;
+    ClosedPort closed;
+    struct Case {
+        M method;
+        std::string url;
+        int timeoutMs;
+        std::string expected;
+    } cases[] = {
+        {M::Get, server.url("/hello"), 0, "complete 200 hello"},
+        {M::Get, server.url("/missing"), 0, "complete 404 none"},
+        {M::Get, server.url("/moved"), 0, "complete 302 "},
+        {M::Post, server.url("/echo"), 0, std::string("complete 201 a\0b", 16)},
+        {M::Get, closed.url(), 0, "error connection refused"},
+        {M::Get, server.url("/hang"), 100, "error timed out"},
+        {M::Get, "nope://nowhere", 0, "error unsupported address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        log.clear();
+        auto request = start(c.method, c.url);
+        request->timeout(c.timeoutMs).header("X-Token", "t0k").body(std::string("a\0b", 3));
+        turn([&] { request->start(); });
+        EXPECT_TRUE(log.empty()) << "answered inside start()";
+        pumpUntilEnded();
+        EXPECT_EQ(log.back(), c.expected);
+    }
+    EXPECT_EQ(server.hits("/hello"), 1) << "a redirect was followed";
+}
+
+TEST_F(Http, RequestHeadersGoOutAndResponseHeadersComeBack) {
+    auto request = start(HttpRequest::Method::Post, server.url("/echo"));
+    request->header("X-Token", "t0k");
+    turn([&] { request->start(); });
+    pumpUntilEnded();
+    EXPECT_EQ(request->responseHeader("x-seen"), "t0k");
+    EXPECT_EQ(request->responseHeader("X-Absent"), "");
+}
+
+TEST_F(Http, FiftySevenRequestsAllProceedAtOnce) {
+    // The server holds each request until all of them have arrived: one that waited for a free connection
+    // behind the others would keep the whole gate shut.
+    constexpr int count = 57;
+    std::vector<Ref<HttpRequest>> requests;
+    for (int i = 0; i < count; ++i) requests.push_back(start(HttpRequest::Method::Get, server.url("/gate")));
+    turn([&] {
+        for (auto& request : requests) request->start();
+    });
+    EXPECT_TRUE(
+        EventPump::runUntil([&] { return std::ranges::count(log, "complete 200 through") == count; }, patienceMs))
+        << server.hits("/gate") << " of " << count << " reached the server";
+}
+
+TEST_F(Http, NothingArrivesAfterCancelNotEvenAnAnswerAlreadyOnItsWay) {
+    Weak<Listener> listener;
+    auto request = start(HttpRequest::Method::Get, server.url("/held-body"), &listener);
+    turn([&] { request->start(); });
+    ASSERT_TRUE(EventPump::runUntil([&] { return !log.empty(); }, patienceMs));
+    turn([&] { request->cancel(); });
+    EXPECT_FALSE(listener.alive()) << "a cancelled request still holds its listener";
+
+    server.releaseBody();
+    EXPECT_TRUE(EventPump::runUntil([&] { return server.bodiesSent() == 1; }, patienceMs));
+    EventPump::runFor(50);
+    EXPECT_EQ(log, std::vector<std::string>{"status 200"});
+    EXPECT_EQ(request->state(), HttpRequest::State::Cancelled);
+}
+
+TEST_F(Http, CancellingFromTheStatusHandlerStopsTheCompletionThatCameWithIt) {
+    Weak<Listener> listener;
+    auto request = start(HttpRequest::Method::Get, server.url("/hello"), &listener);
+    listener.lock()->whenStatus = [request] { request->cancel(); };
+    turn([&] { request->start(); });
+    ASSERT_TRUE(EventPump::runUntil([&] { return !log.empty(); }, patienceMs));
+    EventPump::runFor(50);
+    EXPECT_EQ(log, std::vector<std::string>{"status 200"});
+}
+
+TEST_F(Http, ARequestStillInFlightIsAbortedWithTheRuntime) {
+    // The fixture fails the test if the request or its listener outlives the runtime.
+    auto request = start(HttpRequest::Method::Get, server.url("/hang"));
+    turn([&] { request->start(); });
+    EXPECT_TRUE(EventPump::runUntil([&] { return server.hits("/hang") == 1; }, patienceMs));
+}
