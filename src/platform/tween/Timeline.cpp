@@ -90,7 +90,24 @@ void Timeline::adopt(const Ref<Animation>& item, double startMs) {
     parts_.insert(at, item);
 }
 
-void Timeline::render(double ms, bool) {
+// A frame may leap over several parts' starts and ends: it stops at each on the way, so that what happens
+// between two frames still happens in the order of its time.
+void Timeline::render(double ms, bool first) {
+    std::vector<double> stops;
+    for (const auto& part : parts_) {
+        for (double at : {part->startMs_, part->startMs_ + part->durationMs()})
+            if (at < ms && (first ? at >= 0 : at > renderedMs_)) stops.push_back(at);
+    }
+    std::sort(stops.begin(), stops.end());
+    stops.push_back(ms);
+    for (double at : stops) {
+        if (!isActive()) return;
+        renderParts(at);
+    }
+    renderedMs_ = ms;
+}
+
+void Timeline::renderParts(double ms) {
     // At the end every part is run to its own end, whatever rounding says of their sums.
     bool atEnd = ms >= durationMs();
     const auto parts = parts_;

@@ -37,6 +37,7 @@ protected:
 
 private:
     double measure() const;
+    void renderParts(double ms);
     void adopt(const Ref<Animation>& item, double startMs);
 
     TimelineOptions options_;
@@ -44,5 +45,7 @@ private:
     double holdMs_ = 0;
     bool paused_ = false;
     double pausedAtMs_ = 0;
-    double finalMs_ = 0;  // the length it had, kept once it let go of its parts
+    double finalMs_ = 0;
+    double renderedMs_ =
+        0;  // how far it has rendered its parts  // the length it had, kept once it let go of its parts
 };
