@@ -1,0 +1,39 @@
+#pragma once
+
+/// How a tween spreads its way over its time.
+enum class Ease {
+    linear,
+    quadIn,
+    quadOut,
+    quadInOut,
+    cubicIn,
+    cubicOut,
+    cubicInOut,
+    quartIn,
+    quartOut,
+    quartInOut,
+    quintIn,
+    quintOut,
+    quintInOut,
+    sineIn,
+    sineOut,
+    sineInOut,
+    expoIn,
+    expoOut,
+    expoInOut,
+    circIn,
+    circOut,
+    circInOut,
+    backIn,
+    backOut,
+    backInOut,
+    elasticIn,
+    elasticOut,
+    elasticInOut,
+    bounceIn,
+    bounceOut,
+    bounceInOut,
+};
+
+/// The share of the way gone once `t` (0..1) of the time has gone; back and elastic curves overshoot.
+double eased(Ease ease, double t);
