@@ -24,7 +24,7 @@ TEST_F(ConfigTest, ParsingAnObjectFillsOnlyEmptyKeysAndStoredFunctionsAreCalledE
     EXPECT_EQ(Config::getConfig("a").toInt(), 1);
 
     int calls = 0;
-    Config::setConfig("computed", std::function<Value()>([&calls] { return Value(++calls); }));
+    Config::setComputed("computed", [&calls] { return Value(++calls); });
     Config::getConfig("computed");
     EXPECT_EQ(Config::getConfig("computed").toInt(), 2);
     EXPECT_TRUE(Config::getConfig("missing").isAbsent());

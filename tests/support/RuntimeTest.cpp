@@ -4,9 +4,7 @@ RuntimeTest::RuntimeTest() : runtime_(std::make_unique<Runtime>()), liveBefore_(
     runtime_->setTraceSink([this](std::string_view line) { traced.emplace_back(line); });
 }
 
-RuntimeTest::~RuntimeTest() = default;
-
-void RuntimeTest::TearDown() {
+RuntimeTest::~RuntimeTest() {
     int errors = runtime_->errorsReached();
     std::string last = runtime_->lastError();
     runtime_.reset();

@@ -10,12 +10,13 @@
 #include "platform/time/Clock.h"
 
 /// A fresh runtime for each test, its trace kept for the test to read. The test fails when an error reached the
-/// top of the loop or when anything is still alive after tear-down.
+/// top of the loop or when anything is still alive after tear-down. Members of a test's fixture are released
+/// before the runtime goes.
 class RuntimeTest : public testing::Test {
 protected:
     RuntimeTest();
+    /// Tears the runtime down after the test's own members have gone, and checks what it left.
     ~RuntimeTest() override;
-    void TearDown() override;
 
     Clock& clock() { return runtime_->clock(); }
     /// Steps the clock, as the event loop would.

@@ -78,6 +78,7 @@ Player::Player(const std::vector<std::string>& options) {
         held_->pump->start();
         Launch::start(*held_->stage);
         held_->stage->resize(held_->stage->stageWidth(), held_->stage->stageHeight());
+        held_->stage->activate();
     });
 }
 

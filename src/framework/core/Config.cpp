@@ -48,7 +48,7 @@ void Config::setConfig(std::string_view name, Value value) {
     state().store.insert_or_assign(std::string(name), Stored(std::move(value)));
 }
 
-void Config::setConfig(std::string_view name, std::function<Value()> computed) {
+void Config::setComputed(std::string_view name, std::function<Value()> computed) {
     state().store.insert_or_assign(std::string(name), Stored(std::move(computed)));
 }
 

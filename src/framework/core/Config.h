@@ -15,7 +15,7 @@ public:
     /// called each time); absent when there is neither.
     static Value getConfig(std::string_view name);
     static void setConfig(std::string_view name, Value value);
-    static void setConfig(std::string_view name, std::function<Value()> computed);
+    static void setComputed(std::string_view name, std::function<Value()> computed);
 
     /// Fill the keys that have no value yet (none, "", 0, false); values already present win.
     static void parseFromObject(const Value& object);

@@ -5,14 +5,14 @@
 #include "platform/core/Runtime.h"
 
 namespace {
-Clock& clock() { return Runtime::current().clock(); }
+Clock& gameClock() { return Runtime::current().clock(); }
 }  // namespace
 
 Task::Task(std::uint32_t delay, double timeout, std::uint32_t retryCount)
     : delay_(delay), timeout_(timeout), retryCount_(retryCount) {}
 
 Task::~Task() {
-    if (executeTimer_ && Runtime::exists()) clock().cancel(executeTimer_);
+    if (executeTimer_ && Runtime::exists()) gameClock().cancel(executeTimer_);
 }
 
 void Task::execute() {
@@ -33,7 +33,7 @@ void Task::execute() {
     }
     // The wait keeps the task alive; a second execute during it schedules a second run.
     Ref<Task> self(this);
-    clock().after(delay_, [self] { self->startAfterDelay(); });
+    gameClock().after(delay_, [self] { self->startAfterDelay(); });
 }
 
 void Task::startAfterDelay() {
@@ -60,9 +60,9 @@ void Task::doExecute() {
 
 void Task::startTimer() {
     if (timeout_ <= 0) return;
-    if (executeTimer_) clock().cancel(executeTimer_);
+    if (executeTimer_) gameClock().cancel(executeTimer_);
     Ref<Task> self(this);
-    executeTimer_ = clock().after(static_cast<std::int64_t>(timeout_ * 1000), [self] { self->timedOut(); });
+    executeTimer_ = gameClock().after(static_cast<std::int64_t>(timeout_ * 1000), [self] { self->timedOut(); });
 }
 
 void Task::timedOut() {
@@ -98,7 +98,7 @@ void Task::notifyError(Task& task) {
 
 void Task::clear() {
     if (executeTimer_) {
-        clock().cancel(executeTimer_);
+        gameClock().cancel(executeTimer_);
         executeTimer_ = 0;
     }
 }

@@ -15,7 +15,7 @@ public:
     virtual void update(double /*timeDelta*/) {}
 
     /// The view that shows this screen, or null.
-    StateView* sv() const { return sv_.lock().get(); }
+    StateView* sv() const;
     void setSv(StateView* view);
 
 private:

@@ -11,6 +11,8 @@ std::int64_t localClock() { return Runtime::current().clock().now(); }
 
 void State::setSv(StateView* view) { sv_ = Weak<StateView>(view); }
 
+StateView* State::sv() const { return sv_.lock().get(); }
+
 StateView::StateView() : gameTime_(localClock()) {
     if (stage()) {
         setUpStage();

@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Timer.h"
+#include "platform/time/TimerEvent.h"
 
 namespace {
 std::int64_t localClock() { return Runtime::current().clock().now(); }

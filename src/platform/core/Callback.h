@@ -67,5 +67,3 @@ private:
     Weak<Object> owner_;
     std::function<void(Object*, Args...)> call_;
 };
-=======
->>>>>>> services

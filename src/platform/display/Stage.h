@@ -80,7 +80,7 @@ public:
     void composeText(const std::string& preedit, int cursor);
 
     /// The app going to the background and back: "deactivate" and "activate" reach every display object that
-    /// listens for them, on the stage or off it, once a change.
+    /// listens for them, on the stage or off it, once a change. A new stage is not active yet.
     void activate();
     void deactivate();
     bool active() const { return active_; }
@@ -120,7 +120,8 @@ private:
     std::optional<Rect> textCursor_;
     bool composing_ = false;
     Rect softKeyboard_;
-    bool active_ = true;
+    // The window or the driver activates the app once it is shown.
+    bool active_ = false;
 
     std::vector<Touch> touches_;
     // The primary finger as the mouse: what it pressed, what it is over and the objects it is inside of (the

@@ -115,11 +115,11 @@ TEST_F(Keyboard, GoingToTheBackgroundReachesEveryListenerOnTheStageOrOffIt) {
     loose->setName("loose");
     watch(*loose);
     stage->activate();
-    stage->deactivate();
-    stage->deactivate();
     stage->activate();
-    EXPECT_EQ(heard(), (Lines{"deactivate stage", "deactivate field", "deactivate second", "deactivate loose",
-                              "activate stage", "activate field", "activate second", "activate loose"}));
+    stage->deactivate();
+    stage->deactivate();
+    EXPECT_EQ(heard(), (Lines{"activate stage", "activate field", "activate second", "activate loose",
+                              "deactivate stage", "deactivate field", "deactivate second", "deactivate loose"}));
 
     auto probe = make<Helper>();
     stage->on("throttle", probe.get(), &Helper::throttled);

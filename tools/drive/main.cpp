@@ -1,0 +1,61 @@
+// The headless driver: the whole client offscreen on the stepped clock, played by a script on standard input.
+
+#include <QTemporaryDir>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Launch.h"
+#include "Player.h"
+#include "PracticeGateway.h"
+#include "Script.h"
+#include "platform/app/Host.h"
+
+namespace {
+const char* usage =
+    "usage: tavrin-drive [client options] < SCRIPT\n"
+    "Plays the client offscreen. Without --gateway=URL it starts its own practice gateway; without --storage=DIR\n"
+    "it keeps the game's files in a fresh temporary folder. The log goes to standard error; it exits non-zero at\n"
+    "the first line that fails and on any error that reached the loop.\n"
+    "Lines: tap PATH | tap X Y | drag X1 Y1 X2 Y2 | type TEXT | wait MS | until PATH | until \"TEXT\" | tree |\n"
+    "       shot FILE\n";
+
+bool given(const std::vector<std::string>& options, const std::string& key) {
+    for (const auto& o : options)
+        if (o.rfind("--" + key + "=", 0) == 0) return true;
+    return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> options(argv + 1, argv + argc);
+    for (const auto& o : options) {
+        if (o == "--help") {
+            std::cout << usage << "\n" << Launch::usage();
+            return 0;
+        }
+    }
+    Host::startHeadless();
+    PracticeGateway::practiceKeys();
+    QTemporaryDir scratch;
+    std::unique_ptr<PracticeGateway> gateway;
+    int code = 0;
+    try {
+        if (!given(options, "storage")) options.push_back("--storage=" + scratch.filePath("storage").toStdString());
+        if (!given(options, "gateway")) {
+            gateway = std::make_unique<PracticeGateway>(scratch.filePath("gateway").toStdString());
+            options.push_back("--gateway=" + gateway->url());
+        }
+        Player player(options);
+        Script script(player, std::cout);
+        code = script.run(std::cin, std::cerr) ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "tavrin-drive: " << e.what() << "\n";
+        code = 1;
+    }
+    gateway.reset();
+    Host::stop();
+    return code;
+}
