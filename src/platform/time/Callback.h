@@ -11,13 +11,14 @@
 class Callback {
 public:
     Callback() = default;
-    template <class Owner>
-    Callback(Owner* owner, void (Owner::*method)())
+    template <class Owner, class Base>
+    Callback(Owner* owner, void (Base::*method)())
         : owner_(static_cast<Object*>(owner)), call_([method](Object* o) { (static_cast<Owner*>(o)->*method)(); }) {
         static_assert(std::is_base_of_v<Object, Owner>, "a callback's owner must be a counted object");
+        static_assert(std::is_base_of_v<Base, Owner>, "the method must be the owner's");
     }
-    template <class Owner>
-    Callback(const Ref<Owner>& owner, void (Owner::*method)()) : Callback(owner.get(), method) {}
+    template <class Owner, class Base>
+    Callback(const Ref<Owner>& owner, void (Base::*method)()) : Callback(owner.get(), method) {}
 
     explicit operator bool() const noexcept { return static_cast<bool>(owner_); }
     const Object* owner() const noexcept { return owner_.get(); }

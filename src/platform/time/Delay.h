@@ -22,12 +22,12 @@ public:
         Clock::Id id_ = 0;
     };
 
-    template <class Owner>
-    static Handle call(std::int64_t ms, Owner* owner, void (Owner::*method)()) {
+    template <class Owner, class Base>
+    static Handle call(std::int64_t ms, Owner* owner, void (Base::*method)()) {
         return call(ms, Callback(owner, method));
     }
-    template <class Owner>
-    static Handle call(std::int64_t ms, const Ref<Owner>& owner, void (Owner::*method)()) {
+    template <class Owner, class Base>
+    static Handle call(std::int64_t ms, const Ref<Owner>& owner, void (Base::*method)()) {
         return call(ms, Callback(owner, method));
     }
     static Handle call(std::int64_t ms, Callback work);

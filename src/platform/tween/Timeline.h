@@ -16,8 +16,8 @@ public:
     Timeline& append(const Ref<Animation>& item, double offset = 0);
     /// Adds `item` at `atSeconds` of the timeline.
     Timeline& insert(const Ref<Animation>& item, double atSeconds);
-    template <class Owner>
-    Timeline& addCallback(Owner* owner, void (Owner::*method)(), double atSeconds) {
+    template <class Owner, class Base>
+    Timeline& addCallback(Owner* owner, void (Base::*method)(), double atSeconds) {
         return addCallback(Callback(owner, method), atSeconds);
     }
     Timeline& addCallback(Callback call, double atSeconds);

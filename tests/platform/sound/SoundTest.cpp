@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <optional>
 
 #include <lame/lame.h>
 
@@ -54,10 +55,18 @@ using Heard = std::vector<std::string>;
 /// Sounds on a machine without an audio device: every rule holds, nothing is heard.
 class SilentSound : public RuntimeTest {
 protected:
-    explicit SilentSound(const char* driver = "no-such-driver") { setenv("SDL_AUDIODRIVER", driver, 1); }
+    explicit SilentSound(const char* driver = "no-such-driver") {
+        if (const char* was = std::getenv(driverSetting)) driverBefore = was;
+        setenv(driverSetting, driver, 1);
+    }
     void TearDown() override {
         ear.reset();
         RuntimeTest::TearDown();
+        if (driverBefore) {
+            setenv(driverSetting, driverBefore->c_str(), 1);
+        } else {
+            unsetenv(driverSetting);
+        }
     }
 
     // A playing item whose file came at `loadedAt`.
@@ -76,6 +85,8 @@ protected:
         return item;
     }
 
+    static constexpr const char* driverSetting = "SDL_AUDIODRIVER";
+    std::optional<std::string> driverBefore;
     Ref<Ear> ear = make<Ear>();
     std::int64_t loadedAt = 0;
 };

@@ -92,3 +92,13 @@ TEST_F(Timelines, AChildBelongsToOneTimeline) {
     EXPECT_THROW(make<Timeline>()->append(tween), std::logic_error);
     EXPECT_THROW(line->append(line), std::logic_error);
 }
+
+TEST_F(Timelines, AnOwnerAndThePausedTimelineItHoldsDoNotOutliveTheRuntime) {
+    // The owner keeps the timeline and the timeline keeps the owner for its call: tear-down breaks the ring.
+    struct Panel : Probe {
+        Ref<Timeline> intro;
+    };
+    auto panel = make<Panel>();
+    panel->intro = make<Timeline>(TimelineOptions{.onComplete = {panel, &Probe::completed}, .paused = true});
+    panel->intro->append(Tween::to(panel, 1, {{"x", 10}}));
+}
