@@ -9,7 +9,7 @@
 
 #include "../core/Object.h"
 #include "Artwork.h"
-#include "Ease.h"
+#include "../tween/Ease.h"
 
 /// The numbers a key can move, in the order the tracks of a part keep them.
 enum class Motion { x, y, scaleX, scaleY, rotation, alpha };

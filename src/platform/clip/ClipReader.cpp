@@ -9,6 +9,16 @@
 #include "Artwork.h"
 
 namespace {
+// The eases a baked key can name.
+std::optional<Ease> easeNamed(std::string_view name) {
+    if (name == "linear") return Ease::linear;
+    if (name == "in") return Ease::quadIn;
+    if (name == "out") return Ease::quadOut;
+    if (name == "inOut") return Ease::quadInOut;
+    if (name == "back") return Ease::backOut;
+    if (name == "hold") return Ease::hold;
+    return std::nullopt;
+}
 
 const char* const kMotionNames[kMotionCount] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
 

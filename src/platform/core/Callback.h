@@ -13,16 +13,19 @@ class Callback {
 public:
     Callback() = default;
     Callback(std::nullptr_t) {}
-    template <class Owner>
-    Callback(Owner* owner, void (Owner::*method)(Args...))
-        : owner_(owner),
+    /// The method may be one that the owner inherits.
+    template <class Owner, class Base>
+    Callback(Owner* owner, void (Base::*method)(Args...))
+        : owner_(static_cast<Object*>(owner)),
           call_([method](Object* o, Args... args) { (static_cast<Owner*>(o)->*method)(std::forward<Args>(args)...); }) {
         static_assert(std::is_base_of_v<Object, Owner>, "a callback's owner must be a counted object");
+        static_assert(std::is_base_of_v<Base, Owner>, "the method must be the owner's");
     }
-    template <class Owner>
-    Callback(const Ref<Owner>& owner, void (Owner::*method)(Args...)) : Callback(owner.get(), method) {}
+    template <class Owner, class Base>
+    Callback(const Ref<Owner>& owner, void (Base::*method)(Args...)) : Callback(owner.get(), method) {}
 
     explicit operator bool() const noexcept { return static_cast<bool>(owner_); }
+    const Object* owner() const noexcept { return owner_.get(); }
 
     /// Calls the method; does nothing when empty. The method may drop this very callback.
     void operator()(Args... args) const {

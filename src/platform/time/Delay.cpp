@@ -6,7 +6,7 @@ namespace {
 Clock& gameClock() { return Runtime::current().clock(); }
 }  // namespace
 
-Delay::Handle Delay::call(std::int64_t ms, Callback work) {
+Delay::Handle Delay::call(std::int64_t ms, Callback<> work) {
     if (!work) throw MissingError("a delay was asked to call nobody");
     return Handle(gameClock().after(ms, [work = std::move(work)] { work(); }));
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Callback.h"
+#include "../core/Callback.h"
 #include "Clock.h"
 
 /// One call after a while of game time. The owner is kept alive until the call has run or was cancelled, and the
@@ -22,13 +22,13 @@ public:
         Clock::Id id_ = 0;
     };
 
-    template <class Owner>
-    static Handle call(std::int64_t ms, Owner* owner, void (Owner::*method)()) {
-        return call(ms, Callback(owner, method));
+    template <class Owner, class Base>
+    static Handle call(std::int64_t ms, Owner* owner, void (Base::*method)()) {
+        return call(ms, Callback<>(owner, method));
     }
-    template <class Owner>
-    static Handle call(std::int64_t ms, const Ref<Owner>& owner, void (Owner::*method)()) {
-        return call(ms, Callback(owner, method));
+    template <class Owner, class Base>
+    static Handle call(std::int64_t ms, const Ref<Owner>& owner, void (Base::*method)()) {
+        return call(ms, Callback<>(owner, method));
     }
-    static Handle call(std::int64_t ms, Callback work);
+    static Handle call(std::int64_t ms, Callback<> work);
 };

@@ -30,7 +30,7 @@ void Animation::advance(double ms) {
     playedMs_ = std::min(ms, total);
     render(playedMs_, first);
     if (state_ == State::Ended || ms < total) return;
-    Callback done = completion();
+    Callback<> done = completion();
     end();
     done();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../core/Object.h"
-#include "../time/Callback.h"
+#include "../core/Callback.h"
 
 class Timeline;
 class TweenEngine;
@@ -37,7 +37,7 @@ protected:
     /// Draws the animation at `ms` of its own time, within 0..durationMs(); `first` on its first render.
     virtual void render(double ms, bool first) = 0;
     /// What to call once it has run through.
-    virtual Callback completion() const = 0;
+    virtual Callback<> completion() const = 0;
     /// Lets go of what it holds: targets, callbacks, children.
     virtual void dropHeld() = 0;
     /// Ends it for good, without calling anything.

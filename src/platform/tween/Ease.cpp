@@ -33,6 +33,7 @@ QEasingCurve curveOf(Ease ease) {
 
 double eased(Ease ease, double t) {
     if (ease == Ease::linear) return t;
+    if (ease == Ease::hold) return t < 1 ? 0 : 1;
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     return curveOf(ease).valueForProgress(t);

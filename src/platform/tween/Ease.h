@@ -1,6 +1,6 @@
 #pragma once
 
-/// How a tween spreads its way over its time.
+/// How a tween, or a clip's key, spreads its way over its time.
 enum class Ease {
     linear,
     quadIn,
@@ -33,6 +33,8 @@ enum class Ease {
     bounceIn,
     bounceOut,
     bounceInOut,
+    /// Stays where it set out until the very end: a key that jumps.
+    hold,
 };
 
 /// The share of the way gone once `t` (0..1) of the time has gone; back and elastic curves overshoot.

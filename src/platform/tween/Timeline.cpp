@@ -13,16 +13,16 @@ double nowMs() { return static_cast<double>(Runtime::current().clock().now()); }
 // A call at one moment of a timeline.
 class TimelineCall : public Animation {
 public:
-    explicit TimelineCall(Callback call) : Animation(0), call_(std::move(call)) {}
+    explicit TimelineCall(Callback<> call) : Animation(0), call_(std::move(call)) {}
 
 protected:
     double durationMs() const override { return 0; }
     void render(double, bool) override {}
-    Callback completion() const override { return call_; }
+    Callback<> completion() const override { return call_; }
     void dropHeld() override { call_.reset(); }
 
 private:
-    Callback call_;
+    Callback<> call_;
 };
 }  // namespace
 
@@ -45,7 +45,7 @@ Timeline& Timeline::insert(const Ref<Animation>& item, double atSeconds) {
     return *this;
 }
 
-Timeline& Timeline::addCallback(Callback call, double atSeconds) {
+Timeline& Timeline::addCallback(Callback<> call, double atSeconds) {
     if (!call) throw MissingError("a timeline was asked to call nobody");
     return insert(make<TimelineCall>(std::move(call)), atSeconds);
 }
@@ -74,57 +74,57 @@ double Timeline::durationMs() const { return isActive() ? measure() : finalMs_; 
 
 double Timeline::measure() const {
     double end = holdMs_;
-    for (const auto& part : parts_) end = std::max(end, part->startMs_ + part->durationMs());
+    for (const auto& child : children_) end = std::max(end, child->startMs_ + child->durationMs());
     return end;
 }
 
 void Timeline::adopt(const Ref<Animation>& item, double startMs) {
     if (!item) throw MissingError("a timeline was given nothing to add");
-    if (item.get() == this || item->parent_) throw std::logic_error("a part belongs to one timeline at a time");
+    if (item.get() == this || item->parent_) throw std::logic_error("an animation belongs to one timeline at a time");
     if (!isActive() || !item->isActive()) return;
     TweenEngine::current().stopDriving(*item);
     item->parent_ = this;
     item->startMs_ = std::max(0.0, startMs) + item->delayMs_;
-    auto at = std::upper_bound(parts_.begin(), parts_.end(), item->startMs_,
-                               [](double start, const Ref<Animation>& part) { return start < part->startMs_; });
-    parts_.insert(at, item);
+    auto at = std::upper_bound(children_.begin(), children_.end(), item->startMs_,
+                               [](double start, const Ref<Animation>& child) { return start < child->startMs_; });
+    children_.insert(at, item);
 }
 
-// A frame may leap over several parts' starts and ends: it stops at each on the way, so that what happens
+// A frame may leap over several children' starts and ends: it stops at each on the way, so that what happens
 // between two frames still happens in the order of its time.
 void Timeline::render(double ms, bool first) {
     std::vector<double> stops;
-    for (const auto& part : parts_) {
-        for (double at : {part->startMs_, part->startMs_ + part->durationMs()})
+    for (const auto& child : children_) {
+        for (double at : {child->startMs_, child->startMs_ + child->durationMs()})
             if (at < ms && (first ? at >= 0 : at > renderedMs_)) stops.push_back(at);
     }
     std::sort(stops.begin(), stops.end());
     stops.push_back(ms);
     for (double at : stops) {
         if (!isActive()) return;
-        renderParts(at);
+        renderChildren(at);
     }
     renderedMs_ = ms;
 }
 
-void Timeline::renderParts(double ms) {
-    // At the end every part is run to its own end, whatever rounding says of their sums.
+void Timeline::renderChildren(double ms) {
+    // At the end every child is run to its own end, whatever rounding says of their sums.
     bool atEnd = ms >= durationMs();
-    const auto parts = parts_;
-    for (const auto& part : parts) {
+    const auto children = children_;
+    for (const auto& child : children) {
         if (!isActive()) return;
-        if (!part->isActive() || ms < part->startMs_) continue;
-        part->advance(atEnd ? part->durationMs() : ms - part->startMs_);
+        if (!child->isActive() || ms < child->startMs_) continue;
+        child->advance(atEnd ? child->durationMs() : ms - child->startMs_);
     }
 }
 
 void Timeline::dropHeld() {
     finalMs_ = measure();
-    auto parts = std::move(parts_);
-    parts_.clear();
-    for (const auto& part : parts) {
-        part->end();
-        part->parent_ = nullptr;
+    auto children = std::move(children_);
+    children_.clear();
+    for (const auto& child : children) {
+        child->end();
+        child->parent_ = nullptr;
     }
     options_.onComplete.reset();
 }

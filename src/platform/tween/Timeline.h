@@ -6,7 +6,7 @@
 #include "TweenOptions.h"
 
 /// Tweens, timelines and calls laid out in time and run as one. What it holds is driven by it, not by the engine;
-/// it starts on the frame tick after it was made, unless made paused, and ends once its last part has.
+/// it starts on the frame tick after it was made, unless made paused, and ends once its last child has.
 class Timeline : public Animation {
 public:
     explicit Timeline(TimelineOptions options = {});
@@ -16,11 +16,11 @@ public:
     Timeline& append(const Ref<Animation>& item, double offset = 0);
     /// Adds `item` at `atSeconds` of the timeline.
     Timeline& insert(const Ref<Animation>& item, double atSeconds);
-    template <class Owner>
-    Timeline& addCallback(Owner* owner, void (Owner::*method)(), double atSeconds) {
-        return addCallback(Callback(owner, method), atSeconds);
+    template <class Owner, class Base>
+    Timeline& addCallback(Owner* owner, void (Base::*method)(), double atSeconds) {
+        return addCallback(Callback<>(owner, method), atSeconds);
     }
-    Timeline& addCallback(Callback call, double atSeconds);
+    Timeline& addCallback(Callback<> call, double atSeconds);
     /// Waits this long at the end before anything appended later, or before it completes.
     Timeline& appendHold(double seconds);
 
@@ -32,20 +32,19 @@ public:
 protected:
     double durationMs() const override;
     void render(double ms, bool first) override;
-    Callback completion() const override { return options_.onComplete; }
+    Callback<> completion() const override { return options_.onComplete; }
     void dropHeld() override;
 
 private:
     double measure() const;
-    void renderParts(double ms);
+    void renderChildren(double ms);
     void adopt(const Ref<Animation>& item, double startMs);
 
     TimelineOptions options_;
-    std::vector<Ref<Animation>> parts_;
+    std::vector<Ref<Animation>> children_;
     double holdMs_ = 0;
     bool paused_ = false;
     double pausedAtMs_ = 0;
-    double finalMs_ = 0;
-    double renderedMs_ =
-        0;  // how far it has rendered its parts  // the length it had, kept once it let go of its parts
+    double finalMs_ = 0;     // the length it had, kept once it let go of its children
+    double renderedMs_ = 0;  // how far it has rendered its children
 };

@@ -16,14 +16,14 @@ constexpr double fullTurn = 360;
 constexpr double halfTurn = 180;
 
 // A number, or "+=N" / "-=N" counted from `base`.
-double resolve(const Value& spec, double base) {
-    if (spec.isAbsent()) return base;
-    const std::string& text = spec.text();
+double resolve(const Value& wanted, double base) {
+    if (wanted.isAbsent()) return base;
+    const std::string& text = wanted.text();
     if (text.size() > 2 && text[1] == '=' && (text[0] == '+' || text[0] == '-')) {
         double step = Value(text.substr(2)).toNumber();
         return text[0] == '+' ? base + step : base - step;
     }
-    return spec.toNumber();
+    return wanted.toNumber();
 }
 
 // The same turn as `delta`, at most half a turn either way.
@@ -81,9 +81,9 @@ double Tween::durationMs() const { return cycleMs_ * (std::max(0, options_.repea
 void Tween::addNumbers(const Value& vars, bool from) {
     if (vars.isNone()) return;
     if (!vars.isObject()) throw std::invalid_argument("a tween's numbers come as an object of names");
-    for (const auto& [name, spec] : vars.entries()) {
-        if (name == shortRotationKey && spec.isObject()) {
-            for (const auto& [turned, to] : spec.entries()) {
+    for (const auto& [name, wanted] : vars.entries()) {
+        if (name == shortRotationKey && wanted.isObject()) {
+            for (const auto& [turned, to] : wanted.entries()) {
                 Number& n = number(turned);
                 (from ? n.from : n.to) = to;
                 n.shortWay = true;
@@ -91,13 +91,13 @@ void Tween::addNumbers(const Value& vars, bool from) {
             continue;
         }
         Number& n = number(name);
-        (from ? n.from : n.to) = spec;
+        (from ? n.from : n.to) = wanted;
         n.shortWay = n.shortWay || (options_.shortRotation && name == rotationKey);
     }
     for (const auto& n : numbers_) {
-        const Value& spec = from ? n.from : n.to;
-        if (!std::isfinite(resolve(spec, 0)))
-            throw std::invalid_argument("a tween cannot move '" + n.name + "' to '" + spec.toText() + "'");
+        const Value& wanted = from ? n.from : n.to;
+        if (!std::isfinite(resolve(wanted, 0)))
+            throw std::invalid_argument("a tween cannot move '" + n.name + "' to '" + wanted.toText() + "'");
         target_->animated(n.name);  // an unknown name throws now rather than on a later frame
     }
 }

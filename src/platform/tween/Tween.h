@@ -64,7 +64,7 @@ public:
 protected:
     double durationMs() const override;
     void render(double ms, bool first) override;
-    Callback completion() const override { return options_.onComplete; }
+    Callback<> completion() const override { return options_.onComplete; }
     void dropHeld() override;
 
 private:

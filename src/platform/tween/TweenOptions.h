@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "../core/Geometry.h"
-#include "../time/Callback.h"
+#include "../core/Callback.h"
 #include "Ease.h"
 
 /// How a tween runs. A running tween holds its target and the owners of its callbacks until it ends.
@@ -11,9 +11,9 @@ struct TweenOptions {
     Ease ease = Ease::quadOut;
     /// Seconds to wait before it starts.
     double delay = 0;
-    Callback onStart;
-    Callback onUpdate;
-    Callback onComplete;
+    Callback<> onStart;
+    Callback<> onUpdate;
+    Callback<> onComplete;
     /// Runs this many times more; with `yoyo` every other run goes back.
     int repeat = 0;
     bool yoyo = false;
@@ -30,7 +30,7 @@ struct TweenOptions {
 /// How a timeline runs.
 struct TimelineOptions {
     double delay = 0;
-    Callback onComplete;
+    Callback<> onComplete;
     /// Made paused: it waits for `play()`.
     bool paused = false;
 };

@@ -2,7 +2,7 @@
 
 class Timelines : public Tweens {};
 
-TEST_F(Timelines, PartsRunOneAfterAnotherWithOffsetsHoldsAndCalls) {
+TEST_F(Timelines, TweensRunOneAfterAnotherWithOffsetsHoldsAndCalls) {
     auto line = make<Timeline>(TimelineOptions{.onComplete = {probe, &Probe::completed}});
     line->append(Tween::to(probe, 1, {{"x", 100}}, linear()))
         .append(Tween::to(probe, 1, {{"x", 0}}, linear()), 0.5)  // waits half a second first
@@ -24,7 +24,7 @@ TEST_F(Timelines, PartsRunOneAfterAnotherWithOffsetsHoldsAndCalls) {
     EXPECT_FALSE(clock().nextDue());
 }
 
-TEST_F(Timelines, InsertedPartsOverlapAndTheirOwnDelaysCount) {
+TEST_F(Timelines, InsertedTweensOverlapAndTheirOwnDelaysCount) {
     auto line = make<Timeline>(TimelineOptions{.delay = 1});
     line->insert(Tween::to(probe, 2, {{"x", 100}}, linear()), 0);
     line->insert(Tween::to(probe, 1, {{"y", 100}}, {.ease = Ease::linear, .delay = 0.5}), 0.5);
@@ -36,7 +36,7 @@ TEST_F(Timelines, InsertedPartsOverlapAndTheirOwnDelaysCount) {
     EXPECT_DOUBLE_EQ(y(), 50);
 }
 
-TEST_F(Timelines, PauseHoldsEveryPartAndPlayGoesOnWhereItStood) {
+TEST_F(Timelines, PauseHoldsEveryChildAndPlayGoesOnWhereItStood) {
     auto inner = make<Timeline>();
     inner->append(Tween::to(probe, 1, {{"y", 100}}, linear()));
     auto line = make<Timeline>();
@@ -57,7 +57,7 @@ TEST_F(Timelines, PauseHoldsEveryPartAndPlayGoesOnWhereItStood) {
     EXPECT_FALSE(inner->isActive());
 }
 
-TEST_F(Timelines, FinishRunsEveryPartToItsEndAndKillStopsThemAll) {
+TEST_F(Timelines, FinishRunsEveryChildToItsEndAndKillStopsThemAll) {
     auto line = make<Timeline>(TimelineOptions{.onComplete = {probe, &Probe::completed}});
     line->append(Tween::to(probe, 1, {{"x", 100}}, told()))
         .addCallback(probe.get(), &Probe::called, 0.5)
@@ -69,26 +69,36 @@ TEST_F(Timelines, FinishRunsEveryPartToItsEndAndKillStopsThemAll) {
 
     probe->heard.clear();
     Weak<Probe> owner;
-    Ref<Tween> part;
+    Ref<Tween> child;
     turn([&] {
         auto o = make<Probe>();
         owner = o;
         auto killed = make<Timeline>(TimelineOptions{.onComplete = {o, &Probe::completed}});
-        part = Tween::to(probe, 1, {{"x", 0}}, told());
-        killed->append(part).addCallback(o.get(), &Probe::called, 0.5);
+        child = Tween::to(probe, 1, {{"x", 0}}, told());
+        killed->append(child).addCallback(o.get(), &Probe::called, 0.5);
         step(100);
         killed->kill();
     });
-    EXPECT_FALSE(part->isActive());
+    EXPECT_FALSE(child->isActive());
     EXPECT_FALSE(owner.alive()) << "a killed timeline still holds what it would have called";
     step(1000);
     EXPECT_EQ(probe->heard, (Heard{"start@33"}));
 }
 
-TEST_F(Timelines, APartBelongsToOneTimeline) {
+TEST_F(Timelines, AChildBelongsToOneTimeline) {
     auto tween = Tween::to(probe, 1, {{"x", 1}});
     auto line = make<Timeline>();
     line->append(tween);
     EXPECT_THROW(make<Timeline>()->append(tween), std::logic_error);
     EXPECT_THROW(line->append(line), std::logic_error);
+}
+
+TEST_F(Timelines, AnOwnerAndThePausedTimelineItHoldsDoNotOutliveTheRuntime) {
+    // The owner keeps the timeline and the timeline keeps the owner for its call: tear-down breaks the ring.
+    struct Panel : Probe {
+        Ref<Timeline> intro;
+    };
+    auto panel = make<Panel>();
+    panel->intro = make<Timeline>(TimelineOptions{.onComplete = {panel, &Probe::completed}, .paused = true});
+    panel->intro->append(Tween::to(panel, 1, {{"x", 10}}));
 }
