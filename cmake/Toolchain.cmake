@@ -30,8 +30,9 @@ if(TAVRIN_CHECKS)
     target_compile_definitions(client_flags INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(client_flags INTERFACE ${sanitizers})
 else()
-    # GCC 12 reports overlaps inside std::string's own operator+ that do not exist.
-    target_compile_options(client_flags INTERFACE -O2 -Wno-restrict)
+    # GCC 12 reports overlaps inside std::string's own operator+ that do not exist, and, once it has inlined a
+    # copied lambda, a weak reference's cell as used after it was freed. The sanitized build checks both for real.
+    target_compile_options(client_flags INTERFACE -O2 -Wno-restrict -Wno-use-after-free)
 endif()
 
 # The baker and the practice gateway compile alike in every build, so the cache serves them all.

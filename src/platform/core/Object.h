@@ -146,8 +146,8 @@ public:
 
 private:
     void drop() noexcept {
-        if (cell_ && --cell_->weakCount == 0 && !cell_->object) delete cell_;
-        cell_ = nullptr;
+        detail::WeakCell* cell = std::exchange(cell_, nullptr);
+        if (cell && --cell->weakCount == 0 && !cell->object) delete cell;
     }
 
     detail::WeakCell* cell_ = nullptr;
