@@ -13,8 +13,7 @@ struct PracticeGateway::Process {
     QProcess process;
 };
 
-PracticeGateway::PracticeGateway(const std::string& stateDir, unsigned seed)
-    : process_(std::make_unique<Process>()) {
+PracticeGateway::PracticeGateway(const std::string& stateDir, unsigned seed) : process_(std::make_unique<Process>()) {
     QString program = QCoreApplication::applicationDirPath() + "/tavrin-gateway";
     auto& p = process_->process;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,12 +1,12 @@
 // The practice gateway: answers the client's signed commands from readable tables, keeping each account's state
 // in its state folder. It listens on the loopback interface only.
 
-#include <httplib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include <httplib.h>
 
 namespace {
 struct Options {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // Nothing is answered until the signed protocol is in: every command is refused as unsigned.
     server.Post("/gateway", [](const httplib::Request&, httplib::Response& reply) { reply.status = 403; });
     int port = options.port > 0 ? (server.bind_to_port("127.0.0.1", options.port) ? options.port : -1)
-                                 : server.bind_to_any_port("127.0.0.1");
+                                : server.bind_to_any_port("127.0.0.1");
     if (port <= 0) {
         std::fprintf(stderr, "cannot listen on port %d\n", options.port);
         return 1;

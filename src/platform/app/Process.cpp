@@ -1,8 +1,8 @@
 #include "Process.h"
 
-#include <unistd.h>
-
 #include <fstream>
+
+#include <unistd.h>
 
 std::int64_t Process::memoryBytes() {
     std::ifstream statm("/proc/self/statm");

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../core/Object.h"
-#include "Artwork.h"
 #include "../tween/Ease.h"
+#include "Artwork.h"
 
 /// The numbers a key can move, in the order the tracks of a part keep them.
 enum class Motion { x, y, scaleX, scaleY, rotation, alpha };

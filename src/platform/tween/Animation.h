@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../core/Object.h"
 #include "../core/Callback.h"
+#include "../core/Object.h"
 
 class Timeline;
 class TweenEngine;

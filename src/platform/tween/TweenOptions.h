@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "../core/Geometry.h"
 #include "../core/Callback.h"
+#include "../core/Geometry.h"
 #include "Ease.h"
 
 /// How a tween runs. A running tween holds its target and the owners of its callbacks until it ends.
