@@ -20,6 +20,7 @@
 namespace {
 constexpr int DESIGN_WIDTH = 640;
 constexpr int DESIGN_HEIGHT = 960;
+constexpr std::uint32_t BARS = 0xff000000;
 // Real time given to requests in flight at each frame of game time.
 constexpr int REAL_MS_A_FRAME = 1;
 
@@ -41,8 +42,12 @@ void shown(DisplayObject& object, std::vector<DisplayObject*>& out) {
 
 bool matches(const DisplayObject& object, const std::string& segment) {
     if (object.name() == segment) return true;
+    // A symbol of the kit or of a shared file answers to its own name too: "button" finds "kit/button".
     auto* clip = dynamic_cast<const Clip*>(&object);
-    return clip && clip->symbol() == segment;
+    if (!clip) return false;
+    const std::string& symbol = clip->symbol();
+    return symbol == segment || (symbol.size() > segment.size() && symbol.ends_with(segment) &&
+                                 symbol[symbol.size() - segment.size() - 1] == '/');
 }
 
 bool inside(const DisplayObject& object, const DisplayObject& ancestor) {
@@ -73,7 +78,8 @@ Player::Player(const std::vector<std::string>& options) {
         auto size = LaunchOptions::current().size();
         held_->stage = make<Stage>();
         held_->stage->resize(size ? size->width : DESIGN_WIDTH, size ? size->height : DESIGN_HEIGHT);
-        held_->surface = make<OffscreenSurface>();
+        // Black bars around the design, as in the window.
+        held_->surface = make<OffscreenSurface>(1, BARS);
         held_->pump = make<FramePump>(held_->stage, held_->surface);
         held_->pump->start();
         Launch::start(*held_->stage);

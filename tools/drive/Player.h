@@ -13,7 +13,7 @@ class FramePump;
 
 /// The whole client, offscreen, on the stepped clock: what the journeys and the driver play with. Positions are in
 /// design pixels; a path is part or symbol names joined by "/", where levels may be skipped and the topmost match
-/// wins. Every step fails with an exception that says what was wrong.
+/// wins. A symbol answers to its last name as well ("button" for "kit/button"). Every step fails with an exception that says what was wrong.
 class Player {
 public:
     /// Starts the client with the client's options (`--gateway=URL`, `--storage=DIR`, `--size=WxH`, …).

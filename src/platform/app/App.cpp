@@ -11,6 +11,7 @@
 #include "../core/Runtime.h"
 #include "../display/Stage.h"
 #include "FrameLoop_p.h"
+#include "Host.h"
 #include "LaunchOptions.h"
 #include "StageWindow_p.h"
 
@@ -82,7 +83,7 @@ int App::run(int argc, char** argv, const Start& start) {
         return 1;
     }
     if (Runtime::exists()) throw std::logic_error("the app makes its own runtime");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8());
+    Host::prepareRuntimeFolder();
     QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("tavrin");
     QGuiApplication::setApplicationVersion(QString::fromStdString(version()));

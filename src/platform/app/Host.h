@@ -5,6 +5,8 @@
 class Host {
 public:
     static void startHeadless();
+    /// Gives the windowing system a private runtime folder when the machine has none (no login session).
+    static void prepareRuntimeFolder();
     static bool started();
     /// Lets go of the windowing system; call before leaving `main`.
     static void stop();
