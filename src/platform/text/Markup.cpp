@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "Utf8.h"
+#include "../core/Utf8.h"
 
 namespace {
 

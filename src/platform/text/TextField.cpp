@@ -15,7 +15,7 @@
 #include "Clipboard.h"
 #include "FontsPrivate.h"
 #include "Markup.h"
-#include "Utf8.h"
+#include "../core/Utf8.h"
 
 namespace {
 
