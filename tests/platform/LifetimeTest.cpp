@@ -1,6 +1,9 @@
 #include "RuntimeTest.h"
 #include "platform/display/Container.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/time/Delay.h"
 
 namespace {
 class Counter : public EventDispatcher {
@@ -103,4 +106,39 @@ TEST_F(Lifetime, BubblingReachesParentsWithTargetAndCurrentTarget) {
     rec->seen.clear();
     leaf->dispatch(Event("tap", false));
     EXPECT_EQ(rec->seen.size(), 1u);
+}
+
+namespace {
+// A panel that asks for something and closes before the answer comes.
+class Panel : public Sprite {
+public:
+    explicit Panel(int& credited) : credited_(credited) {}
+    void ask() { Delay::call(500, this, &Panel::answered); }
+    void answered() {
+        // The player is credited all the same; the panel draws on itself, which nobody sees.
+        ++credited_;
+        graphics().beginFill(0x00cc66);
+        graphics().drawRect(0, 0, 10, 10);
+    }
+
+private:
+    int& credited_;
+};
+}  // namespace
+
+TEST_F(Lifetime, AReplyAfterItsPanelLeftTheStageStillCreditsAndThenThePanelGoes) {
+    int credited = 0;
+    auto stage = make<Stage>();
+    Weak<Panel> weak;
+    turn([&] {
+        auto panel = make<Panel>(credited);
+        weak = panel;
+        stage->addChild(panel);
+        panel->ask();
+        panel->removeFromParent();
+    });
+    ASSERT_TRUE(weak.alive()) << "the question keeps the panel until it is answered";
+    step(500);
+    EXPECT_EQ(credited, 1);
+    EXPECT_FALSE(weak.alive()) << "answered, the panel is collected";
 }
