@@ -30,8 +30,11 @@ HitTester::Result HitTester::findIn(const DisplayObject& object, Point inParent,
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             Result inner = findIn(**it, *local, depth);
             if (!inner.hit) continue;
-            if (!container->mouseChildren() || !inner.target) return {true, taker};
-            return inner;
+            // A container that answers for its children but takes no input itself lets the tap through to what
+            // lies below it: an overlay made of looks only.
+            if (!container->mouseChildren()) return taker ? Result{true, taker} : Result{};
+            if (inner.target) return inner;
+            return {true, taker};
         }
     }
     if (object.hitContent(*local)) return {true, taker};

@@ -157,10 +157,19 @@ TEST_F(Pointer, WhatTakesThePressFollowsTheShapeAndTheSwitches) {
          },
          {120, 120},
          "stage"},
+        {"an overlay of looks only lets the press through to what lies below",
+         [this] {
+             auto overlay = box(*stage, "overlay", {0, 0, 640, 480});
+             box(*overlay, "frame", {0, 0, 640, 480});
+             overlay->setMouseEnabled(false);
+             overlay->setMouseChildren(false);
+         },
+         {120, 120},
+         "btn"},
     };
     for (const auto& c : cases) {
         turn([&] {
-            panel->removeFromParent();
+            stage->removeChildren();
             panel = box(*stage, "panel", {100, 100, 300, 200});
             btn = box(*panel, "btn", {10, 10, 100, 50});
         });
