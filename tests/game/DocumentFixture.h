@@ -6,6 +6,7 @@
 #include "framework/core/Kelvo.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Settings.h"
+#include "platform/display/FramePump.h"
 #include "platform/display/OffscreenSurface.h"
 #include "platform/display/Stage.h"
 
@@ -24,19 +25,28 @@ protected:
     }
 
     void TearDown() override {
+        pump.reset();
+        surface.reset();
         app.reset();
         stage.reset();
         RuntimeTest::TearDown();
     }
 
+    /// Runs the stage's frames from now on, as the window would, so that clips play.
+    void runFrames() {
+        pump = make<FramePump>(stage, surface);
+        pump->start();
+    }
+
     void shot(const std::string& name) {
         auto folder = Settings::get("TAVRIN_SHOTS");
         if (!folder) return;
-        auto surface = make<OffscreenSurface>(1, 0xff000000);
         surface->present(*stage);
         EXPECT_TRUE(surface->save(*folder + "/" + name + ".png"));
     }
 
     Ref<Stage> stage = make<Stage>();
     Ref<Sprite> app = make<Sprite>();
+    Ref<OffscreenSurface> surface = make<OffscreenSurface>(1, 0xff000000);
+    Ref<FramePump> pump;
 };

@@ -87,6 +87,7 @@ TEST_F(UIManagerTest, TheToastIsCentredOnItsTextAndTakesNoInput) {
 
 TEST_F(UIManagerTest, ThreeToastsOverTheTitleScene) {
     app->addChild(Library::current().create("welcome"));
+    runFrames();
     ui.info("欢迎来到仙山");
     ui.info("<font color='#ff6600'>您已退出组队！！！</font>");
     ui.info("<font color='#7fe0c0'>获得 青锋剑 ×1</font>");

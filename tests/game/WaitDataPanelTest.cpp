@@ -69,6 +69,8 @@ TEST_F(WaitDataPanelTest, TheAnimationIsCentredAndThereIsOnlyOne) {
 
 TEST_F(WaitDataPanelTest, TheWaitOverTheTitleScene) {
     app->addChildAt(Library::current().create("welcome"), 0);
+    button->setVisible(false);
+    runFrames();
     panel.showAlert();
     step(1000 + 20 * FRAME);
     shot("wait");
