@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/clip/Clip.h"
+#include "platform/display/Container.h"
+
+/// The wait indicator: while the app waits for the server it blocks all input and, after a second, shows a
+/// loading animation. One flag, no count: the first `removeAlert` takes it away for every request in flight.
+class WaitDataPanel : public Object {
+public:
+    static WaitDataPanel& instance();
+
+    /// Made by `instance` only: a second one fails.
+    WaitDataPanel();
+
+    /// Blocks input and shows the animation at once.
+    void show();
+    /// Blocks input at once, unseen; after a second it shows itself and the animation.
+    void showAlert();
+    /// Ends a pending wait at once, then takes the blocker away and stops the animation.
+    void removeAlert();
+    bool shown() const;
+    /// The input blocker, with the animation once it has arrived.
+    Sprite& view() { return *waitDataView_; }
+
+private:
+    void loadAnimation();
+    void onWaited();
+    void putOnTop();
+    void playAnimation();
+
+    Ref<Sprite> waitDataView_;
+    Ref<Clip> mc_;
+};
