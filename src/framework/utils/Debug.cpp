@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "../core/Kelvo.h"
+#include "ObjectEncoder.h"
 #include "platform/app/Process.h"
-#include "platform/codec/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeName.h"
 #include "platform/display/Stage.h"
@@ -75,8 +75,8 @@ std::string Debug::argumentText(const Value& arg) {
             return joined;
         }
         case Value::Kind::Absent:
-        case Value::Kind::Null: return "\"\"";
-        case Value::Kind::Map: return Json::write(arg);
+        case Value::Kind::Null:
+        case Value::Kind::Map: return ObjectEncoder(arg).JsonString();
     }
     return "";
 }
