@@ -11,7 +11,8 @@ bool listed(const std::vector<std::string>& names, const std::string& name) {
 }
 
 // A loose value made into the records a field of records holds: an object is one, a list its objects, null none.
-std::vector<Ref<Record>> recordsOf(const Value& value, const RecordField& field, const std::vector<std::string>& excluded) {
+std::vector<Ref<Record>> recordsOf(const Value& value, const RecordField& field,
+                                   const std::vector<std::string>& excluded) {
     std::vector<Ref<Record>> out;
     auto one = [&](const Value& item) {
         Ref<Record> made = field.recordType()->create();
@@ -52,8 +53,10 @@ void fillFromJson(const Value& object, Record& target) {
     for (const auto& [key, value] : object.entries()) {
         const RecordField* f = type.field(key);
         if (!f) continue;
-        if (f->holdsRecords()) f->setRecords(target, jsonRecords(value, *f));
-        else f->set(target, value);
+        if (f->holdsRecords())
+            f->setRecords(target, jsonRecords(value, *f));
+        else
+            f->set(target, value);
     }
 }
 
@@ -84,8 +87,10 @@ void ObjectUtil::cloneProperties(const Value& source, Record& target, const std:
         const RecordField* f = type.field(key);
         if (!f || listed(excluded, key)) continue;
         try {
-            if (f->holdsRecords()) f->setRecords(target, recordsOf(value, *f, excluded));
-            else f->set(target, value);
+            if (f->holdsRecords())
+                f->setRecords(target, recordsOf(value, *f, excluded));
+            else
+                f->set(target, value);
         } catch (const FieldError&) {
             // One field the source cannot fill does not stop the others.
         }
@@ -98,8 +103,10 @@ void ObjectUtil::cloneProperties(const Record& source, Record& target, const std
         const RecordField* f = type.field(from->name());
         if (!f || listed(excluded, from->name())) continue;
         try {
-            if (f->holdsRecords()) f->setRecords(target, from->records(source));
-            else f->set(target, from->get(source));
+            if (f->holdsRecords())
+                f->setRecords(target, from->records(source));
+            else
+                f->set(target, from->get(source));
         } catch (const FieldError&) {
             // As above: the field keeps what it had.
         }
@@ -119,7 +126,8 @@ std::vector<Ref<Record>> ObjectUtil::JSONParse(std::string_view text, const Reco
         out.push_back(toRecord(parsed, element));
         return out;
     }
-    if (!parsed.isList()) throw JsonParseError("JSON text for " + element.name() + " holds neither a list nor an object");
+    if (!parsed.isList())
+        throw JsonParseError("JSON text for " + element.name() + " holds neither a list nor an object");
     for (const auto& item : parsed.items()) {
         if (!item.isObject()) throw JsonParseError("a list for " + element.name() + " holds an item that is no object");
         out.push_back(toRecord(item, element));

@@ -24,9 +24,9 @@ std::string twoDigits(std::int64_t n) { return n <= 9 ? fmt::format("0{}", n) : 
 
 std::string clockText(std::int64_t hours, std::int64_t minutes, std::int64_t seconds, int step) {
     switch (step) {
-    case 1: return twoDigits(seconds);
-    case 2: return twoDigits(minutes) + ":" + twoDigits(seconds);
-    default: return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+        case 1: return twoDigits(seconds);
+        case 2: return twoDigits(minutes) + ":" + twoDigits(seconds);
+        default: return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
     }
 }
 
@@ -83,8 +83,8 @@ std::string Utils::formatTime(double t, int step) {
 
 void Utils::gray(DisplayObject& object) {
     constexpr double third = 0.33;
-    object.setFilters({ColorMatrixFilter{{third, third, third, 0, 0, third, third, third, 0, 0, third, third, third, 0,
-                                          0, 0, 0, 0, 1, 0}}});
+    object.setFilters({ColorMatrixFilter{
+        {third, third, third, 0, 0, third, third, third, 0, 0, third, third, third, 0, 0, 0, 0, 0, 1, 0}}});
 }
 
 void Utils::unGray(DisplayObject& object) { object.setFilters({}); }

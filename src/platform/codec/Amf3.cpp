@@ -144,21 +144,21 @@ AmfValue AmfValue::records(const std::vector<Ref<Record>>& items) {
 
 AmfValue AmfValue::from(const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::Absent: return {};
-    case Value::Kind::Null: return null();
-    case Value::Kind::Flag: return flag(value.toBool());
-    case Value::Kind::Number: return number(value.toNumber());
-    case Value::Kind::Text: return text(value.text());
-    case Value::Kind::List: {
-        Array a;
-        for (const auto& item : value.items()) a.dense.push_back(from(item));
-        return array(std::move(a));
-    }
-    case Value::Kind::Map: {
-        Object o;
-        for (const auto& [key, item] : value.entries()) o.members.emplace_back(key, from(item));
-        return object(std::move(o));
-    }
+        case Value::Kind::Absent: return {};
+        case Value::Kind::Null: return null();
+        case Value::Kind::Flag: return flag(value.toBool());
+        case Value::Kind::Number: return number(value.toNumber());
+        case Value::Kind::Text: return text(value.text());
+        case Value::Kind::List: {
+            Array a;
+            for (const auto& item : value.items()) a.dense.push_back(from(item));
+            return array(std::move(a));
+        }
+        case Value::Kind::Map: {
+            Object o;
+            for (const auto& [key, item] : value.entries()) o.members.emplace_back(key, from(item));
+            return object(std::move(o));
+        }
     }
     return {};
 }
@@ -194,49 +194,50 @@ std::vector<Ref<Record>> AmfValue::asRecords() const {
 
 Value AmfValue::toValue() const {
     switch (kind_) {
-    case Kind::Undefined: return {};
-    case Kind::Null: return nullptr;
-    case Kind::Flag: return toBool();
-    case Kind::Integer:
-    case Kind::Double:
-    case Kind::Date: return number_;
-    case Kind::Text:
-    case Kind::Bytes: return *text_;
-    case Kind::Array: {
-        if (array_->named.empty()) {
-            Value::List list;
-            for (const auto& item : array_->dense) list.push_back(item.toValue());
-            return Value(std::move(list));
+        case Kind::Undefined: return {};
+        case Kind::Null: return nullptr;
+        case Kind::Flag: return toBool();
+        case Kind::Integer:
+        case Kind::Double:
+        case Kind::Date: return number_;
+        case Kind::Text:
+        case Kind::Bytes: return *text_;
+        case Kind::Array: {
+            if (array_->named.empty()) {
+                Value::List list;
+                for (const auto& item : array_->dense) list.push_back(item.toValue());
+                return Value(std::move(list));
+            }
+            Value out = Value::object();
+            for (std::size_t i = 0; i < array_->dense.size(); ++i)
+                out.set(std::to_string(i), array_->dense[i].toValue());
+            for (const auto& [key, item] : array_->named) out.set(key, item.toValue());
+            return out;
         }
-        Value out = Value::object();
-        for (std::size_t i = 0; i < array_->dense.size(); ++i) out.set(std::to_string(i), array_->dense[i].toValue());
-        for (const auto& [key, item] : array_->named) out.set(key, item.toValue());
-        return out;
-    }
-    case Kind::Object: {
-        if (object_->record) return object_->record->fieldValues();
-        Value out = Value::object();
-        for (const auto* part : {&object_->sealed, &object_->members})
-            for (const auto& [key, item] : *part) out.set(key, item.toValue());
-        return out;
-    }
-    case Kind::Dictionary: {
-        Value out = Value::object();
-        for (const auto& [key, item] : dictionary_->entries) out.set(key.toValue().toText(), item.toValue());
-        return out;
-    }
+        case Kind::Object: {
+            if (object_->record) return object_->record->fieldValues();
+            Value out = Value::object();
+            for (const auto* part : {&object_->sealed, &object_->members})
+                for (const auto& [key, item] : *part) out.set(key, item.toValue());
+            return out;
+        }
+        case Kind::Dictionary: {
+            Value out = Value::object();
+            for (const auto& [key, item] : dictionary_->entries) out.set(key.toValue().toText(), item.toValue());
+            return out;
+        }
     }
     return {};
 }
 
 const void* AmfValue::identity() const noexcept {
     switch (kind_) {
-    case Kind::Array: return array_.get();
-    case Kind::Object: return object_->record ? static_cast<const void*>(object_->record.get()) : object_.get();
-    case Kind::Dictionary: return dictionary_.get();
-    case Kind::Bytes:
-    case Kind::Date: return text_.get();
-    default: return nullptr;
+        case Kind::Array: return array_.get();
+        case Kind::Object: return object_->record ? static_cast<const void*>(object_->record.get()) : object_.get();
+        case Kind::Dictionary: return dictionary_.get();
+        case Kind::Bytes:
+        case Kind::Date: return text_.get();
+        default: return nullptr;
     }
 }
 
@@ -324,73 +325,73 @@ void Amf3Writer::string(const std::string& s, Tables& t) {
 void Amf3Writer::value(const AmfValue& v, Tables& t) {
     using K = AmfValue::Kind;
     switch (v.kind()) {
-    case K::Undefined: out_.push_back(UNDEFINED); return;
-    case K::Null: out_.push_back(NULL_MARKER); return;
-    case K::Flag: out_.push_back(v.toBool() ? TRUE_MARKER : FALSE_MARKER); return;
-    case K::Integer:
-        out_.push_back(INTEGER);
-        u29(static_cast<std::uint32_t>(static_cast<std::int32_t>(v.toNumber())) & maxU29);
-        return;
-    case K::Double:
-        out_.push_back(DOUBLE);
-        double64(v.toNumber());
-        return;
-    case K::Text:
-        out_.push_back(STRING);
-        string(v.text(), t);
-        return;
-    default: break;
+        case K::Undefined: out_.push_back(UNDEFINED); return;
+        case K::Null: out_.push_back(NULL_MARKER); return;
+        case K::Flag: out_.push_back(v.toBool() ? TRUE_MARKER : FALSE_MARKER); return;
+        case K::Integer:
+            out_.push_back(INTEGER);
+            u29(static_cast<std::uint32_t>(static_cast<std::int32_t>(v.toNumber())) & maxU29);
+            return;
+        case K::Double:
+            out_.push_back(DOUBLE);
+            double64(v.toNumber());
+            return;
+        case K::Text:
+            out_.push_back(STRING);
+            string(v.text(), t);
+            return;
+        default: break;
     }
 
     // The kinds that go into the object table: a second sight of one is a reference.
-    static const std::map<K, std::uint8_t> markers = {{K::Date, DATE},        {K::Array, ARRAY},
-                                                      {K::Object, OBJECT},    {K::Bytes, BYTE_ARRAY},
-                                                      {K::Dictionary, DICTIONARY}};
+    static const std::map<K, std::uint8_t> markers = {
+        {K::Date, DATE}, {K::Array, ARRAY}, {K::Object, OBJECT}, {K::Bytes, BYTE_ARRAY}, {K::Dictionary, DICTIONARY}};
     out_.push_back(static_cast<char>(markers.at(v.kind())));
     if (auto found = t.objects.find(v.identity()); found != t.objects.end()) return u29(found->second << 1);
     auto index = static_cast<std::uint32_t>(t.objects.size());
     t.objects.emplace(v.identity(), index);
 
     switch (v.kind()) {
-    case K::Date:
-        u29(1);
-        double64(v.toNumber());
-        break;
-    case K::Bytes:
-        u29(static_cast<std::uint32_t>(v.text().size()) << 1 | 1);
-        out_ += v.text();
-        break;
-    case K::Array: {
-        const auto& a = v.asArray();
-        u29(static_cast<std::uint32_t>(a.dense.size()) << 1 | 1);
-        for (const auto& [key, item] : a.named) {
-            string(key, t);
-            value(item, t);
+        case K::Date:
+            u29(1);
+            double64(v.toNumber());
+            break;
+        case K::Bytes:
+            u29(static_cast<std::uint32_t>(v.text().size()) << 1 | 1);
+            out_ += v.text();
+            break;
+        case K::Array: {
+            const auto& a = v.asArray();
+            u29(static_cast<std::uint32_t>(a.dense.size()) << 1 | 1);
+            for (const auto& [key, item] : a.named) {
+                string(key, t);
+                value(item, t);
+            }
+            string("", t);
+            for (const auto& item : a.dense) value(item, t);
+            break;
         }
-        string("", t);
-        for (const auto& item : a.dense) value(item, t);
-        break;
-    }
-    case K::Object:
-        if (auto r = v.asRecord()) recordObject(*r, t);
-        else object(v.asObject(), t);
-        break;
-    case K::Dictionary: {
-        const auto& d = v.asDictionary();
-        u29(static_cast<std::uint32_t>(d.entries.size()) << 1 | 1);
-        out_.push_back(d.weakKeys ? 1 : 0);
-        for (const auto& [key, item] : d.entries) {
-            value(key, t);
-            value(item, t);
+        case K::Object:
+            if (auto r = v.asRecord())
+                recordObject(*r, t);
+            else
+                object(v.asObject(), t);
+            break;
+        case K::Dictionary: {
+            const auto& d = v.asDictionary();
+            u29(static_cast<std::uint32_t>(d.entries.size()) << 1 | 1);
+            out_.push_back(d.weakKeys ? 1 : 0);
+            for (const auto& [key, item] : d.entries) {
+                value(key, t);
+                value(item, t);
+            }
+            break;
         }
-        break;
-    }
-    default: break;
+        default: break;
     }
 }
 
-void Amf3Writer::traits(const std::string& className, bool dynamic, const std::vector<std::string>& sealed,
-                        Tables& t) {
+void Amf3Writer::traits(const std::string& className, bool dynamic, const std::vector<std::string>& sealed, Tables& t) {
     std::string key = className + (dynamic ? "+" : "-");
     for (const auto& name : sealed) key += "\x1F" + name;
     if (auto found = t.traits.find(key); found != t.traits.end()) return u29(found->second << 2 | 1);
@@ -423,13 +424,13 @@ void Amf3Writer::recordObject(const Record& r, Tables& t) {
     traits(Amf3Aliases::inst().aliasOf(type), false, names, t);
     for (const auto& f : type.fields()) {
         switch (f->kind()) {
-        case RecordField::Kind::Record: {
-            auto held = f->records(r);
-            value(held.empty() ? AmfValue::null() : AmfValue::record(held.front()), t);
-            break;
-        }
-        case RecordField::Kind::Records: value(AmfValue::records(f->records(r)), t); break;
-        default: value(AmfValue::from(f->get(r)), t); break;
+            case RecordField::Kind::Record: {
+                auto held = f->records(r);
+                value(held.empty() ? AmfValue::null() : AmfValue::record(held.front()), t);
+                break;
+            }
+            case RecordField::Kind::Records: value(AmfValue::records(f->records(r)), t); break;
+            default: value(AmfValue::from(f->get(r)), t); break;
         }
     }
 }
@@ -528,23 +529,24 @@ AmfValue Amf3Reader::value(Tables& t, int depth) {
     if (depth > maxDepth) fail("nesting deeper than " + std::to_string(maxDepth));
     std::uint8_t marker = byte();
     switch (marker) {
-    case UNDEFINED: return {};
-    case NULL_MARKER: return AmfValue::null();
-    case FALSE_MARKER: return AmfValue::flag(false);
-    case TRUE_MARKER: return AmfValue::flag(true);
-    case INTEGER: {
-        std::uint32_t n = u29();
-        // The 29th bit is the sign.
-        return AmfValue::integer(n & 0x10000000 ? static_cast<std::int32_t>(n) - (1 << 29) : static_cast<std::int32_t>(n));
-    }
-    case DOUBLE: return AmfValue::real(double64());
-    case STRING: return AmfValue::text(string(t));
-    case DATE: return dateValue(t);
-    case ARRAY: return arrayValue(t, depth);
-    case OBJECT: return objectValue(t, depth);
-    case BYTE_ARRAY: return bytesValue(t);
-    case DICTIONARY: return dictionaryValue(t, depth);
-    default: fail("an unknown marker " + std::to_string(marker));
+        case UNDEFINED: return {};
+        case NULL_MARKER: return AmfValue::null();
+        case FALSE_MARKER: return AmfValue::flag(false);
+        case TRUE_MARKER: return AmfValue::flag(true);
+        case INTEGER: {
+            std::uint32_t n = u29();
+            // The 29th bit is the sign.
+            return AmfValue::integer(n & 0x10000000 ? static_cast<std::int32_t>(n) - (1 << 29)
+                                                    : static_cast<std::int32_t>(n));
+        }
+        case DOUBLE: return AmfValue::real(double64());
+        case STRING: return AmfValue::text(string(t));
+        case DATE: return dateValue(t);
+        case ARRAY: return arrayValue(t, depth);
+        case OBJECT: return objectValue(t, depth);
+        case BYTE_ARRAY: return bytesValue(t);
+        case DICTIONARY: return dictionaryValue(t, depth);
+        default: fail("an unknown marker " + std::to_string(marker));
     }
 }
 

@@ -65,13 +65,14 @@ public:
     /// `RecordType::of<CfgItem>("data::CfgItem", field("id", &CfgItem::id), field("name", &CfgItem::name))`.
     template <class R, class... F>
     static RecordType of(std::string name, F... fields) {
-        return RecordType(std::move(name), [] { return Ref<Record>(make<R>()); }, Fields{std::move(fields)...});
+        return RecordType(
+            std::move(name), [] { return Ref<Record>(make<R>()); }, Fields{std::move(fields)...});
     }
     /// The same for a class that adds fields to a record base.
     template <class R, class... F>
     static RecordType derived(std::string name, const RecordType& base, F... fields) {
-        return RecordType(std::move(name), [] { return Ref<Record>(make<R>()); }, Fields{std::move(fields)...},
-                          &base);
+        return RecordType(
+            std::move(name), [] { return Ref<Record>(make<R>()); }, Fields{std::move(fields)...}, &base);
     }
 
     const std::string& name() const noexcept { return name_; }
@@ -132,17 +133,28 @@ struct IsRecordList<std::vector<Ref<T>>> : std::true_type {
 template <class T>
 constexpr RecordField::Kind fieldKind() {
     using K = RecordField::Kind;
-    if constexpr (std::is_same_v<T, bool>) return K::Flag;
-    else if constexpr (std::is_same_v<T, std::int32_t>) return K::Int;
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return K::UInt;
-    else if constexpr (std::is_same_v<T, std::int64_t>) return K::Int64;
-    else if constexpr (std::is_same_v<T, double>) return K::Number;
-    else if constexpr (std::is_same_v<T, std::string>) return K::Text;
-    else if constexpr (std::is_same_v<T, Value>) return K::Any;
-    else if constexpr (std::is_same_v<T, Value::List>) return K::List;
-    else if constexpr (IsRef<T>::value) return K::Record;
-    else if constexpr (IsRecordList<T>::value) return K::Records;
-    else static_assert(sizeof(T) == 0, "a record field must be a number, flag, text, Value, list or records");
+    if constexpr (std::is_same_v<T, bool>)
+        return K::Flag;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return K::Int;
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return K::UInt;
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return K::Int64;
+    else if constexpr (std::is_same_v<T, double>)
+        return K::Number;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return K::Text;
+    else if constexpr (std::is_same_v<T, Value>)
+        return K::Any;
+    else if constexpr (std::is_same_v<T, Value::List>)
+        return K::List;
+    else if constexpr (IsRef<T>::value)
+        return K::Record;
+    else if constexpr (IsRecordList<T>::value)
+        return K::Records;
+    else
+        static_assert(sizeof(T) == 0, "a record field must be a number, flag, text, Value, list or records");
 }
 
 /// Stores a loose value in a plain field, converting as the game's data expects.
@@ -155,8 +167,10 @@ public:
     MemberField(std::string name, T R::*member) : RecordField(std::move(name), fieldKind<T>()), member_(member) {}
 
     Value get(const Record& record) const override {
-        if constexpr (IsRef<T>::value || IsRecordList<T>::value) return {};
-        else return loadField(kind(), &(self(record).*member_));
+        if constexpr (IsRef<T>::value || IsRecordList<T>::value)
+            return {};
+        else
+            return loadField(kind(), &(self(record).*member_));
     }
     void set(Record& record, const Value& value) const override {
         if constexpr (IsRef<T>::value || IsRecordList<T>::value) {
@@ -167,9 +181,12 @@ public:
         }
     }
     const RecordType* recordType() const override {
-        if constexpr (IsRef<T>::value) return &IsRef<T>::Element::type();
-        else if constexpr (IsRecordList<T>::value) return &IsRecordList<T>::Element::type();
-        else return nullptr;
+        if constexpr (IsRef<T>::value)
+            return &IsRef<T>::Element::type();
+        else if constexpr (IsRecordList<T>::value)
+            return &IsRecordList<T>::Element::type();
+        else
+            return nullptr;
     }
     std::vector<Ref<Record>> records(const Record& record) const override {
         if constexpr (IsRef<T>::value) {
@@ -204,8 +221,7 @@ private:
     Ref<E> cast(const Ref<Record>& item) const {
         if (!item) return {};
         if (!item->recordType().is(E::type()))
-            throw FieldError("field '" + name() + "' takes " + E::type().name() + ", not " +
-                             item->recordType().name());
+            throw FieldError("field '" + name() + "' takes " + E::type().name() + ", not " + item->recordType().name());
         return Ref<E>(static_cast<E*>(item.get()));
     }
 

@@ -1,0 +1,88 @@
+#include <cmath>
+
+#include "RuntimeTest.h"
+#include "framework/utils/ObjectEncoder.h"
+#include "framework/utils/ObjectUtil.h"
+#include "framework/utils/Reflection.h"
+
+namespace {
+
+class Node : public Record {
+public:
+    std::int32_t id = 0;
+    std::string name = "unset";
+    double rate = 0;
+    bool open = false;
+    std::vector<Ref<Node>> list;
+    Ref<Node> inner;
+    static const RecordType& type() {
+        static const RecordType t = RecordType::of<Node>(
+            "game.data::Node", field("id", &Node::id), field("name", &Node::name), field("rate", &Node::rate),
+            field("open", &Node::open), field("list", &Node::list), field("inner", &Node::inner));
+        return t;
+    }
+    const RecordType& recordType() const override { return type(); }
+};
+
+Node& node(const Ref<Record>& r) { return dynamic_cast<Node&>(*r); }
+
+class ObjectUtilTest : public RuntimeTest {};
+
+TEST_F(ObjectUtilTest, ParsedRecordsKeepOnlyTheKeysTheyDeclare) {
+    auto rows =
+        ObjectUtil::JSONParse(R"([{"id":1,"name":"x","extra":5},{"id":"12","rate":"abc","open":"0"}])", Node::type());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(node(rows[0]).id, 1);
+    EXPECT_EQ(node(rows[0]).name, "x");
+    EXPECT_EQ(node(rows[1]).id, 12);
+    EXPECT_EQ(node(rows[1]).name, "unset") << "a key the row lacks keeps its first value";
+    EXPECT_TRUE(std::isnan(node(rows[1]).rate));
+    EXPECT_TRUE(node(rows[1]).open) << "a non-empty text is true";
+
+    auto nested = ObjectUtil::JSONParse(R"({"id":1,"list":[{"id":2}],"inner":{"id":3}})", Node::type());
+    ASSERT_EQ(node(nested.at(0)).list.size(), 1u);
+    EXPECT_EQ(node(nested[0]).list[0]->id, 2);
+    EXPECT_EQ(node(nested[0]).inner->id, 3);
+}
+
+TEST_F(ObjectUtilTest, WhatARecordCannotTakeFailsTheWholeParse) {
+    for (const char* text : {R"([{"id":1,"list":5}])", R"([{"id":1,"list":[3]}])", R"([1])", "[{", R"("text")"})
+        EXPECT_THROW(ObjectUtil::JSONParse(text, Node::type()), JsonParseError) << text;
+    EXPECT_EQ(ObjectUtil::JSONParse(R"({"a":[1]})")["a"][0], Value(1));
+}
+
+TEST_F(ObjectUtilTest, CloningSkipsWhatAFieldCannotTake) {
+    auto target = make<Node>();
+    ObjectUtil::cloneProperties(Value{{"id", 4}, {"list", 9}, {"inner", nullptr}, {"name", "n"}}, *target, {"name"});
+    EXPECT_EQ(target->id, 4);
+    EXPECT_EQ(target->name, "unset");
+    ASSERT_TRUE(target->inner) << "null gives an empty record of the field's class";
+    EXPECT_EQ(target->inner->id, 0);
+}
+
+TEST_F(ObjectUtilTest, TheLogFormEscapesAndLeavesOutRecordsNotAskedFor) {
+    EXPECT_EQ(ObjectEncoder::quote("\"\\\n"), R"("\"\\\n")");
+    EXPECT_EQ(ObjectEncoder::quote("\x01\x1f/中"), "\"\\u0001\\u001f/中\"");
+    EXPECT_EQ(ObjectEncoder(Value::object()).JsonString(), "\"\"");
+    EXPECT_EQ(ObjectEncoder(Value()).JsonString(), "\"\"");
+    EXPECT_EQ(ObjectEncoder(Value::list()).JsonString(), "[]");
+    EXPECT_EQ(ObjectEncoder(Value{{"b", 3.0}, {"a", NAN}}, true).JsonString(), R"({"a":NaN,"b":3})");
+
+    auto outer = make<Node>();
+    outer->inner = make<Node>();
+    outer->inner->id = 2;
+    EXPECT_EQ(ObjectEncoder(*outer).JsonString(), R"({"id":0,"name":"unset","rate":0,"open":false})");
+    EXPECT_NE(ObjectEncoder(*outer, false, {&Node::type()}).JsonString().find(R"("inner":{"id":2)"), std::string::npos);
+}
+
+TEST_F(ObjectUtilTest, ClassesAreFoundByTheirRegisteredName) {
+    auto r = make<Node>();
+    EXPECT_EQ(Reflection::getTinyClassName(*r), "Node");
+    EXPECT_EQ(Reflection::getClassName(*r), "game.data.Node");
+    EXPECT_EQ(Reflection::getClassByName("game.data::Node"), nullptr);
+    Reflection::registerClass(Node::type());
+    EXPECT_EQ(Reflection::getClassByName("game.data::Node"), &Node::type());
+    EXPECT_TRUE(Reflection::getInstanceByName("game.data::Node").as<Node>());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "RuntimeTest.h"
+#include "framework/core/Config.h"
+#include "game/configs/ColorConst.h"
+#include "game/utils/DateUtil.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Utils.h"
+
+namespace {
+
+class UtilsTest : public RuntimeTest {};
+
+TEST_F(UtilsTest, ToastTextWritesTheColourWithoutLeadingZeros) {
+    const std::pair<std::uint32_t, const char*> colours[] = {
+        {0xFF6600, "ff6600"}, {ColorConst::INFO_COLOR, "cc66"}, {ColorConst::RED_COLOR, "ff00000"}, {0, "0"}};
+    for (const auto& [colour, hex] : colours)
+        EXPECT_EQ(Utils::getHtmlText("购买成功", colour),
+                  std::string("<font color='#") + hex + "' size='28' bold = 'true'>购买成功</font>");
+    EXPECT_EQ(Utils::getHtmlText("<b>x</b>", 1, true), Utils::getHtmlText("<b>x</b>", 1, false));
+    EXPECT_NE(Utils::getHtmlText("<b>x</b>", 1).find("<b>x</b>"), std::string::npos) << "content stays markup";
+    EXPECT_EQ(Utils::escape("<b>&"), "&lt;b&gt;&amp;");
+}
+
+TEST_F(UtilsTest, ClockTexts) {
+    const std::pair<double, const char*> secs[] = {
+        {0, "00:00:00"}, {125, "00:02:05"}, {360000, "100:00:00"}, {59.9, "00:00:59"}, {-5, "00:00:00"}};
+    for (const auto& [s, text] : secs) EXPECT_EQ(DateUtil::SecToTime(s), text) << s;
+
+    Config::setSystemTime(1'000'000);
+    struct Case {
+        double t;
+        int step;
+        const char* coolDown;
+        const char* time;
+    };
+    const Case cases[] = {
+        {1'000'000 - 1, 3, "00:00:00", "00:00:00"},
+        {1'000'000 - 1, 2, "00:00", "00:00"},
+        {1'000'000 + 3'725'900, 3, "01:02:05", "01:02:05"},
+        {1'000'000 + 65'000, 2, "01:05", "01:05"},
+        {1'000'000 + 9'000, 1, "09", "09"},
+        {1'000'000 + 90'000'000, 3, "25:00:00", "1天01:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utils::formatCoolDown(c.t, c.step), c.coolDown) << c.t;
+        EXPECT_EQ(Utils::formatTime(c.t, c.step), c.time) << c.t;
+    }
+    EXPECT_EQ(DateUtil::TimeToSec("1:02:03"), 3723);
+}
+
+TEST_F(UtilsTest, NumberHelpers) {
+    EXPECT_EQ(Utils::toNumber(1.5, 0.25), "1.50");
+    EXPECT_EQ(Utils::toNumber(1.5, 3), "1.5");
+    EXPECT_EQ(Utils::ceilWithBase(7, 5), 10);
+    EXPECT_EQ(Utils::ceilWithBase(10, 5), 10);
+    EXPECT_EQ(Utils::floorWithBase(-7, 5), -5) << "the remainder keeps the sign of the target";
+    EXPECT_EQ(DateUtil::mouthCountText(12), "一年");
+    EXPECT_EQ(DateUtil::mouthCountText(2), "");
+}
+
+TEST_F(UtilsTest, CalendarSteps) {
+    auto day = DateUtil::MysqlTimestampToDate("2012-01-31 09:05:07");
+    ASSERT_TRUE(day);
+    EXPECT_EQ(DateUtil::getChineseDay(*day), "星期二");
+    EXPECT_EQ(DateUtil::getEnglishDay(DateUtil::getNextDay(*day)), "Wednesday");
+    EXPECT_EQ(DateUtil::getLastDayOfMonth(DateUtil::getNextMonth(DateUtil::getFristDayOfMonth(*day))),
+              *DateUtil::MysqlTimestampToDate("2012-02-29 09:05:07"));
+    EXPECT_FALSE(DateUtil::MysqlTimestampToDate("never"));
+}
+
+TEST_F(UtilsTest, TheGameMapKeepsInsertionOrder) {
+    game::HashMap map;
+    map.put("b", 1);
+    map.put("a", 2);
+    EXPECT_EQ(map.put("b", 3), Value(1));
+    EXPECT_EQ(map.keys(), (std::vector<Value>{"b", "a"}));
+    EXPECT_EQ(map.values(), (Value::List{3, 2}));
+    EXPECT_TRUE(map.containsValue("2"));
+    EXPECT_EQ(map.getKeyByValue("3"), Value("b"));
+    EXPECT_EQ(map.remove("b"), Value(3));
+    EXPECT_EQ(map.remove("b"), Value(nullptr));
+
+    map.put("n", nullptr);
+    map.put("n", nullptr);
+    EXPECT_EQ(map.size(), 3u) << "a key holding null is not present, so it is listed again";
+
+    map.putAllByArr({"x", "x2"});
+    EXPECT_EQ(map.getValue("x2"), Value("x2"));
+    map.put("y", "x");
+    map.put("z", "x");
+    map.removeByValue("x");
+    EXPECT_EQ(map.keys(), (std::vector<Value>{"x2"}));
+}
+
+}  // namespace
