@@ -45,7 +45,7 @@ public:
     template <class R>
     static std::vector<Ref<R>> JSONParseAs(std::string_view text) {
         std::vector<Ref<R>> out;
-        for (auto& item : JSONParse(text, R::type())) out.push_back(Ref<R>(static_cast<R*>(item.get())));
+        for (auto& item : JSONParse(text, R::recordClass())) out.push_back(Ref<R>(static_cast<R*>(item.get())));
         return out;
     }
     /// One JSON object made into a record of `element`, with its keys taken as above.

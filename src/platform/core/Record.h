@@ -93,19 +93,20 @@ private:
     const RecordType* base_;
 };
 
-/// The base of records that name their fields. A record class keeps its description in a static `type()` and
+/// The base of records that name their fields. A record class keeps its description in a static `recordClass()`
+/// (not `type()`: many tables have a field of that name) and
 /// answers it from `recordType()`:
 ///
 ///     class CfgItem : public Record {
 ///     public:
 ///         std::int32_t id = 0;
 ///         std::string name;
-///         static const RecordType& type() {
+///         static const RecordType& recordClass() {
 ///             static const RecordType t = RecordType::of<CfgItem>("data::CfgItem", field("id", &CfgItem::id),
 ///                                                                 field("name", &CfgItem::name));
 ///             return t;
 ///         }
-///         const RecordType& recordType() const override { return type(); }
+///         const RecordType& recordType() const override { return recordClass(); }
 ///     };
 class Record : public Object {
 public:
@@ -182,9 +183,9 @@ public:
     }
     const RecordType* recordType() const override {
         if constexpr (IsRef<T>::value)
-            return &IsRef<T>::Element::type();
+            return &IsRef<T>::Element::recordClass();
         else if constexpr (IsRecordList<T>::value)
-            return &IsRecordList<T>::Element::type();
+            return &IsRecordList<T>::Element::recordClass();
         else
             return nullptr;
     }
@@ -220,8 +221,9 @@ private:
     template <class E>
     Ref<E> cast(const Ref<Record>& item) const {
         if (!item) return {};
-        if (!item->recordType().is(E::type()))
-            throw FieldError("field '" + name() + "' takes " + E::type().name() + ", not " + item->recordType().name());
+        if (!item->recordType().is(E::recordClass()))
+            throw FieldError("field '" + name() + "' takes " + E::recordClass().name() + ", not " +
+                             item->recordType().name());
         return Ref<E>(static_cast<E*>(item.get()));
     }
 

@@ -15,13 +15,13 @@ public:
     bool open = false;
     std::vector<Ref<Node>> list;
     Ref<Node> inner;
-    static const RecordType& type() {
+    static const RecordType& recordClass() {
         static const RecordType t = RecordType::of<Node>(
             "game.data::Node", field("id", &Node::id), field("name", &Node::name), field("rate", &Node::rate),
             field("open", &Node::open), field("list", &Node::list), field("inner", &Node::inner));
         return t;
     }
-    const RecordType& recordType() const override { return type(); }
+    const RecordType& recordType() const override { return recordClass(); }
 };
 
 Node& node(const Ref<Record>& r) { return dynamic_cast<Node&>(*r); }
@@ -30,7 +30,7 @@ class ObjectUtilTest : public RuntimeTest {};
 
 TEST_F(ObjectUtilTest, ParsedRecordsKeepOnlyTheKeysTheyDeclare) {
     auto rows =
-        ObjectUtil::JSONParse(R"([{"id":1,"name":"x","extra":5},{"id":"12","rate":"abc","open":"0"}])", Node::type());
+        ObjectUtil::JSONParse(R"([{"id":1,"name":"x","extra":5},{"id":"12","rate":"abc","open":"0"}])", Node::recordClass());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(node(rows[0]).id, 1);
     EXPECT_EQ(node(rows[0]).name, "x");
@@ -39,7 +39,7 @@ TEST_F(ObjectUtilTest, ParsedRecordsKeepOnlyTheKeysTheyDeclare) {
     EXPECT_TRUE(std::isnan(node(rows[1]).rate));
     EXPECT_TRUE(node(rows[1]).open) << "a non-empty text is true";
 
-    auto nested = ObjectUtil::JSONParse(R"({"id":1,"list":[{"id":2}],"inner":{"id":3}})", Node::type());
+    auto nested = ObjectUtil::JSONParse(R"({"id":1,"list":[{"id":2}],"inner":{"id":3}})", Node::recordClass());
     ASSERT_EQ(node(nested.at(0)).list.size(), 1u);
     EXPECT_EQ(node(nested[0]).list[0]->id, 2);
     EXPECT_EQ(node(nested[0]).inner->id, 3);
@@ -47,7 +47,7 @@ TEST_F(ObjectUtilTest, ParsedRecordsKeepOnlyTheKeysTheyDeclare) {
 
 TEST_F(ObjectUtilTest, WhatARecordCannotTakeFailsTheWholeParse) {
     for (const char* text : {R"([{"id":1,"list":5}])", R"([{"id":1,"list":[3]}])", R"([1])", "[{", R"("text")"})
-        EXPECT_THROW(ObjectUtil::JSONParse(text, Node::type()), JsonParseError) << text;
+        EXPECT_THROW(ObjectUtil::JSONParse(text, Node::recordClass()), JsonParseError) << text;
     EXPECT_EQ(ObjectUtil::JSONParse(R"({"a":[1]})")["a"][0], Value(1));
 }
 
@@ -72,7 +72,7 @@ TEST_F(ObjectUtilTest, TheLogFormEscapesAndLeavesOutRecordsNotAskedFor) {
     outer->inner = make<Node>();
     outer->inner->id = 2;
     EXPECT_EQ(ObjectEncoder(*outer).JsonString(), R"({"id":0,"name":"unset","rate":0,"open":false})");
-    EXPECT_NE(ObjectEncoder(*outer, false, {&Node::type()}).JsonString().find(R"("inner":{"id":2)"), std::string::npos);
+    EXPECT_NE(ObjectEncoder(*outer, false, {&Node::recordClass()}).JsonString().find(R"("inner":{"id":2)"), std::string::npos);
 }
 
 TEST_F(ObjectUtilTest, ClassesAreFoundByTheirRegisteredName) {
@@ -80,8 +80,8 @@ TEST_F(ObjectUtilTest, ClassesAreFoundByTheirRegisteredName) {
     EXPECT_EQ(Reflection::getTinyClassName(*r), "Node");
     EXPECT_EQ(Reflection::getClassName(*r), "game.data.Node");
     EXPECT_EQ(Reflection::getClassByName("game.data::Node"), nullptr);
-    Reflection::registerClass(Node::type());
-    EXPECT_EQ(Reflection::getClassByName("game.data::Node"), &Node::type());
+    Reflection::registerClass(Node::recordClass());
+    EXPECT_EQ(Reflection::getClassByName("game.data::Node"), &Node::recordClass());
     EXPECT_TRUE(Reflection::getInstanceByName("game.data::Node").as<Node>());
 }
 

@@ -14,13 +14,13 @@ public:
     double speed = 0;
     bool leader = false;
     std::vector<Ref<Hero>> followers;
-    static const RecordType& type() {
+    static const RecordType& recordClass() {
         static const RecordType t = RecordType::of<Hero>(
             "game.data::Hero", field("id", &Hero::id), field("name", &Hero::name), field("speed", &Hero::speed),
             field("leader", &Hero::leader), field("followers", &Hero::followers));
         return t;
     }
-    const RecordType& recordType() const override { return type(); }
+    const RecordType& recordType() const override { return recordClass(); }
 };
 
 Ref<Hero> hero(int id, std::string name) {
@@ -98,7 +98,7 @@ TEST_F(Amf3Test, RepeatedTextsAndObjectsGoByReference) {
 }
 
 TEST_F(Amf3Test, RecordsComeBackAsTheirClassUnderTheirAlias) {
-    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::type());
+    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::recordClass());
     auto lead = hero(1, "甲");
     lead->leader = true;
     auto second = hero(2, "乙");
@@ -124,7 +124,7 @@ TEST_F(Amf3Test, RecordsComeBackAsTheirClassUnderTheirAlias) {
 
 TEST_F(Amf3Test, AnUnknownAliasReadsAsAnObjectOfThatClassName) {
     std::string bytes = encode(AmfValue::records({hero(3, "丙")}));
-    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::type());
+    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::recordClass());
     std::string typed = encode(AmfValue::records({hero(3, "丙")}));
     // Written before the alias was known: an anonymous object.
     EXPECT_TRUE(decode(bytes).value.asRecords().empty());
@@ -141,7 +141,7 @@ TEST_F(Amf3Test, AnUnknownAliasReadsAsAnObjectOfThatClassName) {
 }
 
 TEST_F(Amf3Test, IndexedValuesReadAloneByName) {
-    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::type());
+    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::recordClass());
     AmfValue::Dictionary keyed;
     keyed.entries = {{AmfValue::number(7), AmfValue::record(hero(7, "丁"))}};
     std::string body = Amf3Indexed::write({{"heroes", AmfValue::records({hero(1, "a"), hero(2, "b")})},
@@ -203,7 +203,7 @@ TEST_F(Amf3Test, DamagedBuffersFailCleanly) {
 }
 
 TEST_F(Amf3Test, RandomDamageToAnEncodedBufferNeverBreaksTheReader) {
-    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::type());
+    Amf3Aliases::inst().registerClassAlias("game.data::Hero", Hero::recordClass());
     auto lead = hero(1, "甲乙丙");
     lead->followers = {hero(2, "x"), hero(3, "y")};
     AmfValue::Dictionary d;
