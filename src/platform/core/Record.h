@@ -94,8 +94,7 @@ private:
 };
 
 /// The base of records that name their fields. A record class keeps its description in a static `recordClass()`
-/// (not `type()`: many tables have a field of that name) and
-/// answers it from `recordType()`:
+/// (not `type()`: many tables have a field of that name) and answers it from `recordType()`:
 ///
 ///     class CfgItem : public Record {
 ///     public:
