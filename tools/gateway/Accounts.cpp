@@ -12,6 +12,13 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t TOKEN_DIGITS = 16;
+// Account files are named so, and only such files are read: the state folder may be any folder.
+const std::string SUFFIX = ".account.json";
+
+bool isAccountFile(const fs::path& file) {
+    std::string name = file.filename().string();
+    return name.size() > SUFFIX.size() && name.compare(name.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) == 0;
+}
 
 std::optional<nlohmann::json> readRecord(const fs::path& file) {
     std::ifstream in(file);
@@ -26,7 +33,7 @@ std::optional<nlohmann::json> readRecord(const fs::path& file) {
 Accounts::Accounts(std::string folder, unsigned seed) : folder_(std::move(folder)), seed_(seed) {
     fs::create_directories(folder_);
     for (const auto& entry : fs::directory_iterator(folder_)) {
-        if (entry.path().extension() != ".json") continue;
+        if (!isAccountFile(entry.path())) continue;
         // A file that cannot be read is left where it is for a person to look at, not taken for an empty account.
         auto found = readRecord(entry.path());
         if (!found) throw std::runtime_error(entry.path().string() + ": not an account file");
@@ -98,5 +105,5 @@ void Accounts::save(const std::string& account) const {
 }
 
 std::string Accounts::fileOf(const std::string& account) const {
-    return (fs::path(folder_) / (signing::percentEncode(account) + ".json")).string();
+    return (fs::path(folder_) / (signing::percentEncode(account) + SUFFIX)).string();
 }

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 /// Each account the gateway has seen, kept as one JSON file in the state folder and read back on start, so that
-/// a hero made today is still there tomorrow. A file holds the account's name, its token, its game state (what
-/// entering the game hands back) and the last answer to each command, by which a resent command is answered
-/// again without being applied twice.
+/// a hero made today is still there tomorrow. A file (`NAME.account.json`, the name percent-encoded) holds the
+/// account's name, its token, its game state (what entering the game hands back) and the last answer to each command,
+/// by which a resent command is answered again without being applied twice.
 class Accounts {
 public:
     /// Reads every account file of the folder, making the folder when it is missing. `seed` makes the tokens

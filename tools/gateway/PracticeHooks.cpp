@@ -36,7 +36,7 @@ std::optional<nlohmann::json> readObject(const httplib::Request& request) {
 
 void setState(Gateway& gateway, const httplib::Request& request, httplib::Response& response) {
     auto body = readObject(request);
-    if (!body || !(*body)["account"].is_string() || !(*body)["state"].is_object()) {
+    if (!body || !(*body)["account"].is_string() || (*body)["account"] == "" || !(*body)["state"].is_object()) {
         response.status = BAD_REQUEST;
         return;
     }
