@@ -1,0 +1,137 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "Packing.h"
+#include "Server.h"
+#include "Signing.h"
+
+/// A practice gateway on a real loopback port with a fresh state folder, and a client that signs as the game's
+/// own does.
+class GatewayFixture : public testing::Test {
+protected:
+    static constexpr const char* SECRET = "test-secret";
+    static constexpr const char* CONSUMER = "test-client";
+    static constexpr int READ_TIMEOUT_S = 3;
+    static constexpr int START_S = 5;
+
+    struct Sent {
+        int eventType = 2;
+        std::string command;
+        nlohmann::json data = nlohmann::json::object();
+        std::string token;
+        long long clockSkewS = 0;
+        std::string secret = SECRET;
+        std::string consumer = CONSUMER;
+        bool authorize = true;
+    };
+
+    /// The HTTP status and, when it unpacks, the JSON reply.
+    struct Received {
+        int status = 0;
+        std::string body;
+        std::optional<nlohmann::json> json;
+    };
+
+    void SetUp() override {
+        state_ =
+            std::filesystem::temp_directory_path() / ("gateway-test-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(state_);
+        start();
+    }
+
+    void TearDown() override {
+        stop();
+        std::filesystem::remove_all(state_);
+    }
+
+    void start() {
+        server_ = std::make_unique<Server>(GatewayConfig{TAVRIN_GATEWAY_TABLES, state_.string(), 7, SECRET, CONSUMER});
+        port_ = server_->bind(0);
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { server_->run(); });
+        // A stop before the server accepts would be lost; wait for it, briefly.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(START_S);
+        while (!server_->running() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(server_->running());
+    }
+
+    void stop() {
+        if (!server_) return;
+        server_->stop();
+        thread_.join();
+        server_.reset();
+    }
+
+    void restart() {
+        stop();
+        start();
+    }
+
+    httplib::Client client(int timeoutS = READ_TIMEOUT_S) const {
+        httplib::Client c("127.0.0.1", port_);
+        c.set_read_timeout(timeoutS, 0);
+        return c;
+    }
+
+    static long long nowS() {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    }
+
+    static std::string envelope(const Sent& sent) {
+        return nlohmann::json{{"eventType", sent.eventType}, {"command", sent.command}, {"data", sent.data}}.dump();
+    }
+
+    static std::string authorization(const Sent& sent, const std::string& body) {
+        Authorization members{sent.consumer, "0.41286", std::to_string(nowS() + sent.clockSkewS), sent.token, ""};
+        members.signature = signing::sign(sent.secret, members, body);
+        return nlohmann::json{{"oauth_consumer_key", members.consumerKey},
+                              {"oauth_nonce", members.nonce},
+                              {"oauth_timestamp", members.timestamp},
+                              {"oauth_token", members.token},
+                              {"oauth_signature", members.signature}}
+            .dump();
+    }
+
+    Received send(const Sent& sent, int timeoutS = READ_TIMEOUT_S) const {
+        std::string body = envelope(sent);
+        httplib::Headers headers;
+        if (sent.authorize) headers.emplace("Authorization", authorization(sent, body));
+        auto c = client(timeoutS);
+        auto result = c.Post("/gateway", headers, packing::compress(body), "application/octet-stream");
+        if (!result) return {};
+        Received received{result->status, result->body, std::nullopt};
+        if (auto text = packing::decompress(result->body)) received.json = nlohmann::json::parse(*text);
+        return received;
+    }
+
+    /// The reply's data after the client's own start: time stamp, login; the token it was given.
+    std::string login(const std::string& account) const {
+        auto reply = send({.eventType = 1, .command = "", .data = {{"account", account}, {"packetId", 3}}});
+        EXPECT_EQ(reply.status, 200);
+        return reply.json ? (*reply.json)["data"].value("token", "") : "";
+    }
+
+    nlohmann::json practice(const std::string& path, const nlohmann::json& body) const {
+        auto result = client().Post(("/practice/" + path).c_str(), body.dump(), "application/json");
+        EXPECT_TRUE(result && result->status == 200) << path;
+        return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+    }
+
+    std::filesystem::path state_;
+    std::unique_ptr<Server> server_;
+    std::thread thread_;
+    int port_ = -1;
+};

@@ -1,0 +1,58 @@
+#include "Packing.h"
+
+#include <zlib.h>
+
+namespace packing {
+std::string compress(std::string_view bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    ::compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+               static_cast<uLong>(bytes.size()));
+    out.resize(size);
+    return out;
+}
+
+std::optional<std::string> decompress(std::string_view bytes) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    std::string out;
+    char chunk[16384];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // the stream stops short
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+}  // namespace packing
+
+std::optional<Envelope> Envelope::read(std::string_view body) {
+    auto text = packing::decompress(body);
+    if (!text) return std::nullopt;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    auto type = json.find("eventType"), command = json.find("command"), data = json.find("data");
+    if (type == json.end() || !type->is_number_integer()) return std::nullopt;
+    if (command == json.end() || !command->is_string()) return std::nullopt;
+    Envelope envelope;
+    envelope.eventType = type->get<int>();
+    envelope.command = command->get<std::string>();
+    if (data != json.end() && data->is_object()) envelope.data = *data;
+    envelope.text = std::move(*text);
+    return envelope;
+}
+
+std::optional<long long> Envelope::packetId() const {
+    auto found = data.find("packetId");
+    if (found == data.end() || !found->is_number_integer()) return std::nullopt;
+    return found->get<long long>();
+}
+
+std::string packReply(const nlohmann::json& reply) { return packing::compress(reply.dump()); }
