@@ -30,9 +30,9 @@ public:
     /// The name colour of a quality as "#rrggbb"; the empty text past the highest quality.
     static std::string getQualityColor(int quality);
 
-    void appendItemData(Ref<ItemData> item) { itemIdDic[item->itemId] = std::move(item); }
-    void appendEquipData(Ref<EquipmentData> eqp) { equipmentIdDic[eqp->equipmentId] = std::move(eqp); }
-    void appendCardData(Ref<CardData> card) { cardIdDic[card->cardId] = std::move(card); }
+    void appendItemData(const Ref<ItemData>& item) { itemIdDic[item->itemId] = item; }
+    void appendEquipData(const Ref<EquipmentData>& eqp) { equipmentIdDic[eqp->equipmentId] = eqp; }
+    void appendCardData(const Ref<CardData>& card) { cardIdDic[card->cardId] = card; }
     /// Lowers the stack by `amount`, removing it when that is all of it.
     void delItemData(std::int32_t id, std::int32_t amount);
     void delEquipData(std::int32_t id) { equipmentIdDic.erase(id); }

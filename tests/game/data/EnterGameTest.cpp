@@ -73,9 +73,9 @@ TEST_F(EnterGameTest, AFullReplyFillsEveryRecord) {
     EXPECT_EQ(role.areaMissionId, 201);
     EXPECT_EQ(role.recordId, 2);
     EXPECT_EQ(role.raidCount, 7);
-    EXPECT_EQ(roleSeen->seen, (std::vector<Value>{Value::object({{"bindGold", 30}}), Value::object({{"gold", 120}}),
-                                                  Value::object({{"silver", 5000}}),
-                                                  Value::object({{"totalCharge", 60}})}));
+    EXPECT_EQ(roleSeen->seen,
+              (std::vector<Value>{Value::object({{"bindGold", 30}}), Value::object({{"gold", 120}}),
+                                  Value::object({{"silver", 5000}}), Value::object({{"totalCharge", 60}})}));
 
     HeroDataNew& hero = HeroDataNew::inst();
     EXPECT_EQ(hero.level(), 12);
@@ -139,9 +139,12 @@ TEST_F(EnterGameTest, MissingPartsKeepTheirStoresAndMissingKeysReadEmpty) {
 TEST_F(EnterGameTest, AnotherRoleStartsThePollStateAfresh) {
     enter(reply);
     RoleData::inst().legionRaidCount = 2;
-    UpdateData::inst().updateTo(Value::object(
-        {{"lastMesId", 57}, {"vipLevel", 3}, {"legionId", 12}, {"prompt", Value::list({1, 0})},
-         {"messages", Value::list({Value::object({{"channel", 2}, {"content", "你好"}})})}}));
+    UpdateData::inst().updateTo(
+        Value::object({{"lastMesId", 57},
+                       {"vipLevel", 3},
+                       {"legionId", 12},
+                       {"prompt", Value::list({1, 0})},
+                       {"messages", Value::list({Value::object({{"channel", 2}, {"content", "你好"}})})}}));
 
     enter(reply);
     EXPECT_EQ(UpdateData::inst().lastMesId(), 57) << "the same role keeps its chat";

@@ -19,9 +19,7 @@ public:
 
 class PlayerRecordsTest : public PlayerFixture {
 protected:
-    void answer(int enterprise) {
-        links->calls.back().done(Value::object({{"enterprise", enterprise}}));
-    }
+    void answer(int enterprise) { links->calls.back().done(Value::object({{"enterprise", enterprise}})); }
 };
 
 TEST_F(PlayerRecordsTest, AChangeRaisesOneEventWithOneKey) {

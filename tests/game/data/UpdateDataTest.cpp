@@ -75,8 +75,8 @@ TEST_F(UpdateDataTest, EachFriendRequestGetsItsOwnBoxShowingTheNameEscapedAndSen
     poll.updateTo(Value::object({{"isFriend", true}}));
     ASSERT_EQ(links->calls.size(), 1u);
     EXPECT_EQ(links->calls[0].command, "FRIEND_REQUEST_LIST");
-    links->calls[0].done(
-        Value::object({{"frms", Value::list({Value::object({{"name", "<b>甲</b>"}}), Value::object({{"name", "乙"}})})}}));
+    links->calls[0].done(Value::object(
+        {{"frms", Value::list({Value::object({{"name", "<b>甲</b>"}}), Value::object({{"name", "乙"}})})}}));
     ASSERT_EQ(links->boxes.size(), 2u);
     EXPECT_EQ(links->boxes[0].text, "&lt;b&gt;甲&lt;/b&gt;加你为好友，是否同意？");
     EXPECT_EQ(links->boxes[1].text, "乙加你为好友，是否同意？");
