@@ -10,7 +10,7 @@
 #include "game/data/inst/ItemData.h"
 #include "platform/core/Value.h"
 
-/// The client's copy of the player's inventory: every item stack, piece of equipment (worn or not) and card,
+/// The client's copy of the player's inventory: every item stack, all equipment (worn or not) and every card,
 /// keyed by the id the server gave it. It changes only when a reply says so.
 class ItemCenter : public Object {
 public:

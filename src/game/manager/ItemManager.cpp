@@ -32,7 +32,7 @@ void ItemManager::parseEquipment(const Value& equipmentData) {
         eqp->isBand = entry["isBand"].toBool();
         eqp->isEquip = entry["isEquip"].toBool();
         eqp->level = entry["level"].toInt();
-        // Kept all the same: the server knows the piece even when this client's table does not.
+        // Kept all the same: the server knows the equipment even when this client's table does not.
         if (!ConfigManager::inst().getCFGById<CfgEquipment>(eqp->cfgEquipmentId))
             trace("错误装备配置信息：" + std::to_string(eqp->cfgEquipmentId));
         ItemCenter::inst().appendEquipData(eqp);

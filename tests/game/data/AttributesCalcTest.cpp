@@ -20,18 +20,18 @@ protected:
         return Value::object({{"recordId", id}, {"effectType", std::move(types)}, {"effectValue", std::move(values)}});
     }
     void wear(int id, int cfgId, int level, std::initializer_list<std::pair<int, double>> rolled = {}) {
-        auto piece = make<EquipmentData>();
-        piece->equipmentId = id;
-        piece->cfgEquipmentId = cfgId;
-        piece->level = level;
-        piece->isEquip = true;
+        auto gear = make<EquipmentData>();
+        gear->equipmentId = id;
+        gear->cfgEquipmentId = cfgId;
+        gear->level = level;
+        gear->isEquip = true;
         int i = 0;
         for (auto [type, value] : rolled) {
             ++i;
-            (i == 1 ? piece->effectType1 : i == 2 ? piece->effectType2 : piece->effectType3) = type;
-            (i == 1 ? piece->effectValue1 : i == 2 ? piece->effectValue2 : piece->effectValue3) = value;
+            (i == 1 ? gear->effectType1 : i == 2 ? gear->effectType2 : gear->effectType3) = type;
+            (i == 1 ? gear->effectValue1 : i == 2 ? gear->effectValue2 : gear->effectValue3) = value;
         }
-        ItemCenter::inst().appendEquipData(piece);
+        ItemCenter::inst().appendEquipData(gear);
     }
 };
 
@@ -115,9 +115,9 @@ TEST_F(AttributesCalcTest, MissingRowsAddNothingAndTheRestStillCounts) {
 
 TEST_F(AttributesCalcTest, ACompleteSuitRaisesItsRates) {
     int id = 0;
-    auto suit = [&](Value pieces, int type1, double value1, int type2, double value2) {
+    auto suit = [&](Value gear, int type1, double value1, int type2, double value2) {
         return Value::object({{"cfgEquipmentSuitId", ++id},
-                              {"EquipmentId", std::move(pieces)},
+                              {"EquipmentId", std::move(gear)},
                               {"addType1", type1},
                               {"addValue1", value1},
                               {"addType2", type2},
@@ -131,6 +131,6 @@ TEST_F(AttributesCalcTest, ACompleteSuitRaisesItsRates) {
     AttributesCalc calc;
     EXPECT_DOUBLE_EQ(calc.att_Rate2, 1.15);
     EXPECT_DOUBLE_EQ(calc.att_Rate10, 1.3);
-    EXPECT_DOUBLE_EQ(calc.att_Rate5, 1.25) << "a suit of no pieces always counts";
+    EXPECT_DOUBLE_EQ(calc.att_Rate5, 1.25) << "a suit of no gear always counts";
     EXPECT_EQ(calc.att_Rate1, 1);
 }

@@ -93,7 +93,7 @@ TEST_F(EnterGameTest, AFullReplyFillsEveryRecord) {
     ASSERT_EQ(center.itemIdDic.size(), 2u);
     EXPECT_EQ(center.itemIdDic.at(11)->amount, 5);
     EXPECT_TRUE(center.itemIdDic.at(11)->isBand);
-    ASSERT_EQ(center.equipmentIdDic.size(), 2u) << "worn and unworn pieces alike, known to the table or not";
+    ASSERT_EQ(center.equipmentIdDic.size(), 2u) << "worn and unworn gear alike, known to the table or not";
     const auto& sword = *center.equipmentIdDic.at(501);
     EXPECT_TRUE(sword.isEquip);
     EXPECT_EQ(sword.level, 3);

@@ -49,10 +49,10 @@ AttributesCalc::AttributesCalc() {
     if (auto job = ConfigManager::inst().getCFGById<CfgJob>(hero.job)) addBase(hero.level(), *job);
     addGrades(RoleData::inst().recordId, hero.job);
     std::vector<std::int32_t> worn;
-    for (const auto& [id, piece] : ItemCenter::inst().equipmentIdDic) {
-        if (!piece->isEquip) continue;
-        addEquipment(*piece);
-        worn.push_back(piece->cfgEquipmentId);
+    for (const auto& [id, gear] : ItemCenter::inst().equipmentIdDic) {
+        if (!gear->isEquip) continue;
+        addEquipment(*gear);
+        worn.push_back(gear->cfgEquipmentId);
     }
     addSuits(worn);
 }
@@ -110,18 +110,18 @@ void AttributesCalc::addGrades(std::int32_t reached, std::int32_t job) {
     }
 }
 
-void AttributesCalc::addEquipment(const EquipmentData& piece) {
-    if (auto row = ConfigManager::inst().getCFGById<CfgEquipment>(piece.cfgEquipmentId)) {
-        double factor = forgeFactor(piece.level);
+void AttributesCalc::addEquipment(const EquipmentData& gear) {
+    if (auto row = ConfigManager::inst().getCFGById<CfgEquipment>(gear.cfgEquipmentId)) {
+        double factor = forgeFactor(gear.level);
         addBaseEffect(row->effectType1, row->effectValueMax1, row->effectValueMin1, factor);
         addBaseEffect(row->effectType2, row->effectValueMax2, row->effectValueMin2, factor);
         addBaseEffect(row->effectType3, row->effectValueMax3, row->effectValueMin3, factor);
         addBaseEffect(row->effectType4, row->effectValueMax4, row->effectValueMin4, factor);
         addBaseEffect(row->effectType5, row->effectValueMax5, row->effectValueMin5, factor);
     }
-    addRolledEffect(piece.effectType1, piece.effectValue1);
-    addRolledEffect(piece.effectType2, piece.effectValue2);
-    addRolledEffect(piece.effectType3, piece.effectValue3);
+    addRolledEffect(gear.effectType1, gear.effectValue1);
+    addRolledEffect(gear.effectType2, gear.effectValue2);
+    addRolledEffect(gear.effectType3, gear.effectValue3);
 }
 
 // Base values grow with the strengthen level; hit, dodge and speed of a row take no part. Life counts the
@@ -177,7 +177,7 @@ std::int32_t* AttributesCalc::attackMin(int attribute) {
     }
 }
 
-// A suit counts when every piece of it is worn; one with no pieces listed always counts.
+// A suit counts when all of its equipment is worn; one with no gear listed always counts.
 void AttributesCalc::addSuits(const std::vector<std::int32_t>& worn) {
     auto isWorn = [&](const Value& id) { return std::find(worn.begin(), worn.end(), id.toInt()) != worn.end(); };
     for (const auto& suit : ConfigManager::inst().getCFGCache<CfgEquipmentSuit>()) {

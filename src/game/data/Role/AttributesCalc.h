@@ -36,7 +36,7 @@ public:
 private:
     void addBase(std::int32_t level, const CfgJob& job);
     void addGrades(std::int32_t reached, std::int32_t job);
-    void addEquipment(const EquipmentData& piece);
+    void addEquipment(const EquipmentData& gear);
     void addBaseEffect(int type, double max, double min, double factor);
     void addRolledEffect(int type, double value);
     void addSuits(const std::vector<std::int32_t>& worn);

@@ -4,7 +4,7 @@
 
 #include "game/data/Model.h"
 
-/// One piece of equipment the player owns, worn or not. The rolled extra attributes name attribute ids; hit and
+/// One item of equipment the player owns, worn or not. The rolled extra attributes name attribute ids; hit and
 /// dodge values are fractions, the others whole amounts.
 class EquipmentData : public Model {
 public:
