@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Callback.h"
+#include "platform/core/Object.h"
+#include "platform/core/Value.h"
+
+/// What the player's records ask of parts of the client that are still to come: the in-game request queue, the
+/// message box with OK and Cancel, the level-up effect with its newbie-guide module, and the panel slot. Whoever
+/// brings one of those installs links that reach it; tests install their own.
+///
+/// The plain links reach nothing: a command or a box throws `MissingError`, so that a poll asking for either is
+/// seen at once; the level-up effect and closing the guild list do nothing, as there is nothing yet to show or
+/// close.
+class RoleLinks : public Object {
+public:
+    /// The installed links, the plain ones until something is installed.
+    static RoleLinks& current();
+    static void install(Ref<RoleLinks> links);
+
+    /// One signed in-game command under the wait indicator; `done` gets the reply's data on success only.
+    virtual void callServer(const std::string& command, const Value& args, Callback<const Value&> done);
+    /// A message box with OK and Cancel showing `htmlText`; OK runs `ok`, Cancel only closes the box.
+    virtual void alert(const std::string& htmlText, Callback<> ok);
+    /// The hero rose to `level`: the level-up effect over everything, then the guide module of that level.
+    virtual void levelUp(int level);
+    /// Closes the open panel when it is the guild list of players without a guild.
+    virtual void closeGuildList();
+};

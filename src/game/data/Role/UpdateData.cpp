@@ -1,0 +1,161 @@
+#include "UpdateData.h"
+
+#include "RoleData.h"
+#include "RoleLinks.h"
+#include "game/configs/ColorConst.h"
+#include "game/events/UpdateChangeEvent.h"
+#include "game/manager/UIManager.h"
+#include "game/utils/Utils.h"
+#include "platform/core/Runtime.h"
+
+namespace {
+
+constexpr const char* FRIEND_REQUEST_LIST = "FRIEND_REQUEST_LIST";
+constexpr const char* FRIEND_ADD = "FRIEND_ADD";
+
+std::string textOf(const Value& value) { return value.isNone() ? std::string() : value.toText(); }
+
+}  // namespace
+
+/// One friend request on its own box: OK adds the player whose name the box shows.
+class FriendRequest : public Object {
+public:
+    explicit FriendRequest(std::string name) : name_(std::move(name)) {}
+
+    void ask() {
+        RoleLinks::current().alert(Utils::escape(name_) + "加你为好友，是否同意？", {this, &FriendRequest::accept});
+    }
+
+private:
+    // The name goes to the server as the player sent it; only what is shown is escaped.
+    void accept() {
+        RoleLinks::current().callServer(FRIEND_ADD, Value::object({{"name", name_}}), {this, &FriendRequest::onAdded});
+    }
+    void onAdded(const Value& reply) {
+        UIManager::inst().info("成功添加玩家" + Utils::escape(textOf(reply["name"])) + "为你的好友！");
+    }
+
+    std::string name_;
+};
+
+/// The answer to one fetch of the friend requests: a box for each requester, in the list's order.
+class FriendRequestList : public Object {
+public:
+    void onList(const Value& reply) {
+        for (const auto& requester : reply["frms"].items()) make<FriendRequest>(textOf(requester["name"]))->ask();
+    }
+};
+
+UpdateData& UpdateData::inst() { return Runtime::current().single<UpdateData>(); }
+
+void UpdateData::updateTo(const Value& reply) {
+    if (reply.isObject())
+        for (const auto& [key, value] : reply.entries()) assign(key, value);
+    dispatch(UpdateChangeEvent(UpdateChangeEvent::UPDATE_CHANGE, reply));
+}
+
+void UpdateData::assign(const std::string& key, const Value& v) {
+    if (key == "lastMesId")
+        setLastMesId(v.toInt());
+    else if (key == "isFriend")
+        setIsFriend(v.toBool());
+    else if (key == "isTeam")
+        setIsTeam(v.toBool());
+    else if (key == "isMail")
+        setIsMail(v.toBool());
+    else if (key == "time")
+        setTime(v.toNumber());
+    else if (key == "legionId")
+        setLegionId(v.toNumber());
+    else if (key == "messages")
+        setMessages(v);
+    else if (key == "cityStage")
+        setCityStage(v.toInt());
+    else if (key == "legionStage")
+        setLegionStage(v.toInt());
+    else if (key == "dragonBossStart")
+        setDragonBossStart(v.toBool());
+    else if (key == "legionBossStart")
+        setLegionBossStart(v.toBool());
+    else if (key == "prompt")
+        setPrompt(v);
+    else if (key == "zombieCounts")
+        setZombieCounts(v.toInt());
+    else if (key == "gold")
+        setGold(v.toInt());
+    else if (key == "vipLevel")
+        setVipLevel(v.toInt());
+    else if (key == "totalCharge")
+        setTotalCharge(v.toInt());
+    else if (key == "noticeNow")
+        setNoticeNow(textOf(v));
+}
+
+void UpdateData::setLastMesId(std::int32_t value) {
+    trace("lastMesId:" + std::to_string(value));
+    lastMesId_ = value;
+}
+
+void UpdateData::setIsFriend(bool value) {
+    isFriend_ = value;
+    if (value) askFriendRequests();
+}
+
+void UpdateData::askFriendRequests() {
+    auto list = make<FriendRequestList>();
+    RoleLinks::current().callServer(FRIEND_REQUEST_LIST, Value::object(), {list, &FriendRequestList::onList});
+}
+
+void UpdateData::setLegionId(double value) {
+    if (legionId_ == 0 && value != legionId_) {
+        UIManager::inst().info(Utils::getHtmlText("恭喜您加入了一个新公会!", ColorConst::INFO_COLOR));
+        RoleLinks::current().closeGuildList();
+    }
+    legionId_ = value;
+    RoleData::inst().legionId = Value(value).toInt();
+}
+
+void UpdateData::setMessages(const Value& list) {
+    for (const auto& entry : list.items()) {
+        auto message = make<MessageSO>();
+        message->updateTo(entry);
+        messages_.push_back(std::move(message));
+    }
+    if (messages_.size() > MESSAGES_KEPT)
+        messages_.erase(messages_.begin(), messages_.end() - std::ptrdiff_t(MESSAGES_KEPT));
+}
+
+void UpdateData::setZombieCounts(std::int32_t value) {
+    zombieCounts_ = value;
+    RoleData::inst().zombieCount = value;
+}
+
+void UpdateData::setGold(std::int32_t value) {
+    gold_ = value;
+    RoleData::inst().setGold(value);
+}
+
+void UpdateData::setVipLevel(std::int32_t value) {
+    vipLevel_ = value;
+    RoleData::inst().setVipLevel(value);
+}
+
+void UpdateData::setTotalCharge(std::int32_t value) {
+    totalCharge_ = value;
+    RoleData::inst().setTotalCharge(value);
+}
+
+void UpdateData::setNoticeNow(const std::string& value) {
+    if (value.empty()) return;
+    trace("跑马灯：" + value);
+    notices_.push_back(value);
+}
+
+void UpdateData::startEntry(bool anotherRole) {
+    legionId_ = -1;
+    if (!anotherRole) return;
+    messages_.clear();
+    lastMesId_ = -1;
+    prompt_ = Value();
+    vipLevel_ = 0;
+}
