@@ -1,0 +1,35 @@
+#include "JsonConnector.h"
+
+#include <stdexcept>
+
+#include "platform/codec/Json.h"
+
+void JsonConnector::onHttpStatus(int status) {
+    if (status == forbiddenStatus) dispatch(CLOSE);
+}
+
+// A listener that fails after the task has ended is logged here; the outcome it was told of stands.
+void JsonConnector::onCompleteHandler(const std::string& bytes) {
+    try {
+        deliver(bytes);
+    } catch (const std::exception& e) {
+        log(Value(e.what()));
+        notifyError(*this);
+    }
+}
+
+void JsonConnector::deliver(const std::string& bytes) {
+    Json::Result reply = Json::parse(inflate(bytes));
+    if (!reply) throw std::runtime_error(reply.error);
+    if (!reply.value.isObject()) throw std::runtime_error("the reply is not an object");
+    // The gateway writes the code as a number or as text.
+    const Value& code = reply.value["code"];
+    if (code.toNumber() == successCode) {
+        setData(reply.value["data"]);
+        notifyComplete(*this);
+    } else {
+        setData(code);
+        notifyError(*this);
+    }
+    log(data());
+}
