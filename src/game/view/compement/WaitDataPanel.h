@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/clip/Clip.h"
+#include "platform/display/Container.h"
+
+/// The wait indicator: while the app waits for the server it blocks all input and, after a second, shows a
+/// loading animation. One flag, no count: the first `removeAlert` takes it away for every request in flight.
+class WaitDataPanel : public Object {
+public:
+    static WaitDataPanel& instance();
+
+    /// Made by `instance` only: a second one fails.
+    WaitDataPanel();
+
+    /// Blocks input and shows the animation at once.
+    void show();
+    /// Blocks input at once, unseen; after a second it shows itself and the animation.
+    void showAlert();
+    /// Ends a pending wait at once, then takes the blocker away and stops the animation.
+    void removeAlert();
+    /// Take the blocker away without ending a pending wait.
+    void hide();
+    void forceHide();
+
+    bool shown() const;
+    /// The input blocker, with the animation once it has arrived.
+    Container& view() { return *waitDataView_; }
+
+private:
+    void onWaited();
+    void putOnTop();
+    void playAnimation();
+
+    Ref<Container> waitDataView_;
+    Ref<Clip> mc_;
+};
