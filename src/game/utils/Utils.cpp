@@ -1,0 +1,104 @@
+#include "Utils.h"
+
+#include <cmath>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "framework/core/Config.h"
+#include "platform/clip/Clip.h"
+#include "platform/core/Value.h"
+#include "platform/display/Filter.h"
+#include "platform/text/Markup.h"
+
+namespace {
+
+constexpr double msPerSecond = 1000;
+constexpr std::int64_t secondsPerMinute = 60;
+constexpr std::int64_t secondsPerHour = 3600;
+constexpr std::int64_t secondsPerDay = 86400;
+constexpr std::int64_t hoursPerDay = 24;
+constexpr const char* toastAttributes = "' size='28' bold = 'true'>";
+
+std::string twoDigits(std::int64_t n) { return n <= 9 ? fmt::format("0{}", n) : std::to_string(n); }
+
+std::string clockText(std::int64_t hours, std::int64_t minutes, std::int64_t seconds, int step) {
+    switch (step) {
+    case 1: return twoDigits(seconds);
+    case 2: return twoDigits(minutes) + ":" + twoDigits(seconds);
+    default: return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+    }
+}
+
+// Whole seconds from now to the server time `t`, or nothing when it has passed.
+std::optional<std::int64_t> secondsUntil(double t) {
+    double left = (t - Config::systemTime()) / msPerSecond;
+    if (left < 0 || std::isnan(left)) return std::nullopt;
+    return static_cast<std::int64_t>(left);
+}
+
+std::string passed(int step) { return step == 3 ? "00:00:00" : "00:00"; }
+
+template <class Visit>
+void eachContainer(Container& container, const Visit& visit) {
+    visit(container);
+    for (const Ref<DisplayObject>& child : std::vector(container.children()))
+        if (auto nested = child.as<Container>()) eachContainer(*nested, visit);
+}
+
+}  // namespace
+
+std::string Utils::getHtmlText(std::string_view content, std::uint32_t color, bool /*isbold*/) {
+    return fmt::format("<font color='#{:x}{}{}</font>", color, toastAttributes, content);
+}
+
+std::string Utils::escape(std::string_view text) { return Markup::escape(text); }
+
+void Utils::stopClips(Container& container) {
+    eachContainer(container, [](Container& c) {
+        if (auto* clip = dynamic_cast<Clip*>(&c)) clip->gotoAndStop(1);
+    });
+}
+
+void Utils::playClips(Container& container) {
+    eachContainer(container, [](Container& c) {
+        if (auto* clip = dynamic_cast<Clip*>(&c)) clip->play();
+    });
+}
+
+std::string Utils::formatCoolDown(double t, int step) {
+    auto left = secondsUntil(t);
+    if (!left) return passed(step);
+    return clockText(*left / secondsPerHour, *left % secondsPerHour / secondsPerMinute, *left % secondsPerMinute, step);
+}
+
+std::string Utils::formatTime(double t, int step) {
+    auto left = secondsUntil(t);
+    if (!left) return passed(step);
+    if (*left < secondsPerDay) return formatCoolDown(t, step);
+    std::int64_t hours = *left / secondsPerHour % hoursPerDay;
+    std::string clock = clockText(hours, *left % secondsPerHour / secondsPerMinute, *left % secondsPerMinute, step);
+    return step == 3 ? fmt::format("{}天{}", *left / secondsPerDay, clock) : clock;
+}
+
+void Utils::gray(DisplayObject& object) {
+    constexpr double third = 0.33;
+    object.setFilters({ColorMatrixFilter{{third, third, third, 0, 0, third, third, third, 0, 0, third, third, third, 0,
+                                          0, 0, 0, 0, 1, 0}}});
+}
+
+void Utils::unGray(DisplayObject& object) { object.setFilters({}); }
+
+std::string Utils::toNumber(double old, double op) {
+    std::string opText = Value::numberToText(op);
+    auto point = opText.find('.');
+    if (point == std::string::npos) return Value::numberToText(old);
+    return fmt::format("{:.{}f}", old, opText.size() - point - 1);
+}
+
+double Utils::ceilWithBase(double target, double base) {
+    double rest = std::fmod(target, base);
+    return rest == 0 ? target : target - rest + base;
+}
+
+double Utils::floorWithBase(double target, double base) { return target - std::fmod(target, base); }

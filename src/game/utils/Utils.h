@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class Container;
+class DisplayObject;
+
+/// Text, number and clip helpers that screens share.
+class Utils {
+public:
+    /// The toast markup around `content`: a font tag with the colour in lower-case hex without leading zeros,
+    /// size 28 and bold. `content` goes in as it is, so it may carry markup of its own: text that comes from
+    /// outside (a player's name, a server's message) is to be passed through `escape` first. `isbold` is kept
+    /// for the callers' sake and changes nothing.
+    static std::string getHtmlText(std::string_view content, std::uint32_t color, bool isbold = false);
+    /// Outside text made safe to join into markup.
+    static std::string escape(std::string_view text);
+
+    /// Stops the container, when it is a clip, at its first frame, and every clip nested in it.
+    static void stopClips(Container& container);
+    /// Plays the container, when it is a clip, and every clip nested in it, each from where it stands.
+    static void playClips(Container& container);
+    /// The top-up shortcut; there is no top-up in this client.
+    static void goChongZhi() {}
+
+    /// The time left until the server time `t` (milliseconds): step 3 "HH:MM:SS", 2 "MM:SS", 1 "SS".
+    static std::string formatCoolDown(double t, int step = 3);
+    /// As `formatCoolDown`, with a day or more shown as days + "天" + the hours of the day.
+    static std::string formatTime(double t, int step = 3);
+
+    /// Greys a display object with one colour-matrix filter; `unGray` takes every filter off.
+    static void gray(DisplayObject& object);
+    static void unGray(DisplayObject& object);
+
+    /// `old` with as many decimals as `op` has in its text.
+    static std::string toNumber(double old, double op);
+    static double ceilWithBase(double target, double base);
+    static double floorWithBase(double target, double base);
+};
