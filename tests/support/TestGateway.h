@@ -25,6 +25,8 @@ public:
         std::string body;
         std::string authorization;
         bool signedRequest = false;
+        /// 1 for the first request the gateway got.
+        std::size_t number = 0;
     };
     struct Reply {
         int status = 200;
@@ -57,6 +59,8 @@ public:
         server_.Post("/gateway", [this](const httplib::Request& req, httplib::Response& res) { serve(req, res); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Stopping a server that has not started listening yet would leave it listening for ever.
+        while (!server_.is_running()) std::this_thread::yield();
     }
     ~TestGateway() {
         {
@@ -106,6 +110,7 @@ private:
         Reply reply;
         {
             std::unique_lock lock(mutex_);
+            got.number = received_.size() + 1;
             received_.push_back(got);
             reply = answer_(got);
         }

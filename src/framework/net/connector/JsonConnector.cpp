@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/codec/Json.h"
+#include "framework/utils/ObjectUtil.h"
 
 void JsonConnector::onHttpStatus(int status) {
     if (status == forbiddenStatus) dispatch(CLOSE);
@@ -19,13 +19,12 @@ void JsonConnector::onCompleteHandler(const std::string& bytes) {
 }
 
 void JsonConnector::deliver(const std::string& bytes) {
-    Json::Result reply = Json::parse(inflate(bytes));
-    if (!reply) throw std::runtime_error(reply.error);
-    if (!reply.value.isObject()) throw std::runtime_error("the reply is not an object");
+    Value reply = ObjectUtil::JSONParse(inflate(bytes));
+    if (!reply.isObject()) throw std::runtime_error("the reply is not an object");
     // The gateway writes the code as a number or as text.
-    const Value& code = reply.value["code"];
+    const Value& code = reply["code"];
     if (code.toNumber() == successCode) {
-        setData(reply.value["data"]);
+        setData(reply["data"]);
         notifyComplete(*this);
     } else {
         setData(code);

@@ -15,17 +15,18 @@ bool successful(int status) { return status >= 200 && status < 300; }
 void RESTConnector::doExecute() {
     Connector::doExecute();
     std::string body = createParams();
-    urlLoader_ = make<HttpRequest>(HttpRequest::Method::Post, Config::gateway());
-    urlLoader_->timeout(transportTimeoutMs).header("Content-Type", "application/octet-stream");
-    if (needAuth()) urlLoader_->header("Authorization", generateHeader(body));
-    addLoaderEventListeners();
-    urlLoader_->body(Zlib::compress(body));
-    urlLoader_->start();
+    auto request = make<HttpRequest>(HttpRequest::Method::Post, Config::gateway());
+    request->timeout(transportTimeoutMs).header("Content-Type", "application/octet-stream");
+    if (needAuth()) request->header("Authorization", generateHeader(body));
+    addLoaderEventListeners(*request);
+    request->body(Zlib::compress(body));
+    urlLoader_ = request;
+    request->start();
     log(commandArgs(), "send");
 }
 
-void RESTConnector::addLoaderEventListeners() {
-    urlLoader_->onStatus({this, &RESTConnector::onHttpStatus})
+void RESTConnector::addLoaderEventListeners(HttpRequest& request) {
+    request.onStatus({this, &RESTConnector::onHttpStatus})
         .onProgress({this, &RESTConnector::onProgressHandler})
         .onComplete({this, &RESTConnector::onLoaded})
         .onError({this, &RESTConnector::onErrorHandler});
@@ -51,7 +52,7 @@ void RESTConnector::onProgressHandler(std::int64_t loaded, std::int64_t total) {
 
 void RESTConnector::clear() {
     Task::clear();
-    if (urlLoader_) urlLoader_->cancel();
+    if (Ref<HttpRequest> request = urlLoader_.lock()) request->cancel();
 }
 
 std::string RESTConnector::inflate(const std::string& bytes) {

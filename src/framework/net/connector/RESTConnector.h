@@ -36,9 +36,10 @@ protected:
     void fail(const std::string& why);
 
 private:
-    void addLoaderEventListeners();
+    void addLoaderEventListeners(HttpRequest& request);
     // Any other status is a failure of the transport, as for a lost connection.
     void onLoaded(int status, const std::string& bytes);
 
-    Ref<HttpRequest> urlLoader_;
+    // A request in flight keeps itself and this connector alive; held weakly, so that the two make no ring.
+    Weak<HttpRequest> urlLoader_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "RuntimeTest.h"
+#include "TestGateway.h"
+#include "framework/core/Config.h"
+#include "framework/utils/Debug.h"
+#include "platform/core/Callback.h"
+#include "platform/net/EventPump.h"
+
+/// The request managers against a loopback gateway, with the game's logging switch on.
+class GatewayFixture : public RuntimeTest {
+protected:
+    static constexpr int patienceMs = 5000;
+
+    GatewayFixture() {
+        Config::setConfig("gateway", gateway.url());
+        Config::internal().secretKey = "example-only";
+        Config::internal().consumerKey = "example-client";
+        Debug::setDebug(true);
+    }
+
+    /// Lets real requests and replies go until `done`; fails the test when they take too long.
+    void pumpUntil(const std::function<bool()>& done) { EXPECT_TRUE(EventPump::runUntil(done, patienceMs)); }
+
+    // What reached a callback, as "name value".
+    class Calls : public Object {
+    public:
+        void success(const Value& v) { log.push_back("success " + Json::write(v)); }
+        void error(const Value& v) { log.push_back("error " + Json::write(v)); }
+        std::vector<std::string> log;
+    };
+    Ref<Calls> calls = make<Calls>();
+    Callback<const Value&> success() { return {calls, &Calls::success}; }
+    Callback<const Value&> error() { return {calls, &Calls::error}; }
+
+    TestGateway gateway;
+};
