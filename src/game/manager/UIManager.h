@@ -60,7 +60,7 @@ public:
     int noticeBarMoveY = 0;
 
 private:
-    void toastEnded(DisplayObject& toast);
+    void onToastEnded();
 
     int toastCount_ = 0;
 };

@@ -18,19 +18,16 @@ public:
     void showAlert();
     /// Ends a pending wait at once, then takes the blocker away and stops the animation.
     void removeAlert();
-    /// Take the blocker away without ending a pending wait.
-    void hide();
-    void forceHide();
-
     bool shown() const;
     /// The input blocker, with the animation once it has arrived.
-    Container& view() { return *waitDataView_; }
+    Sprite& view() { return *waitDataView_; }
 
 private:
+    void loadAnimation();
     void onWaited();
     void putOnTop();
     void playAnimation();
 
-    Ref<Container> waitDataView_;
+    Ref<Sprite> waitDataView_;
     Ref<Clip> mc_;
 };

@@ -1,0 +1,55 @@
+#include "UIManager.h"
+
+#include "framework/core/Config.h"
+#include "framework/core/Kelvo.h"
+#include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
+#include "platform/core/Runtime.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+constexpr const char* TOAST_SYMBOL = "info";
+// Each toast still showing pushes a new one this far down.
+constexpr double TOAST_LINE = 36;
+// The background reaches this much past the text.
+constexpr double TOAST_MARGIN = 12;
+constexpr double RISE_SECONDS = 0.7;
+constexpr const char* RISE = "-=20";
+constexpr double FADE_SECONDS = 0.3;
+constexpr const char* FADE_RISE = "-=30";
+}  // namespace
+
+UIManager& UIManager::inst() { return Runtime::current().single<UIManager>(); }
+
+void UIManager::info(const std::string& htmlText, double y, double seconds) {
+    Ref<Clip> toast = Library::current().create(TOAST_SYMBOL);
+    // Taps go through a toast to whatever lies under it.
+    toast->setMouseEnabled(false);
+    toast->setMouseChildren(false);
+
+    auto text = toast->part<TextField>("text");
+    text->setHtmlText("  " + htmlText + "  ");
+    toast->setY(static_cast<int>(y) + TOAST_LINE * toastCount_);
+    toast->setX((Config::gameWidth() - toast->width()) / 2);
+
+    auto bg = toast->part<DisplayObject>("bg");
+    bg->setWidth(text->textWidth() + TOAST_MARGIN);
+    bg->setX((text->width() - text->textWidth()) / 2);
+
+    Container* app = Kelvo::app();
+    if (!app) throw MissingError("a toast needs the document object to lie on");
+    ++toastCount_;
+    app->addChild(toast);
+
+    auto line = make<Timeline>(TimelineOptions{.onComplete = {toast.get(), &DisplayObject::removeFromParent}});
+    line->append(Tween::to(toast, RISE_SECONDS, {{"alpha", 1}, {"y", RISE}}))
+        .appendHold(static_cast<int>(seconds))
+        .append(Tween::to(toast, FADE_SECONDS, {{"alpha", 0}, {"y", FADE_RISE}}));
+    line->addCallback(this, &UIManager::onToastEnded, line->duration());
+}
+
+void UIManager::close(DisplayObject& target) { target.removeFromParent(); }
+
+void UIManager::onToastEnded() { --toastCount_; }
