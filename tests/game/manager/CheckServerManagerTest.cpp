@@ -90,21 +90,21 @@ TEST_F(CheckServerManagerTest, RefusalsToastTheirTextAndNoFailureReachesTheError
     struct Case {
         const char* name;
         Reply reply;
-        int toasts;
-        std::string shown;
+        std::vector<std::string> shown;
     } cases[] = {
-        {"a code with a text", TestGateway::refused(1001), 1, "背包已满"},
-        {"a code without one", TestGateway::refused(1002), 1, "1002"},
-        {"an HTTP error", TestGateway::status(500), 0, ""},
-        {"a bare number as data", TestGateway::ok(5), 0, ""},
+        {"a code with a text", TestGateway::refused(1001), {"背包已满"}},
+        {"a code without one", TestGateway::refused(1002), {"1002"}},
+        {"an HTTP error", TestGateway::status(500), {}},
+        {"a bare number as data", TestGateway::ok(5), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int before = UIManager::inst().toastCount();
+        std::size_t before = toasts().size();
         gateway.answer([&](const Received&) { return c.reply; });
         call();
         pumpUntil([&] { return open() == 0; });
-        EXPECT_EQ(UIManager::inst().toastCount() - before, c.toasts);
+        auto now = toasts();
+        EXPECT_EQ(std::vector<std::string>(now.begin() + std::ptrdiff_t(before), now.end()), c.shown);
         EXPECT_FALSE(waiting());
     }
     EXPECT_TRUE(calls->log.empty());

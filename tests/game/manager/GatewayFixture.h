@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "RuntimeTest.h"
+#include "../DocumentFixture.h"
 #include "TestGateway.h"
 #include "framework/core/Config.h"
 #include "framework/utils/Debug.h"
+#include "platform/clip/Clip.h"
 #include "platform/core/Callback.h"
 #include "platform/net/EventPump.h"
+#include "platform/text/TextField.h"
 
-/// The request managers against a loopback gateway, with the game's logging switch on.
-class GatewayFixture : public RuntimeTest {
+/// The request managers against a loopback gateway, on a document object for toasts and the wait indicator to
+/// lie on, with the game's logging switch on.
+class GatewayFixture : public DocumentFixture {
 protected:
     static constexpr int patienceMs = 5000;
 
@@ -24,6 +27,20 @@ protected:
 
     /// Lets real requests and replies go until `done`; fails the test when they take too long.
     void pumpUntil(const std::function<bool()>& done) { EXPECT_TRUE(EventPump::runUntil(done, patienceMs)); }
+
+    /// The texts of the toasts on the document object, oldest first, without the blanks the toast pads them with.
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> found;
+        for (int i = 0; i < app->numChildren(); ++i)
+            if (auto clip = app->childAt(i).as<Clip>(); clip && clip->symbol() == "info")
+                found.push_back(trimmed(clip->part<TextField>("text")->text()));
+        return found;
+    }
+
+    static std::string trimmed(const std::string& text) {
+        std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
 
     // What reached a callback, as "name value".
     class Calls : public Object {

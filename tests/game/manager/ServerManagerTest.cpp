@@ -52,23 +52,24 @@ TEST_F(ServerManagerTest, FailuresToastAfterTheErrorCallbackAndA403EndsSilently)
         const char* name;
         TestGateway::Reply reply;
         std::vector<std::string> calls;
-        int toasts;
+        std::vector<std::string> toasts;
     } cases[] = {
-        {"no usable reply", TestGateway::status(500), {"error null"}, 1},
-        {"a refusal", TestGateway::refused(1001), {"error 1001"}, 1},
-        {"forbidden", TestGateway::status(403), {}, 0},
+        {"no usable reply", TestGateway::status(500), {"error null"}, {"连接服务器异常"}},
+        {"a refusal", TestGateway::refused(1001), {"error 1001"}, {"1001"}},
+        {"forbidden", TestGateway::status(403), {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls->log.clear();
-        int before = UIManager::inst().toastCount();
+        std::size_t shown = toasts().size();
         std::size_t sent = gateway.count();
         gateway.answer([&](const Received&) { return c.reply; });
         turn([&] { ServerManager::inst().callServer(ServiceName::WORLD_INFO, {{"mesId", -1}}, success(), error()); });
         pumpUntil([&] { return gateway.answered() == int(sent + 1); });
         EventPump::runFor(50);
         EXPECT_EQ(calls->log, c.calls);
-        EXPECT_EQ(UIManager::inst().toastCount() - before, c.toasts);
+        auto now = toasts();
+        EXPECT_EQ(std::vector<std::string>(now.begin() + std::ptrdiff_t(shown), now.end()), c.toasts);
     }
 }
 
