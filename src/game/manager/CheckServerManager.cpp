@@ -1,0 +1,123 @@
+#include "CheckServerManager.h"
+
+#include <stdexcept>
+
+#include "CommandFailure.h"
+#include "EnergyManager.h"
+#include "framework/core/Config.h"
+#include "framework/tasks/TaskEvent.h"
+#include "game/view/compement/WaitDataPanel.h"
+#include "platform/core/Runtime.h"
+
+namespace {
+constexpr int unsignedType = 3;
+
+std::int64_t now() { return static_cast<std::int64_t>(Config::systemTime()); }
+}  // namespace
+
+CheckServerManager& CheckServerManager::inst() { return Runtime::current().single<CheckServerManager>(); }
+
+CheckServerManager::CheckServerManager() {
+    if (Runtime::current().hasSingle<CheckServerManager>()) throw std::logic_error("CheckServerManager has instance");
+    EnergyManager::instance().addLoop(this, &CheckServerManager::logic);
+}
+
+void CheckServerManager::callServer(const std::string& command, Value args, Reply success, Reply error, int type,
+                                    bool showWait) {
+    if (!success && !error) {
+        trace(command + "包无需返回校验");
+        return;
+    }
+    if (args.isNone()) args = Value::object();
+    args.set("packetId", ++pktId_);
+    send({command, std::move(args), std::move(success), std::move(error), type, now(), 1, {}});
+    if (showWait) WaitDataPanel::instance().showAlert();
+}
+
+void CheckServerManager::send(Entry entry) {
+    auto connector = make<JsonConnector>(entry.command, entry.args);
+    connector->on(Connector::CLOSE, this, &CheckServerManager::onClose);
+    connector->setEventType(entry.type);
+    if (entry.type == unsignedType) connector->setNeedAuth(false);
+    // Heard even without a success callback: an answered request must not be sent again.
+    connector->on(TaskEvent::TASK_COMPLETE, this, &CheckServerManager::onComplete);
+    connector->on(TaskEvent::TASK_ERROR, this, &CheckServerManager::onError);
+    entry.connector = connector;
+    waitPacket_[connector.get()] = std::move(entry);
+    flights_.push_back(connector);
+    connector->execute();
+}
+
+void CheckServerManager::onComplete(TaskEvent& e) {
+    auto& connector = static_cast<Connector&>(e.task());
+    connector.offAll(this);
+    removePacket(connector, connector.data(), true);
+}
+
+void CheckServerManager::onError(TaskEvent& e) {
+    auto& connector = static_cast<Connector&>(e.task());
+    connector.offAll(this);
+    removePacket(connector, connector.data(), false);
+    if (connector.data().isNone())
+        trace("连接不到服务器");
+    else
+        CommandFailure::toastCode(connector.data());
+}
+
+// The gateway turned this send away; the request stays open and goes again at its time.
+void CheckServerManager::onClose(Event& e) { static_cast<Connector&>(*e.target()).offAll(this); }
+
+void CheckServerManager::removePacket(const Connector& connector, const Value& value, bool success) {
+    WaitDataPanel::instance().removeAlert();
+    auto found = waitPacket_.find(&connector);
+    if (found == waitPacket_.end()) return;
+    const Entry& entry = found->second;
+    bool deliverable = (value.isObject() || value.isList()) && accepts(entry.command, value);
+    // Copied: the callback may send, or drop everything.
+    Reply answer = deliverable ? (success ? entry.success : entry.error) : Reply{};
+    // The entry goes only once the callback has returned, so a callback that fails leaves it to be sent again.
+    answer(value);
+    waitPacket_.erase(&connector);
+}
+
+// Only a packet id newer than the last one delivered for the command passes; a reply without one always does.
+bool CheckServerManager::accepts(const std::string& command, const Value& value) {
+    std::int32_t id = value["packetId"].toInt();
+    auto last = doedPacket_.find(command);
+    if (last != doedPacket_.end() && last->second >= id && id != 0) return false;
+    doedPacket_[command] = id;
+    return true;
+}
+
+void CheckServerManager::logic() {
+    std::int64_t time = now();
+    std::vector<const Connector*> due;
+    for (const auto& [connector, entry] : waitPacket_)
+        if (time - entry.sendTime >= RESEND_MS) due.push_back(connector);
+    for (const Connector* connector : due) {
+        auto found = waitPacket_.find(connector);
+        if (found == waitPacket_.end()) continue;
+        Entry entry = std::move(found->second);
+        waitPacket_.erase(found);
+        if (entry.sends >= MAX_SENDS) {
+            WaitDataPanel::instance().removeAlert();
+            continue;
+        }
+        // The earlier send is not stopped: should it still answer, it finds no entry and delivers nothing.
+        entry.sendTime = time;
+        ++entry.sends;
+        send(std::move(entry));
+    }
+    std::erase_if(flights_, [](const Weak<JsonConnector>& c) { return !c.alive(); });
+}
+
+void CheckServerManager::dropAll() {
+    for (const auto& flight : flights_)
+        if (Ref<JsonConnector> connector = flight.lock()) {
+            connector->offAll(this);
+            connector->abort();
+        }
+    flights_.clear();
+    waitPacket_.clear();
+    WaitDataPanel::instance().removeAlert();
+}

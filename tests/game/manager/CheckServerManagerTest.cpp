@@ -1,0 +1,152 @@
+#include "GatewayFixture.h"
+#include "game/configs/ServiceName.h"
+#include "game/manager/CheckServerManager.h"
+#include "game/manager/CommandFailure.h"
+#include "game/manager/EnergyManager.h"
+#include "game/manager/UIManager.h"
+#include "game/view/compement/WaitDataPanel.h"
+
+namespace {
+using Reply = TestGateway::Reply;
+using Received = TestGateway::Received;
+
+std::string gateOf(const Received& r) { return "packet " + r.envelope["data"]["packetId"].toText(); }
+}  // namespace
+
+class CheckServerManagerTest : public GatewayFixture {
+protected:
+    void call(Value args = Value::object()) {
+        turn([&] { CheckServerManager::inst().callServer(ServiceName::ITEM_USE, args, success(), error()); });
+    }
+    bool waiting() { return WaitDataPanel::instance().shown(); }
+    std::size_t open() { return CheckServerManager::inst().waiting(); }
+};
+
+TEST_F(CheckServerManagerTest, ASilentServerGetsSixSendsFiveSecondsApartWithOnePacketIdAndTheRequestIsDropped) {
+    gateway.answer([](const Received&) { return TestGateway::silent(); });
+    call(Value{{"cfgItemId", 7}});
+    pumpUntil([&] { return gateway.count() == 1; });
+    EXPECT_TRUE(waiting());
+
+    std::vector<std::int64_t> sentAt{clock().now()};
+    for (int second = 1; second <= 31; ++second) {
+        step(1000);
+        if (second % 5 == 0 && second <= 25) {
+            pumpUntil([&] { return gateway.count() == sentAt.size() + 1; });
+            sentAt.push_back(clock().now());
+        }
+    }
+    EventPump::runFor(50);
+
+    EXPECT_EQ(sentAt, (std::vector<std::int64_t>{0, 5000, 10000, 15000, 20000, 25000}));
+    auto got = gateway.received();
+    ASSERT_EQ(got.size(), 6u);
+    for (const auto& r : got) EXPECT_EQ(r.envelope["data"], (Value{{"cfgItemId", 7}, {"packetId", 1}}));
+    EXPECT_NE(got[0].authorization, got[1].authorization) << "a resend carries the old signature";
+    EXPECT_EQ(open(), 0u);
+    EXPECT_FALSE(waiting());
+    EXPECT_TRUE(calls->log.empty());
+    turn([] { CheckServerManager::inst().dropAll(); });
+}
+
+TEST_F(CheckServerManagerTest, A403IsSentAgainAndItsSecondAnswerDelivers) {
+    gateway.answer([](const Received& r) {
+        return r.number == 1 ? TestGateway::status(403) : TestGateway::ok({{"packetId", 1}, {"amount", 1}});
+    });
+    call();
+    pumpUntil([&] { return gateway.answered() == 1; });
+    EventPump::runFor(50);
+    EXPECT_EQ(open(), 1u) << "a 403 ended the request";
+
+    step(5000);
+    pumpUntil([&] { return !calls->log.empty(); });
+    EXPECT_EQ(calls->log, std::vector<std::string>{R"(success {"packetId":1,"amount":1})"});
+    EXPECT_EQ(gateway.received()[1].envelope["data"]["packetId"], Value(1));
+    EXPECT_EQ(open(), 0u);
+}
+
+TEST_F(CheckServerManagerTest, AnOlderReplyArrivingLastIsNotDelivered) {
+    gateway.answer([](const Received& r) {
+        return TestGateway::heldUntil(gateOf(r), TestGateway::ok({{"packetId", r.envelope["data"]["packetId"]}}));
+    });
+    call();
+    call();
+    pumpUntil([&] { return gateway.count() == 2; });
+
+    gateway.open("packet 2");
+    pumpUntil([&] { return open() == 1; });
+    EXPECT_FALSE(waiting()) << "an answer left the indicator while another request is open";
+    gateway.open("packet 1");
+    pumpUntil([&] { return open() == 0; });
+
+    EXPECT_EQ(calls->log, std::vector<std::string>{R"(success {"packetId":2})"});
+}
+
+TEST_F(CheckServerManagerTest, RefusalsToastTheirTextAndNoFailureReachesTheErrorCallback) {
+    CommandFailure::setErrorTexts([](const Value& code) -> std::optional<std::string> {
+        if (code.toInt() == 1001) return "背包已满";
+        return std::nullopt;
+    });
+    struct Case {
+        const char* name;
+        Reply reply;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a code with a text", TestGateway::refused(1001), {"背包已满"}},
+        {"a code without one", TestGateway::refused(1002), {"1002"}},
+        {"an HTTP error", TestGateway::status(500), {}},
+        {"a bare number as data", TestGateway::ok(5), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t before = toasts().size();
+        gateway.answer([&](const Received&) { return c.reply; });
+        call();
+        pumpUntil([&] { return open() == 0; });
+        auto now = toasts();
+        EXPECT_EQ(std::vector<std::string>(now.begin() + std::ptrdiff_t(before), now.end()), c.shown);
+        EXPECT_FALSE(waiting());
+    }
+    EXPECT_TRUE(calls->log.empty());
+    EXPECT_NE(std::find(traced.begin(), traced.end(), "连接不到服务器"), traced.end());
+}
+
+TEST_F(CheckServerManagerTest, ACallWithoutCallbacksSendsNothing) {
+    turn([] { CheckServerManager::inst().callServer(ServiceName::GUIDE, Value{{"guideId", 3}}); });
+    EventPump::runFor(50);
+    EXPECT_EQ(gateway.count(), 0u);
+    EXPECT_FALSE(waiting());
+    EXPECT_NE(std::find(traced.begin(), traced.end(), "GUIDE包无需返回校验"), traced.end());
+}
+
+TEST_F(CheckServerManagerTest, BackAtTheLoginScreenOpenRequestsAreDroppedAndNeverSentAgain) {
+    gateway.answer([](const Received&) { return TestGateway::silent(); });
+    call();
+    pumpUntil([&] { return gateway.count() == 1; });
+
+    turn([] { CheckServerManager::inst().dropAll(); });
+    EXPECT_EQ(open(), 0u);
+    EXPECT_FALSE(waiting());
+    step(10000);
+    EventPump::runFor(50);
+    EXPECT_EQ(gateway.count(), 1u);
+}
+
+namespace {
+class Counter : public Object {
+public:
+    void tick() { ++ticks; }
+    int ticks = 0;
+};
+}  // namespace
+
+TEST_F(CheckServerManagerTest, ALoopRegisteredTwiceRunsOnceASecondUntilRemoved) {
+    auto counter = make<Counter>();
+    auto& loop = EnergyManager::instance();
+    loop.addLoop(counter.get(), &Counter::tick);
+    loop.addLoop(counter.get(), &Counter::tick);
+    step(3000);
+    loop.removeLoop(counter.get(), &Counter::tick);
+    step(2000);
+    EXPECT_EQ(counter->ticks, 3);
+}
