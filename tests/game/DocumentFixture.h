@@ -2,13 +2,35 @@
 
 #include <string>
 
+#include <utility>
+#include <vector>
+
 #include "RuntimeTest.h"
 #include "framework/core/Kelvo.h"
+#include "game/manager/ConfigLink.h"
+#include "game/manager/ConfigManager.h"
+#include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Settings.h"
 #include "platform/display/FramePump.h"
 #include "platform/display/OffscreenSurface.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+
+/// The configuration gateway, answering one load with the tables a test gives.
+class TableLink : public ConfigLink {
+public:
+    void askVersions(Callback<const Value&> done, Failed) override { versions = std::move(done); }
+    void fetchTable(const std::string& name, Callback<const std::string&, const Value&> done, Failed) override {
+        fetches.emplace_back(name, std::move(done));
+    }
+    void showWait() override {}
+    void removeWait() override {}
+    void showFailure() override {}
+
+    Callback<const Value&> versions;
+    std::vector<std::pair<std::string, Callback<const std::string&, const Value&>>> fetches;
+};
 
 /// A design-sized stage with a document object on it, the baked art at hand, and a picture of the stage on
 /// request: written only when TAVRIN_SHOTS names a folder, for a person to look at.
@@ -36,6 +58,33 @@ protected:
     void runFrames() {
         pump = make<FramePump>(stage, surface);
         pump->start();
+    }
+
+    /// Loads exactly these tables, as the gateway would serve them: {{"cfg_job", rows}, …}.
+    void tables(const std::vector<std::pair<std::string, Value>>& rows) {
+        auto link = make<TableLink>();
+        ConfigManager::inst().useLink(link);
+        ConfigManager::inst().getConfig();
+        Value md5s = Value::object();
+        for (const auto& [name, list] : rows) md5s.set(name, name);
+        link->versions(Value::object({{"fileMd5List", md5s}}));
+        for (auto& [name, done] : link->fetches)
+            for (const auto& [wanted, list] : rows)
+                if (wanted == name) done(name, list);
+    }
+
+    /// The texts of the toasts on the document object, oldest first, without the blanks the toast pads them with.
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> found;
+        for (int i = 0; i < app->numChildren(); ++i)
+            if (auto clip = app->childAt(i).as<Clip>(); clip && clip->symbol() == "info")
+                found.push_back(trimmed(clip->part<TextField>("text")->text()));
+        return found;
+    }
+
+    static std::string trimmed(const std::string& text) {
+        std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 
     void shot(const std::string& name) {

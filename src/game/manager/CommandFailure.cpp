@@ -1,24 +1,14 @@
 #include "CommandFailure.h"
 
+#include "ConfigManager.h"
 #include "UIManager.h"
+#include "game/data/cfg/CfgError.h"
 #include "framework/utils/Debug.h"
 #include "game/utils/Utils.h"
-#include "platform/core/Runtime.h"
-
-namespace {
-class ErrorTable : public Object {
-public:
-    CommandFailure::ErrorTexts lookup;
-};
-
-ErrorTable& table() { return Runtime::current().single<ErrorTable>(); }
-}  // namespace
-
-void CommandFailure::setErrorTexts(ErrorTexts lookup) { table().lookup = std::move(lookup); }
 
 std::optional<std::string> CommandFailure::textOf(const Value& code) {
-    if (const auto& lookup = table().lookup)
-        if (auto text = lookup(code)) return text;
+    if (auto row = ConfigManager::inst().getCFGById<CfgError>(code.toInt()); row && !row->content.empty())
+        return row->content;
     // The code is the server's own text, not the game's markup.
     if (Debug::debug()) return Utils::escape(code.toText());
     return std::nullopt;

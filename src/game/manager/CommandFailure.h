@@ -1,25 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/core/Value.h"
 
 /// What the player is told of a refused command: the text of its code from the error table, shown as a red
-/// toast. The table is read through a lookup that the configuration tables install once they are in; until then
-/// (and for a code the table lacks) the code itself is shown while the logging switch is on.
+/// toast. For a code the table lacks, the code itself is shown while the logging switch is on.
 class CommandFailure {
 public:
-    /// The error table's text for a code, when it has one.
-    using ErrorTexts = std::function<std::optional<std::string>(const Value& code)>;
-
     static constexpr std::uint32_t FAILURE_COLOR = 0xFF3300;
     static constexpr double TOAST_Y = 200;
     static constexpr double TOAST_SECONDS = 2;
 
-    static void setErrorTexts(ErrorTexts lookup);
     /// The text to show for a code; none when there is nothing to show.
     static std::optional<std::string> textOf(const Value& code);
     /// The red toast of a refused command, when there is a text for its code.

@@ -1,5 +1,7 @@
 #include "ConfigManager.h"
 
+#include "GatewayConfigLink.h"
+
 #include <algorithm>
 
 #include "ConfigLoad.h"
@@ -88,7 +90,7 @@ bool looselyEqual(const Value& a, const Value& b) {
 
 ConfigManager& ConfigManager::inst() { return Runtime::current().single<ConfigManager>(); }
 
-ConfigManager::ConfigManager() : store_(make<NoConfigStore>()) { initDataMap(); }
+ConfigManager::ConfigManager() : link_(make<GatewayConfigLink>()), store_(make<NoConfigStore>()) { initDataMap(); }
 
 void ConfigManager::initDataMap() {
     add("cfg_boss_reward", CfgDragonReward::recordClass(), "recordId");

@@ -37,21 +37,6 @@ public:
     int guildListsClosed = 0;
 };
 
-/// The configuration gateway, answering one load with the tables a test gives.
-class TableLink : public ConfigLink {
-public:
-    void askVersions(Callback<const Value&> done, Failed) override { versions = std::move(done); }
-    void fetchTable(const std::string& name, Callback<const std::string&, const Value&> done, Failed) override {
-        fetches.emplace_back(name, std::move(done));
-    }
-    void showWait() override {}
-    void removeWait() override {}
-    void showFailure() override {}
-
-    Callback<const Value&> versions;
-    std::vector<std::pair<std::string, Callback<const std::string&, const Value&>>> fetches;
-};
-
 /// Counts the announcements of one record, keeping their data.
 class Announcements : public Object {
 public:
@@ -63,28 +48,6 @@ public:
 class PlayerFixture : public DocumentFixture {
 protected:
     PlayerFixture() { RoleLinks::install(links); }
-
-    /// Loads exactly these tables, as the gateway would serve them: {{"cfg_job", rows}, …}.
-    void tables(const std::vector<std::pair<std::string, Value>>& rows) {
-        auto link = make<TableLink>();
-        ConfigManager::inst().useLink(link);
-        ConfigManager::inst().getConfig();
-        Value md5s = Value::object();
-        for (const auto& [name, list] : rows) md5s.set(name, name);
-        link->versions(Value::object({{"fileMd5List", md5s}}));
-        for (auto& [name, done] : link->fetches)
-            for (const auto& [wanted, list] : rows)
-                if (wanted == name) done(name, list);
-    }
-
-    /// The texts of the toasts on screen, oldest first.
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> found;
-        for (const auto& child : app->children())
-            if (auto clip = child.as<Clip>(); clip && clip->symbol() == "info")
-                found.push_back(clip->part<TextField>("text")->text());
-        return found;
-    }
 
     Ref<FakeRoleLinks> links = make<FakeRoleLinks>();
 };

@@ -83,7 +83,7 @@ TEST_F(PlayerRecordsTest, TheCombatPowerToastsOnlyAChangeFromAKnownValue) {
         answer(power);
     }
     EXPECT_EQ(reader->powers, (std::vector<int>{120, 120, 135, 100}));
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"  战力 +15  ", "  战力 -35  "}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"战力 +15", "战力 -35"}));
 
     role.startEntry(false);
     role.getEnterprise({reader, &PowerReader::onPower});

@@ -68,7 +68,7 @@ TEST_F(UpdateDataTest, JoiningAGuildIsWelcomedOnlyFromNoGuild) {
         EXPECT_EQ(links->guildListsClosed, c.welcomed ? 1 : 0);
         EXPECT_EQ(RoleData::inst().legionId, int(c.to));
     }
-    EXPECT_EQ(toasts().front(), "  恭喜您加入了一个新公会!  ");
+    EXPECT_EQ(toasts().front(), "恭喜您加入了一个新公会!");
 }
 
 TEST_F(UpdateDataTest, EachFriendRequestGetsItsOwnBoxShowingTheNameEscapedAndSendingItRaw) {
@@ -86,7 +86,7 @@ TEST_F(UpdateDataTest, EachFriendRequestGetsItsOwnBoxShowingTheNameEscapedAndSen
     EXPECT_EQ(links->calls[1].command, "FRIEND_ADD");
     EXPECT_EQ(links->calls[1].args["name"], "<b>甲</b>");
     links->calls[1].done(Value::object({{"name", "<b>甲</b>"}}));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"  成功添加玩家<b>甲</b>为你的好友！  "})
+    EXPECT_EQ(toasts(), std::vector<std::string>{"成功添加玩家<b>甲</b>为你的好友！"})
         << "the name shows as the player wrote it, not as markup";
 
     poll.updateTo(Value::object({{"isFriend", false}}));

@@ -83,10 +83,7 @@ TEST_F(CheckServerManagerTest, AnOlderReplyArrivingLastIsNotDelivered) {
 }
 
 TEST_F(CheckServerManagerTest, RefusalsToastTheirTextAndNoFailureReachesTheErrorCallback) {
-    CommandFailure::setErrorTexts([](const Value& code) -> std::optional<std::string> {
-        if (code.toInt() == 1001) return "背包已满";
-        return std::nullopt;
-    });
+    tables({{"cfg_error", Value::list({Value{{"recordId", 1001}, {"content", "背包已满"}}})}});
     struct Case {
         const char* name;
         Reply reply;

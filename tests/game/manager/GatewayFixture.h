@@ -28,20 +28,6 @@ protected:
     /// Lets real requests and replies go until `done`; fails the test when they take too long.
     void pumpUntil(const std::function<bool()>& done) { EXPECT_TRUE(EventPump::runUntil(done, patienceMs)); }
 
-    /// The texts of the toasts on the document object, oldest first, without the blanks the toast pads them with.
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> found;
-        for (int i = 0; i < app->numChildren(); ++i)
-            if (auto clip = app->childAt(i).as<Clip>(); clip && clip->symbol() == "info")
-                found.push_back(trimmed(clip->part<TextField>("text")->text()));
-        return found;
-    }
-
-    static std::string trimmed(const std::string& text) {
-        std::size_t first = text.find_first_not_of(' ');
-        return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-    }
-
     // What reached a callback, as "name value".
     class Calls : public Object {
     public:

@@ -1,5 +1,7 @@
 #include "RoleLinks.h"
 
+#include "game/manager/CheckServerManager.h"
+
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -19,8 +21,8 @@ void RoleLinks::install(Ref<RoleLinks> links) {
     Runtime::current().single<RoleLinksSlot>().links = std::move(links);
 }
 
-void RoleLinks::callServer(const std::string& command, const Value&, Callback<const Value&>) {
-    throw MissingError("no in-game request queue to send " + command);
+void RoleLinks::callServer(const std::string& command, const Value& args, Callback<const Value&> done) {
+    CheckServerManager::inst().callServer(command, args, std::move(done));
 }
 
 void RoleLinks::alert(const std::string&, Callback<>) { throw MissingError("no message box to ask the player"); }

@@ -6,13 +6,13 @@
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
 
-/// What the player's records ask of parts of the client that are still to come: the in-game request queue, the
-/// message box with OK and Cancel, the level-up effect with its newbie-guide module, and the panel slot. Whoever
-/// brings one of those installs links that reach it; tests install their own.
+/// What the player's records ask of the rest of the client: the in-game request queue, the message box with OK
+/// and Cancel, the level-up effect with its newbie-guide module, and the panel slot. Tests install links of their
+/// own to answer them.
 ///
-/// The plain links reach nothing: a command or a box throws `MissingError`, so that a poll asking for either is
-/// seen at once; the level-up effect and closing the guild list do nothing, as there is nothing yet to show or
-/// close.
+/// The plain links send commands through the in-game queue. The message box, the level-up effect and the panel
+/// slot come with the screens: until then a box throws `MissingError`, so that a poll asking for one is seen at
+/// once, and the effect and closing the guild list do nothing, as there is nothing yet to show or close.
 class RoleLinks : public Object {
 public:
     /// The installed links, the plain ones until something is installed.
