@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ConfigCacheFiles.h"
 #include "ConfigLoad.h"
 #include "framework/utils/ObjectUtil.h"
 #include "game/data/cfg/CfgAction.h"
@@ -88,7 +89,10 @@ bool looselyEqual(const Value& a, const Value& b) {
 
 ConfigManager& ConfigManager::inst() { return Runtime::current().single<ConfigManager>(); }
 
-ConfigManager::ConfigManager() : store_(make<NoConfigStore>()) { initDataMap(); }
+ConfigManager::ConfigManager() {
+    initDataMap();
+    store_ = make<ConfigCacheFiles>(dataMap_);
+}
 
 void ConfigManager::initDataMap() {
     add("cfg_boss_reward", CfgDragonReward::recordClass(), "recordId");
