@@ -105,9 +105,8 @@ void fillRecords(benchmark::State& state) {
 void rowsToRecords(benchmark::State& state) {
     const std::string& packed = fixture().packed(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        fixture().runtime.turn([&] {
-            benchmark::DoNotOptimize(toTable(Json::parse(Zlib::uncompress(packed, LIMIT).bytes).value));
-        });
+        fixture().runtime.turn(
+            [&] { benchmark::DoNotOptimize(toTable(Json::parse(Zlib::uncompress(packed, LIMIT).bytes).value)); });
     }
 }
 
@@ -134,10 +133,10 @@ constexpr int MANY_ROWS = 500000;
 
 }  // namespace
 
-BENCHMARK(inflate)->Arg(ROWS)->Unit(benchmark::kMillisecond);
+BENCHMARK(inflate)->Arg(ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(inflateAndPlainParse)->Arg(ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
-BENCHMARK(parseToValue)->Arg(ROWS)->Unit(benchmark::kMillisecond);
-BENCHMARK(fillRecords)->Arg(ROWS)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseToValue)->Arg(ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
+BENCHMARK(fillRecords)->Arg(ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(rowsToRecords)->Arg(ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(readFromCache)->Arg(ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
 
