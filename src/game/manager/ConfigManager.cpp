@@ -1,10 +1,10 @@
 #include "ConfigManager.h"
 
-#include "GatewayConfigLink.h"
-
 #include <algorithm>
 
+#include "ConfigCacheFiles.h"
 #include "ConfigLoad.h"
+#include "GatewayConfigLink.h"
 #include "framework/utils/ObjectUtil.h"
 #include "game/data/cfg/CfgAction.h"
 #include "game/data/cfg/CfgArenaAward.h"
@@ -90,7 +90,10 @@ bool looselyEqual(const Value& a, const Value& b) {
 
 ConfigManager& ConfigManager::inst() { return Runtime::current().single<ConfigManager>(); }
 
-ConfigManager::ConfigManager() : link_(make<GatewayConfigLink>()), store_(make<NoConfigStore>()) { initDataMap(); }
+ConfigManager::ConfigManager() : link_(make<GatewayConfigLink>()) {
+    initDataMap();
+    store_ = make<ConfigCacheFiles>(dataMap_);
+}
 
 void ConfigManager::initDataMap() {
     add("cfg_boss_reward", CfgDragonReward::recordClass(), "recordId");

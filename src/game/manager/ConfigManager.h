@@ -33,7 +33,7 @@ public:
 
     /// Where the load talks to the gateway; nothing is loaded without one.
     void useLink(Ref<ConfigLink> link) { link_ = std::move(link); }
-    /// Where the tables are kept between runs; by default nowhere.
+    /// Where the tables are kept between runs; by default the two cache files in the app's storage.
     void useStore(Ref<ConfigStore> store) { store_ = std::move(store); }
 
     /// Starts a table load and returns at once. A load still under way is forgotten: its late replies change

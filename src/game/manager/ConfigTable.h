@@ -22,6 +22,8 @@ public:
     /// Null for a table of plain rows.
     const RecordType* recordType() const noexcept { return type_; }
     bool keyed() const noexcept { return !keyField_.empty(); }
+    /// The field that keys the table; empty for a list.
+    const std::string& keyField() const noexcept { return keyField_; }
     std::size_t size() const noexcept { return type_ ? records_.size() : rows_.size(); }
 
     /// The record of that key, or at that position for a table stored as a list; empty when there is none.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeConfigLink.h"
 #include "RuntimeTest.h"
 #include "game/configs/DataName.h"
 #include "game/data/cfg/CfgCard.h"
@@ -12,33 +13,6 @@
 #include "game/manager/ConfigManager.h"
 
 namespace {
-
-/// The gateway as the load sees it: requests are held until the test answers them.
-class FakeLink : public ConfigLink {
-public:
-    void askVersions(Callback<const Value&> done, Failed failed) override {
-        versions.push_back({std::move(done), std::move(failed)});
-    }
-    void fetchTable(const std::string& name, Callback<const std::string&, const Value&> done, Failed failed) override {
-        tables.push_back({name, std::move(done), std::move(failed)});
-    }
-    void showWait() override { ++waits; }
-    void removeWait() override { ++removed; }
-    void showFailure() override { ++failures; }
-
-    struct Versions {
-        Callback<const Value&> done;
-        Failed failed;
-    };
-    struct Table {
-        std::string name;
-        Callback<const std::string&, const Value&> done;
-        Failed failed;
-    };
-    std::vector<Versions> versions;
-    std::vector<Table> tables;
-    int waits = 0, removed = 0, failures = 0;
-};
 
 /// Keeps what is written, as the files would between two runs.
 class MemoryStore : public ConfigStore {
