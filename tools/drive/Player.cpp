@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -64,6 +65,7 @@ std::string describe(const DisplayObject& object) {
 }  // namespace
 
 struct Player::Held {
+    std::vector<std::string> log;
     Ref<Stage> stage;
     Ref<OffscreenSurface> surface;
     Ref<FramePump> pump;
@@ -73,6 +75,10 @@ Player::Player(const std::vector<std::string>& options) {
     Host::startHeadless();
     runtime_ = std::make_unique<Runtime>();
     held_ = std::make_unique<Held>();
+    runtime_->setTraceSink([log = &held_->log](std::string_view line) {
+        log->emplace_back(line);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
     runtime_->turn([&] {
         LaunchOptions::current().read(options);
         auto size = LaunchOptions::current().size();
@@ -89,6 +95,8 @@ Player::Player(const std::vector<std::string>& options) {
 }
 
 Player::~Player() {
+    // What the tear-down says goes to standard error only: the kept log goes with the rest.
+    runtime_->setTraceSink({});
     held_.reset();
     runtime_.reset();
 }
@@ -198,6 +206,14 @@ Player& Player::until(const std::string& path) {
     return *this;
 }
 
+Player& Player::until(const std::function<bool()>& done, const std::string& what) {
+    for (std::int64_t waited = 0; !done(); waited += FRAME_MS) {
+        if (waited >= UNTIL_LIMIT_MS) throw std::runtime_error(what + " did not happen within two minutes");
+        frame();
+    }
+    return *this;
+}
+
 Player& Player::untilText(const std::string& text) {
     for (std::int64_t waited = 0; !searchText(text); waited += FRAME_MS) {
         if (waited >= UNTIL_LIMIT_MS) throw std::runtime_error("\"" + text + "\" did not show within two minutes");
@@ -235,6 +251,8 @@ std::string Player::textOf(const std::string& path) const {
     if (!field) throw std::runtime_error(path + " is not a text");
     return field->text();
 }
+
+const std::vector<std::string>& Player::log() const { return held_->log; }
 
 int Player::errors() const { return runtime_->errorsReached(); }
 std::string Player::lastError() const { return runtime_->lastError(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ class FramePump;
 
 /// The whole client, offscreen, on the stepped clock: what the journeys and the driver play with. Positions are in
 /// design pixels; a path is part or symbol names joined by "/", where levels may be skipped and the topmost match
-/// wins. A symbol answers to its last name as well ("button" for "kit/button"). Every step fails with an exception that says what was wrong.
+/// wins. A symbol answers to its last name as well ("button" for "kit/button"). Every step fails with an exception that
+/// says what was wrong.
 class Player {
 public:
     /// Starts the client with the client's options (`--gateway=URL`, `--storage=DIR`, `--size=WxH`, …).
@@ -33,6 +35,8 @@ public:
     /// Steps time until the part is shown, or a text field shows the text; fails after two minutes of game time.
     Player& until(const std::string& path);
     Player& untilText(const std::string& text);
+    /// Steps time until `done` answers true; fails after two minutes of game time.
+    Player& until(const std::function<bool()>& done, const std::string& what);
 
     /// What is visible: names, symbols, bounds in design pixels, and texts, one object a line.
     std::string tree() const;
@@ -41,6 +45,9 @@ public:
     /// The text of the text field at the path.
     std::string textOf(const std::string& path) const;
     bool shows(const std::string& path) const;
+
+    /// Every line of the log so far (it also goes to standard error).
+    const std::vector<std::string>& log() const;
 
     /// Errors that reached the top of the loop so far.
     int errors() const;

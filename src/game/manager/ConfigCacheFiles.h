@@ -29,9 +29,9 @@ public:
     void write(const Value& versions, const Tables& tables) override;
 
     /// Whether a save of the files is still under way.
-    bool saving() const noexcept { return !pendingVersions_.empty() || versionsInFlight_ > 0; }
+    bool saving() const noexcept override { return !pendingVersions_.empty() || versionsInFlight_ > 0; }
 
-    /// The bytes of both files, as `write` saves them.
+    /// The bytes of both files, as `write` saves them before it compresses them.
     static std::string versionBytes(const Value& versions);
     std::string cacheBytes(const Tables& tables) const;
 

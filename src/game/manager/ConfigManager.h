@@ -35,6 +35,8 @@ public:
     void useLink(Ref<ConfigLink> link) { link_ = std::move(link); }
     /// Where the tables are kept between runs; by default the two cache files in the app's storage.
     void useStore(Ref<ConfigStore> store) { store_ = std::move(store); }
+    /// Whether the tables of the last load are still being written to the cache.
+    bool saving() const { return store_ && store_->saving(); }
 
     /// Starts a table load and returns at once. A load still under way is forgotten: its late replies change
     /// nothing.

@@ -20,6 +20,8 @@ public:
     virtual Ref<ConfigTable> readTable(const std::string& name) = 0;
     /// Replaces what is kept; `tables` follow the version map, with an empty table where none is held.
     virtual void write(const Value& versions, const Tables& tables) = 0;
+    /// Whether a write is still under way.
+    virtual bool saving() const { return false; }
 };
 
 /// Keeps nothing: every table is downloaded at every start-up.

@@ -6,8 +6,7 @@
 class GatewayConfigLink : public ConfigLink {
 public:
     void askVersions(Callback<const Value&> done, Failed failed) override;
-    void fetchTable(const std::string& name, Callback<const std::string&, const Value&> done,
-                    Failed failed) override;
+    void fetchTable(const std::string& name, Callback<const std::string&, const Value&> done, Failed failed) override;
     void showWait() override;
     void removeWait() override;
     void showFailure() override;
