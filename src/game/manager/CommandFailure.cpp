@@ -2,8 +2,8 @@
 
 #include "ConfigManager.h"
 #include "UIManager.h"
-#include "game/data/cfg/CfgError.h"
 #include "framework/utils/Debug.h"
+#include "game/data/cfg/CfgError.h"
 #include "game/utils/Utils.h"
 
 std::optional<std::string> CommandFailure::textOf(const Value& code) {

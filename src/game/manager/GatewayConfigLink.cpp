@@ -13,9 +13,9 @@ public:
         : done_(std::move(done)), failed_(std::move(failed)) {}
 
     void send() {
-        Ref<JsonConnector> connector = ServerManager::inst().callServer(
-            "DATA_VERSION", {}, {this, &VersionsAsk::answered}, {this, &VersionsAsk::refused},
-            ServerManager::UNSIGNED_TYPE);
+        Ref<JsonConnector> connector =
+            ServerManager::inst().callServer("DATA_VERSION", {}, {this, &VersionsAsk::answered},
+                                             {this, &VersionsAsk::refused}, ServerManager::UNSIGNED_TYPE);
         // Ahead of the manager, which lets go of this request when it hears the gateway turn it away.
         connector->on(Connector::CLOSE, this, &VersionsAsk::turnedAway, 1);
         connector_ = connector;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "../core/Runtime.h"
+#include "../core/Utf8.h"
 #include "../display/Canvas.h"
 #include "../display/Stage.h"
 #include "../events/InputEvents.h"
@@ -15,7 +16,6 @@
 #include "Clipboard.h"
 #include "FontsPrivate.h"
 #include "Markup.h"
-#include "../core/Utf8.h"
 
 namespace {
 

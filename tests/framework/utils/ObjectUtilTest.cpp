@@ -29,8 +29,8 @@ Node& node(const Ref<Record>& r) { return dynamic_cast<Node&>(*r); }
 class ObjectUtilTest : public RuntimeTest {};
 
 TEST_F(ObjectUtilTest, ParsedRecordsKeepOnlyTheKeysTheyDeclare) {
-    auto rows =
-        ObjectUtil::JSONParse(R"([{"id":1,"name":"x","extra":5},{"id":"12","rate":"abc","open":"0"}])", Node::recordClass());
+    auto rows = ObjectUtil::JSONParse(R"([{"id":1,"name":"x","extra":5},{"id":"12","rate":"abc","open":"0"}])",
+                                      Node::recordClass());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(node(rows[0]).id, 1);
     EXPECT_EQ(node(rows[0]).name, "x");
@@ -72,7 +72,8 @@ TEST_F(ObjectUtilTest, TheLogFormEscapesAndLeavesOutRecordsNotAskedFor) {
     outer->inner = make<Node>();
     outer->inner->id = 2;
     EXPECT_EQ(ObjectEncoder(*outer).JsonString(), R"({"id":0,"name":"unset","rate":0,"open":false})");
-    EXPECT_NE(ObjectEncoder(*outer, false, {&Node::recordClass()}).JsonString().find(R"("inner":{"id":2)"), std::string::npos);
+    EXPECT_NE(ObjectEncoder(*outer, false, {&Node::recordClass()}).JsonString().find(R"("inner":{"id":2)"),
+              std::string::npos);
 }
 
 TEST_F(ObjectUtilTest, ClassesAreFoundByTheirRegisteredName) {

@@ -35,8 +35,7 @@ TEST_F(ItemCenterTest, ARewardStoresCardsItemsAndEquipmentAndToastsTheGains) {
     EXPECT_EQ(sword.amount, 1);
     EXPECT_FALSE(sword.isEquip);
     EXPECT_EQ(sword.effectValue1, 0.05);
-    EXPECT_EQ(toasts(),
-              (std::vector<std::string>{"获得道具: 回春丹*3", "获得道具: 回春丹*2", "获得装备: 青锋剑*1"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"获得道具: 回春丹*3", "获得道具: 回春丹*2", "获得装备: 青锋剑*1"}));
 
     center.getReward(Value::object({{"cardRewardList", Value::list()}}));
     center.getReward(Value());

@@ -46,7 +46,6 @@ TEST_F(CheckServerManagerTest, ASilentServerGetsSixSendsFiveSecondsApartWithOneP
     EXPECT_EQ(open(), 0u);
     EXPECT_FALSE(waiting());
     EXPECT_TRUE(calls->log.empty());
-    turn([] { CheckServerManager::inst().dropAll(); });
 }
 
 TEST_F(CheckServerManagerTest, A403IsSentAgainAndItsSecondAnswerDelivers) {

@@ -1,7 +1,6 @@
 #include "RoleLinks.h"
 
 #include "game/manager/CheckServerManager.h"
-
 #include "platform/core/Runtime.h"
 
 namespace {
