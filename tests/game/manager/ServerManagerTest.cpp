@@ -1,7 +1,9 @@
 #include "GatewayFixture.h"
 #include "game/configs/ServiceName.h"
+#include "game/manager/ConfigManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/UIManager.h"
+#include "game/view/compement/WaitDataPanel.h"
 
 namespace {
 using Received = TestGateway::Received;
@@ -91,4 +93,39 @@ TEST_F(ServerManagerTest, ATableGoesWithoutAPacketIdAndFailsWithoutAToast) {
     EXPECT_EQ(gateway.received()[0].envelope,
               (Value{{"eventType", 3}, {"command", "CFG_FILE"}, {"data", {{"cfgFileName", "cfg_item"}}}}));
     EXPECT_EQ(UIManager::inst().toastCount(), 0);
+}
+
+namespace {
+class LoadWatch : public Object {
+public:
+    void completed() { ++completions; }
+    int completions = 0;
+};
+}  // namespace
+
+// The gateway turning the version list away ends the load all the same: the indicator goes and the player is told.
+TEST_F(ServerManagerTest, AVersionListTurnedAwayEndsTheTableLoadWithOneMessage) {
+    struct Case {
+        const char* what;
+        TestGateway::Reply reply;
+    } cases[] = {
+        {"turned away", TestGateway::status(403)},
+        {"refused", TestGateway::refused(1000)},
+        {"broken", TestGateway::bytes("not a zlib stream")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gateway.answer([&](const Received&) { return c.reply; });
+        auto watch = make<LoadWatch>();
+        ConfigManager::inst().on(ConfigManager::COMPLETE, watch.get(), &LoadWatch::completed);
+        std::size_t before = toasts().size();
+        turn([] { ConfigManager::inst().getConfig(); });
+        pumpUntil([&] { return toasts().size() > before; });
+        EventPump::runFor(50);
+        auto now = toasts();
+        std::vector<std::string> shown(now.begin() + std::ptrdiff_t(before), now.end());
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_FALSE(WaitDataPanel::instance().shown());
+        EXPECT_EQ(watch->completions, 0);
+    }
 }
