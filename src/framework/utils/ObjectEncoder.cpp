@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/codec/Json.h"
+
 namespace {
 constexpr const char* emptyText = "\"\"";
 }
@@ -16,26 +18,7 @@ ObjectEncoder::ObjectEncoder(const Record& record, bool orderd, std::vector<cons
     result_ = recordTo(record);
 }
 
-std::string ObjectEncoder::quote(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20)
-                    out += fmt::format("\\u{:04x}", c);
-                else
-                    out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string ObjectEncoder::quote(std::string_view text) { return Json::quote(text); }
 
 std::string ObjectEncoder::convertTo(const Value& value) const {
     switch (value.kind()) {

@@ -262,7 +262,7 @@ std::string place(std::string_view text, std::size_t at) {
     return fmt::format("at byte {}, line {}, column {}", at, line, column);
 }
 
-void quote(std::string& out, std::string_view text) {
+void quoteInto(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -302,7 +302,7 @@ void writeTo(std::string& out, const Value& value) {
             out += std::isfinite(n) ? Value::numberToText(n) : "null";
             return;
         }
-        case Value::Kind::Text: quote(out, value.text()); return;
+        case Value::Kind::Text: quoteInto(out, value.text()); return;
         case Value::Kind::List: {
             out += '[';
             bool first = true;
@@ -321,7 +321,7 @@ void writeTo(std::string& out, const Value& value) {
                 if (member.isAbsent()) continue;
                 if (!first) out += ',';
                 first = false;
-                quote(out, key);
+                quoteInto(out, key);
                 out += ':';
                 writeTo(out, member);
             }
@@ -344,5 +344,11 @@ Json::Result Json::parse(std::string_view text) {
 std::string Json::write(const Value& value) {
     std::string out;
     writeTo(out, value);
+    return out;
+}
+
+std::string Json::quote(std::string_view text) {
+    std::string out;
+    quoteInto(out, text);
     return out;
 }

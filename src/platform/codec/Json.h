@@ -25,4 +25,6 @@ public:
     /// Compact JSON: absent members are left out, numbers are written as `Value::numberToText` writes them (those
     /// JSON cannot hold, NaN and the infinities, as null), text as UTF-8 with its control characters escaped.
     static std::string write(const Value& value);
+    /// A text as a JSON string, in double quotes with its escapes.
+    static std::string quote(std::string_view text);
 };
