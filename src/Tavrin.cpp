@@ -33,6 +33,8 @@ void Tavrin::initUI() {
     showState<Welcome>();
 }
 
+void Tavrin::backToWelcome() { showState<Welcome>(); }
+
 void Tavrin::showState(Ref<State> screen) {
     if (!screen) return;
     auto& cached = objectCash_[screen.get()];

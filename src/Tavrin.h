@@ -4,15 +4,18 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/core/Shell.h"
 #include "game/core/StateView.h"
 
 class ChangeStateEvent;
 
 /// The document class: the root of the app's display tree. It starts the framework, fits the 640 × 960 design
 /// to the screen, and shows one full screen at a time, keeping those shown by class for the run.
-class Tavrin : public StateView {
+class Tavrin : public StateView, public Shell {
 public:
     Tavrin();
+
+    void backToWelcome() override;
 
     static constexpr int GAME_WIDTH = 640;
     static constexpr int GAME_HEIGHT = 960;

@@ -15,6 +15,7 @@
 #include "platform/display/OffscreenSurface.h"
 #include "platform/display/Stage.h"
 #include "platform/net/EventPump.h"
+#include "platform/sdk/StandInSdk.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
 
@@ -55,6 +56,12 @@ bool inside(const DisplayObject& object, const DisplayObject& ancestor) {
     for (const DisplayObject* at = &object; at; at = at->parent())
         if (at == &ancestor) return true;
     return false;
+}
+
+StandInSdk& standIn() {
+    auto* sdk = dynamic_cast<StandInSdk*>(&OperatorSdk::current());
+    if (!sdk) throw std::runtime_error("the client does not play against the stand-in operator");
+    return *sdk;
 }
 
 std::string describe(const DisplayObject& object) {
@@ -180,6 +187,18 @@ void Player::press(double x, double y, double toX, double toY) {
     }
     stage.touchEnd(0, to);
     frame();
+}
+
+Player& Player::sdkSwitch(const std::string& account) {
+    runtime_->turn([&] { standIn().switchAccount(account); });
+    frame();
+    return *this;
+}
+
+Player& Player::sdkExpire() {
+    runtime_->turn([&] { standIn().expire(); });
+    frame();
+    return *this;
 }
 
 Player& Player::type(const std::string& text) {

@@ -35,6 +35,9 @@ public:
     /// Steps time until the part is shown, or a text field shows the text; fails after two minutes of game time.
     Player& until(const std::string& path);
     Player& untilText(const std::string& text);
+    /// The operator's account events: the player switched account in the SDK, or the login expired.
+    Player& sdkSwitch(const std::string& account);
+    Player& sdkExpire();
     /// Steps time until `done` answers true; fails after two minutes of game time.
     Player& until(const std::function<bool()>& done, const std::string& what);
 

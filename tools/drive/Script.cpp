@@ -61,6 +61,10 @@ void Script::line(const std::string& text) {
         } else {
             player_.until(what);
         }
+    } else if (verb == "sdk" && w.size() == 3 && w[1] == "switch") {
+        player_.sdkSwitch(w[2]);
+    } else if (verb == "sdk" && w.size() == 2 && w[1] == "expire") {
+        player_.sdkExpire();
     } else if (verb == "tree" && w.size() == 1) {
         out_ << player_.tree() << std::flush;
     } else if (verb == "shot" && w.size() == 2) {

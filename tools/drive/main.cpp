@@ -20,7 +20,7 @@ const char* usage =
     "it keeps the game's files in a fresh temporary folder. The log goes to standard error; it exits non-zero at\n"
     "the first line that fails and on any error that reached the loop.\n"
     "Lines: tap PATH | tap X Y | drag X1 Y1 X2 Y2 | type TEXT | wait MS | until PATH | until \"TEXT\" | tree |\n"
-    "       shot FILE\n";
+    "       shot FILE | sdk switch NAME | sdk expire\n";
 
 bool given(const std::vector<std::string>& options, const std::string& key) {
     for (const auto& o : options)
