@@ -59,8 +59,6 @@ public:
     void setMasterVolume(double volume);
     bool masterMute() const;
     void setMasterMute(bool mute);
-    /// Mutes or unmutes everything the runtime plays.
-    void muteAll(bool mute);
 
     /// Moves the volume of a playing sound to `volume` over `seconds`; a sound that is not playing is left.
     void tweenVolume(const std::string& id, double volume = 0, double seconds = 2);
