@@ -16,9 +16,7 @@ void EffectLoader::setUrl(std::string url) {
     request();
 }
 
-void EffectLoader::request() {
-    Assets::loadManager().load(Assets::validatePath(url_), {this, &EffectLoader::arrive});
-}
+void EffectLoader::request() { Assets::loadManager().load(Assets::validatePath(url_), {this, &EffectLoader::arrive}); }
 
 void EffectLoader::arrive(const Loaded& loaded) {
     // An answer to a path the view has since left is not ours to show.

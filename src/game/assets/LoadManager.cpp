@@ -3,7 +3,8 @@
 #include <algorithm>
 
 LoadManager::List::iterator LoadManager::find(List& list, const std::string& url) {
-    auto found = std::find_if(list.rbegin(), list.rend(), [&url](const Ref<MyLoader>& l) { return l && l->url() == url; });
+    auto found =
+        std::find_if(list.rbegin(), list.rend(), [&url](const Ref<MyLoader>& l) { return l && l->url() == url; });
     return found == list.rend() ? list.end() : std::next(found).base();
 }
 

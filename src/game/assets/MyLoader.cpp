@@ -58,12 +58,8 @@ void MyLoader::startLoad() {
                 fetchFile({this, &MyLoader::decodePicture});
             }
             break;
-        case Kind::Sound:
-            later_ = Delay::call(0, this, &MyLoader::loadSound);
-            break;
-        case Kind::Bytes:
-            fetchFile({this, &MyLoader::keepBytes});
-            break;
+        case Kind::Sound: later_ = Delay::call(0, this, &MyLoader::loadSound); break;
+        case Kind::Bytes: fetchFile({this, &MyLoader::keepBytes}); break;
     }
 }
 

@@ -26,10 +26,14 @@ bool flagOf(const Value& v) {
 void configure(SoundItem& item, const Value& params) {
     if (!params.isObject()) return;
     for (const auto& [key, value] : params.entries()) {
-        if (key == "timesToPlay") item.setTimesToPlay(value.toInt());
-        else if (key == "volume") item.setVolume(value.toNumber());
-        else if (key == "panning") item.setPanning(value.toNumber());
-        else if (key == "mute") item.setMuted(flagOf(value));
+        if (key == "timesToPlay")
+            item.setTimesToPlay(value.toInt());
+        else if (key == "volume")
+            item.setVolume(value.toNumber());
+        else if (key == "panning")
+            item.setPanning(value.toNumber());
+        else if (key == "mute")
+            item.setMuted(flagOf(value));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace {
 void expectVolume(std::string_view name) {
     if (name != SoundVolume::VOLUME) throw MissingError(fmt::format("a sound has no number '{}'", name));
