@@ -12,7 +12,7 @@ class SoundItem;
 class SoundGroup;
 
 /// The game's named sounds: the music of the world map and of battles, the button click and the skill sounds.
-/// Nothing plays while the player has switched sound off; only one piece of scene music plays at a time; music
+/// Nothing plays while the player has switched sound off; only one scene music plays at a time; music
 /// pauses while the app is in the background and resumes when it returns, when sound is on.
 class SoundManager : public Object {
 public:
