@@ -41,12 +41,13 @@ void TextFieldScroll::onPress(MouseEvent& event) {
         Debug::info("a press while the text still moves is ignored", this);
         return;
     }
-    stage_ = Ref<Stage>(stage());
-    if (!stage_) return;
-    stage_->on(MouseEvent::RELEASE_OUTSIDE, this, &TextFieldScroll::onRelease);
-    stage_->on(Event::DEACTIVATE, this, &TextFieldScroll::onRelease);
-    stage_->on(Event::ENTER_FRAME, this, &TextFieldScroll::onFrame);
-    stage_->on(MouseEvent::MOUSE_MOVE, this, &TextFieldScroll::onPointerMove);
+    Stage* on = stage();
+    if (!on) return;
+    stage_ = Weak<Stage>(on);
+    on->on(MouseEvent::RELEASE_OUTSIDE, this, &TextFieldScroll::onRelease);
+    on->on(Event::DEACTIVATE, this, &TextFieldScroll::onRelease);
+    on->on(Event::ENTER_FRAME, this, &TextFieldScroll::onFrame);
+    on->on(MouseEvent::MOUSE_MOVE, this, &TextFieldScroll::onPointerMove);
     pointerStageY_ = event.stageY;
     mouseY_ = pointerY();
     state_ = DRAGGING;
@@ -69,9 +70,8 @@ void TextFieldScroll::onRelease() {
 }
 
 void TextFieldScroll::stopDrag() {
-    if (!stage_) return;
-    stage_->offAll(this);
-    stage_.reset();
+    if (Ref<Stage> on = stage_.lock()) on->offAll(this);
+    stage_ = {};
 }
 
 void TextFieldScroll::settle() {

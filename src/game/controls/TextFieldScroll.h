@@ -37,7 +37,8 @@ private:
     double height_, width_;
     Ref<Sprite> container_ = make<Sprite>();
     Ref<Shape> mask_ = make<Shape>();
-    Ref<Stage> stage_;
+    // Held weakly: the stage holds the scroller, and a drag may be under way when both go.
+    Weak<Stage> stage_;
     int state_ = IDLE;
     double mouseY_ = 0;
     double pointerStageY_ = 0;

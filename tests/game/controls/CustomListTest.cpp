@@ -1,8 +1,7 @@
-#include "game/controls/CustomList.h"
-
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
+#include "game/controls/CustomList.h"
 #include "platform/display/Graphics.h"
 
 namespace {
@@ -43,7 +42,7 @@ TEST_F(Lists, DragsOneToOneAndSettlesInsideItsContent) {
 
     press({origin.x + 50, origin.y + 250});
     move({origin.x + 50, origin.y + 249});
-    EXPECT_EQ(list->holder()->y(), -1);  // the smallest move already drags
+    EXPECT_EQ(list->holder()->y(), -1);    // the smallest move already drags
     move({origin.x + 50, origin.y + 40});  // across three rows, still one drag
     EXPECT_EQ(list->holder()->y(), -210);
     release({origin.x + 50, origin.y + 40});
