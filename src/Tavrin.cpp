@@ -6,7 +6,9 @@
 #include "framework/core/Config.h"
 #include "framework/core/Kelvo.h"
 #include "framework/utils/Debug.h"
+#include "game/configs/NameConst.h"
 #include "game/events/ChangeStateEvent.h"
+#include "game/sounds/SoundManager.h"
 #include "game/view/Welcome.h"
 #include "platform/app/App.h"
 #include "platform/clip/Clip.h"
@@ -17,6 +19,7 @@ Tavrin::Tavrin() {
     Kelvo::setNeedAuth(true);
     Debug::setDebug(true);
     on(ChangeStateEvent::CHANGE_STATE, this, &Tavrin::changeState);
+    addSounds();
     Kelvo::init(*this, {this, &Tavrin::initUI}, {}, false, false);
     App::keepAwake(true);
     // Laid over every screen, which are always put in the place of the one they replace; pop-ups go above it.
@@ -25,6 +28,15 @@ Tavrin::Tavrin() {
     border->setMouseChildren(false);
     addChild(border);
 }
+
+void Tavrin::addSounds() {
+    SoundManager& sounds = SoundManager::getInstance();
+    for (const char* music : {NameConst::SOUND_FIGHTING, NameConst::SOUND_SCENE, NameConst::SOUND_WORDMAP})
+        sounds.addSound(music, {{"sound", soundPath(music)}, {"timesToPlay", MUSIC_PLAYS}});
+    sounds.addSound(NameConst::SOUND_CLICK, {{"sound", soundPath(NameConst::SOUND_CLICK)}});
+}
+
+std::string Tavrin::soundPath(const std::string& name) { return SOUND_FOLDER + name + SOUND_ENDING; }
 
 void Tavrin::initUI() {
     stateCash_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     bool caches(const std::type_info& type) const { return stateCash_.count(type) != 0; }
 
 private:
+    // The music runs through this many times, not for ever.
+    static constexpr int MUSIC_PLAYS = 300000;
+    static constexpr const char* SOUND_FOLDER = "assets/sound/";
+    static constexpr const char* SOUND_ENDING = ".mp3";
+
+    void addSounds();
+    static std::string soundPath(const std::string& name);
     void initUI();
     void changeState(ChangeStateEvent& event);
     void handleResize() override;

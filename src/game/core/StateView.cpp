@@ -1,6 +1,7 @@
 #include "StateView.h"
 
 #include "framework/core/Kelvo.h"
+#include "game/sounds/SoundManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
@@ -14,6 +15,7 @@ void State::setSv(StateView* view) { sv_ = Weak<StateView>(view); }
 StateView* State::sv() const { return sv_.lock().get(); }
 
 StateView::StateView() : gameTime_(localClock()) {
+    SoundManager::getInstance();
     if (stage()) {
         setUpStage();
     } else {
@@ -69,7 +71,11 @@ void StateView::onStage() {
     s->on(Event::RESIZE, this, &StateView::handleResize);
 }
 
+void StateView::onDeactivate() { SoundManager::getInstance().pauseAll(); }
+
+// Back from the background: the paused sounds go on, when sound is on.
 void StateView::onActivate() {
     setPlaying(true);
     if (Stage* s = stage()) s->setFrameRate(Kelvo::targetFrameRate());
+    SoundManager::getInstance().resumeAll();
 }

@@ -21,7 +21,8 @@ protected:
     /// Runs once the view stands on the stage: listens for the app's activation and the stage's size.
     virtual void onStage();
     virtual void handleResize() {}
-    virtual void onDeactivate() {}
+    /// The app went to the background: every sound pauses.
+    virtual void onDeactivate();
     virtual void onActivate();
 
 private:

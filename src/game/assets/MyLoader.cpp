@@ -1,0 +1,145 @@
+#include "MyLoader.h"
+
+#include <array>
+#include <string_view>
+
+#include "Assets.h"
+#include "LoadManager.h"
+#include "framework/utils/Debug.h"
+#include "platform/clip/Library.h"
+#include "platform/codec/PictureDecode.h"
+#include "platform/storage/FileLoad.h"
+
+namespace {
+constexpr std::array<std::string_view, 4> PICTURE_ENDINGS = {".png", ".jpg", ".PNG", ".JPG"};
+constexpr std::array<std::string_view, 2> SOUND_ENDINGS = {".mp3", ".MP3"};
+
+bool containsAny(const std::string& text, const auto& parts) {
+    for (std::string_view part : parts)
+        if (text.find(part) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+MyLoader::MyLoader(std::string url) : url_(std::move(url)) {}
+
+MyLoader::~MyLoader() = default;
+
+// The kind is read anywhere in the address, not only at its end.
+bool MyLoader::isMovie(const std::string& url) { return url.find(Assets::MOVIE) != std::string::npos; }
+
+MyLoader::Kind MyLoader::kindOf(const std::string& url) {
+    if (isMovie(url) || containsAny(url, PICTURE_ENDINGS)) return Kind::Display;
+    if (containsAny(url, SOUND_ENDINGS)) return Kind::Sound;
+    return Kind::Bytes;
+}
+
+// The paths name "assets/…" and "ftData/…" beside each other; the library's root is that "assets" folder.
+std::string MyLoader::appFolder() { return Library::current().root() + "/.."; }
+
+void MyLoader::setManager(LoadManager* manager) { manager_ = Weak<LoadManager>(manager); }
+
+void MyLoader::load(Answer answer) {
+    if (isComplete_) {
+        answer(result_);
+        return;
+    }
+    answers_.push_back(std::move(answer));
+}
+
+void MyLoader::startLoad() {
+    if (isLoading_ || isComplete_) return;
+    isLoading_ = true;
+    switch (kindOf(url_)) {
+        case Kind::Display:
+            if (isMovie(url_)) {
+                later_ = Delay::call(0, this, &MyLoader::loadMovie);
+            } else {
+                fetchFile({this, &MyLoader::decodePicture});
+            }
+            break;
+        case Kind::Sound: later_ = Delay::call(0, this, &MyLoader::loadSound); break;
+        case Kind::Bytes: fetchFile({this, &MyLoader::keepBytes}); break;
+    }
+}
+
+void MyLoader::fetchFile(Callback<const std::string&> bytes) {
+    file_ = make<FileLoad>(url_, appFolder());
+    file_->onComplete(std::move(bytes)).onError({this, &MyLoader::fail}).start();
+}
+
+void MyLoader::decodePicture(const std::string& bytes) {
+    file_.reset();
+    decode_ = make<PictureDecode>(bytes, url_);
+    decode_->onComplete({this, &MyLoader::keepPixels}).onError({this, &MyLoader::fail}).start();
+}
+
+void MyLoader::keepPixels(const Ref<Pixels>& pixels) {
+    decode_.reset();
+    Loaded result{url_};
+    result.pixels = pixels;
+    finish(std::move(result));
+}
+
+void MyLoader::keepBytes(const std::string& bytes) {
+    file_.reset();
+    if (bytes.empty()) return fail("no data");
+    Loaded result{url_};
+    result.bytes = std::make_shared<const std::string>(bytes);
+    finish(std::move(result));
+}
+
+void MyLoader::loadMovie() {
+    Loaded result{url_};
+    try {
+        result.movie = Library::current().loadMovie(url_);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    result.movie->stop();
+    finish(std::move(result));
+}
+
+// The sound reads its file when it is first played.
+void MyLoader::loadSound() {
+    Loaded result{url_};
+    result.sound = make<SoundItem>(appFolder() + "/" + url_);
+    finish(std::move(result));
+}
+
+void MyLoader::fail(const std::string& why) {
+    file_.reset();
+    decode_.reset();
+    Debug::warn("could not load {0}: {1}", this, url_, why);
+    finish(Loaded{url_});
+}
+
+void MyLoader::finish(Loaded result) {
+    Ref<MyLoader> self(this);  // the queue may let go of it while it answers
+    isLoading_ = false;
+    isComplete_ = true;
+    result_ = std::move(result);
+    if (Ref<LoadManager> manager = manager_.lock()) manager->loadComplete(*this);
+    while (!answers_.empty() && !dropped_) {
+        Answer next = std::move(answers_.front());
+        answers_.erase(answers_.begin());
+        next(result_);
+    }
+}
+
+void MyLoader::unLoadAndStop() {
+    dropped_ = true;
+    later_.cancel();
+    if (file_) file_->cancel();
+    if (decode_) decode_->cancel();
+    file_.reset();
+    decode_.reset();
+    if (result_.movie) result_.movie->stop();
+    answers_.clear();
+    result_ = Loaded{url_};
+    manager_ = {};
+}
+
+bool MyLoader::unLoad(const Object* owner) {
+    return std::erase_if(answers_, [owner](const Answer& a) { return a.owner() == owner; }) != 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Loaded.h"
+#include "platform/core/Callback.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/time/Delay.h"
+
+class LoadManager;
+class FileLoad;
+class PictureDecode;
+
+/// The load queue's record of one address: it fetches the address once, by the kind its text names, keeps the
+/// result (or the failure) and answers everyone who asked, in the order they asked.
+class MyLoader : public EventDispatcher {
+public:
+    using Answer = Callback<const Loaded&>;
+
+    explicit MyLoader(std::string url);
+    ~MyLoader() override;
+
+    const std::string& url() const noexcept { return url_; }
+    bool isLoading() const noexcept { return isLoading_; }
+    /// On success and on failure alike.
+    bool isComplete() const noexcept { return isComplete_; }
+    const Loaded& result() const noexcept { return result_; }
+
+    void setManager(LoadManager* manager);
+    /// Answers at once when complete; otherwise waits for the result.
+    void load(Answer answer);
+    /// Fetches the address; nothing when it is loading or complete already.
+    void startLoad();
+    /// Stops the fetch and forgets the answers, the result and the queue.
+    void unLoadAndStop();
+    /// Withdraws every answer owned by `owner`; true when there was one.
+    bool unLoad(const Object* owner);
+    /// Answers still waiting.
+    std::size_t waiting() const noexcept { return answers_.size(); }
+
+private:
+    enum class Kind { Display, Sound, Bytes };
+    static Kind kindOf(const std::string& url);
+    static bool isMovie(const std::string& url);
+    /// Where the address lies on disk: beside the art library, in the app's folder.
+    static std::string appFolder();
+
+    void fetchFile(Callback<const std::string&> bytes);
+    void decodePicture(const std::string& bytes);
+    void keepPixels(const Ref<Pixels>& pixels);
+    void keepBytes(const std::string& bytes);
+    void loadMovie();
+    void loadSound();
+    void fail(const std::string& why);
+    void finish(Loaded result);
+
+    std::string url_;
+    bool isLoading_ = false;
+    bool isComplete_ = false;
+    bool dropped_ = false;
+    Loaded result_;
+    std::vector<Answer> answers_;
+    Weak<LoadManager> manager_;
+    Ref<FileLoad> file_;
+    Ref<PictureDecode> decode_;
+    Delay::Handle later_;
+};
