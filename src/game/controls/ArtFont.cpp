@@ -1,14 +1,11 @@
 #include "ArtFont.h"
 
-#include "platform/clip/Clip.h"
-#include "platform/clip/Library.h"
+#include "game/assets/Assets.h"
 
 namespace {
 
 // The art draws each digit with its outline reaching one pixel into its neighbour's.
 constexpr double kOverlap = 1;
-// Our library names the digit pictures without the art library's package.
-constexpr const char* kDigitSymbol = "num";
 
 }  // namespace
 
@@ -26,8 +23,5 @@ ArtFont::ArtFont(std::int64_t number) {
 
 Ref<DisplayObject> ArtFont::digitPicture(char digit) {
     if (digit < '0' || digit > '9') return {};
-    std::string symbol = std::string(kDigitSymbol) + digit;
-    Library& library = Library::current();
-    if (!library.has(symbol)) return {};
-    return library.create(symbol);
+    return Assets::getAsset(std::string(DIGIT_PREFIX) + digit);
 }

@@ -1,9 +1,10 @@
 #include "SoundButton.h"
 
+#include "game/sounds/SoundManager.h"
+
 namespace {
 
-// The click is the sound manager's; until it is at hand a button stays silent.
-void playClickSound() {}
+constexpr const char* kClickSound = "click";
 
 const char* const kInputs[] = {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::MOUSE_DOWN,
                                MouseEvent::MOUSE_UP, MouseEvent::CLICK};
@@ -45,7 +46,7 @@ void SoundButton::onEvent(MouseEvent& event) {
     } else if (type == MouseEvent::MOUSE_DOWN) {
         clip_->gotoAndStop(DOWN);
     } else if (type == MouseEvent::CLICK) {
-        playClickSound();
+        SoundManager::getInstance().playSound(kClickSound);
         dispatch(Event(MouseEvent::CLICK));
     }
 }

@@ -1,9 +1,14 @@
+#include <cstdlib>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
 #include "game/controls/ArtFont.h"
 #include "game/controls/CustomTab.h"
 #include "game/controls/SoundButton.h"
+#include "game/data/Role/RoleData.h"
+#include "game/sounds/SoundManager.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -11,11 +16,22 @@ namespace {
 class Buttons : public ControlsTest {
 protected:
     Buttons() {
+        // No device: the click is asked for and heard by nobody.
+        if (const char* was = std::getenv(driverSetting)) driverBefore = was;
+        setenv(driverSetting, "no-such-driver", 1);
+        SoundManager::getInstance().addSound("click", {{"sound", "assets/sound/click.mp3"}});
         clip->setPosition(100, 100);
         stage->addChild(clip);
         button->on("click", heard.get(), &Heard::event);
     }
+    void TearDown() override {
+        ControlsTest::TearDown();
+        driverBefore ? setenv(driverSetting, driverBefore->c_str(), 1) : unsetenv(driverSetting);
+    }
     Point onIt() const { return middle(*clip); }
+
+    static constexpr const char* driverSetting = "SDL_AUDIODRIVER";
+    std::optional<std::string> driverBefore;
     static constexpr Point offIt{500, 800};
 
     Ref<Clip> clip = Library::current().create("kit/button");
@@ -34,14 +50,20 @@ TEST_F(Buttons, ShowsEachStageOfATapAndSendsOneClickFromItself) {
     EXPECT_EQ(clip->currentFrame(), SoundButton::UP);
     EXPECT_EQ(heard->types, std::vector<std::string>{"click"});
 
+    // The sound starts before the screen hears the click.
     struct Listener : Object {
-        void hear(Event& e) { from = e.currentTarget(); }
+        void hear(Event& e) {
+            from = e.currentTarget();
+            clicking = SoundManager::getInstance().soundIsPlaying("click");
+        }
         EventDispatcher* from = nullptr;
+        bool clicking = false;
     };
     auto listener = make<Listener>();
     button->on("click", listener.get(), &Listener::hear);
     tap(onIt());
     EXPECT_EQ(listener->from, button.get());
+    EXPECT_TRUE(listener->clicking);
     EXPECT_EQ(heard->types.size(), 2u);
 }
 
@@ -69,6 +91,7 @@ TEST_F(Buttons, DisabledOrUnselectedButtonsIgnoreInputAndKeepTheirFrame) {
     press(onIt());
     release(onIt());
     EXPECT_EQ(clip->currentFrame(), SoundButton::DISABLED);
+    EXPECT_FALSE(SoundManager::getInstance().soundIsPlaying("click"));
 
     button->setEnabled(true);
     button->setSelected(false);
