@@ -1,6 +1,7 @@
 #include "RoleLinks.h"
 
 #include "game/manager/CheckServerManager.h"
+#include "game/view/compement/Alert.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -9,6 +10,16 @@ namespace {
 class RoleLinksSlot : public Object {
 public:
     Ref<RoleLinks> links = make<RoleLinks>();
+};
+
+/// Hands the message box's OK to an answer that takes no argument.
+class PlainAnswer : public Object {
+public:
+    explicit PlainAnswer(Callback<> ok) : ok_(std::move(ok)) {}
+    void answer(const Value&) { ok_(); }
+
+private:
+    Callback<> ok_;
 };
 
 }  // namespace
@@ -24,7 +35,9 @@ void RoleLinks::callServer(const std::string& command, const Value& args, Callba
     CheckServerManager::inst().callServer(command, args, std::move(done));
 }
 
-void RoleLinks::alert(const std::string&, Callback<>) { throw MissingError("no message box to ask the player"); }
+void RoleLinks::alert(const std::string& htmlText, Callback<> ok) {
+    Alert::show(htmlText, Alert::OK_CANCEL, {make<PlainAnswer>(std::move(ok)), &PlainAnswer::answer});
+}
 
 void RoleLinks::levelUp(int) {}
 

@@ -10,9 +10,9 @@
 /// and Cancel, the level-up effect with its newbie-guide module, and the panel slot. Tests install links of their
 /// own to answer them.
 ///
-/// The plain links send commands through the in-game queue. The message box, the level-up effect and the panel
-/// slot come with the screens: until then a box throws `MissingError`, so that a poll asking for one is seen at
-/// once, and the effect and closing the guild list do nothing, as there is nothing yet to show or close.
+/// The plain links send commands through the in-game queue and ask through the shared message box. The level-up
+/// effect and the panel slot come with the screens: until then the effect and closing the guild list do nothing,
+/// as there is nothing yet to show or close.
 class RoleLinks : public Object {
 public:
     /// The installed links, the plain ones until something is installed.
