@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "framework/ui/core/UIComponent.h"
-#include "game/controls/SoundButton.h"
-#include "platform/core/Callback.h"
+#include "Confirmation.h"
 #include "platform/text/TextField.h"
 
 /// The older not-enough-of-a-resource prompt on the document object: what is short, how much, and one way to get
-/// more. One panel serves every caller: each answer closes it and forgets what the caller left.
-class ConfirmResourcePanel : public UIComponent {
+/// more.
+class ConfirmResourcePanel : public Confirmation {
 public:
     // Kinds of shortage that pick the way out; others leave the action buttons as they were.
     static constexpr int RECHARGE = 2;
@@ -26,18 +24,13 @@ public:
     /// `msg` leaves the text as it is.
     void show(Callback<const Value&> okFunction, int type, const std::string& msg, const std::string& num = "",
               Callback<const Value&> cancelFunction = {}, Value params = {});
-    bool shown() const { return display()->parent() != nullptr; }
 
 protected:
     void configUI() override;
+    void reset() override;
 
 private:
-    Ref<SoundButton> wrap(const char* name, void (ConfirmResourcePanel::*method)());
     void showAction(int type);
-    void reset();
-    void onOk();
-    void onCancel();
-    void answer(Callback<const Value&> function);
 
     Ref<SoundButton> btOK_;
     Ref<SoundButton> btCancel_;
@@ -46,7 +39,4 @@ private:
     Ref<TextField> tfDesc_;
     Ref<TextField> tfNum_;
     Ref<Clip> mcType_;
-    Callback<const Value&> okFunction_;
-    Callback<const Value&> cancelFunction_;
-    Value params_;
 };
