@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "RuntimeTest.h"
+#include "Scratch.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 #include "game/assets/LoadManager.h"
@@ -49,9 +50,7 @@ public:
 class LoadQueue : public RuntimeTest {
 protected:
     LoadQueue() {
-        static int made = 0;
-        app = std::filesystem::path(testing::TempDir()) / ("loadQueue" + std::to_string(++made));
-        std::filesystem::remove_all(app);
+        app = scratchFolder("loadQueue");
         std::filesystem::create_directories(app / "assets");
         Library::current().setRoot((app / "assets").string());
     }

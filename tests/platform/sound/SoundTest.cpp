@@ -7,6 +7,7 @@
 #include <lame/lame.h>
 
 #include "RuntimeTest.h"
+#include "Scratch.h"
 #include "platform/sound/SoundItem.h"
 #include "platform/sound/SoundMixer.h"
 #include "platform/time/GameTime.h"
@@ -71,8 +72,7 @@ protected:
 
     // A playing item whose file came at `loadedAt`.
     Ref<SoundItem> loadedTone(int times = 1) {
-        static int made = 0;
-        std::string path = testing::TempDir() + "tone" + std::to_string(++made) + ".mp3";
+        std::string path = (scratchFolder("tone") / "tone.mp3").string();
         writeTone(path, 500);
         auto item = make<SoundItem>(path, times);
         ear->listenTo(*item);
@@ -182,9 +182,10 @@ TEST_F(SilentSound, OutputIsSilentWhenAnythingIsMutedAndTheProductOfTheVolumesEl
 }
 
 TEST_F(SilentSound, AFileThatFailsToLoadLeavesItsItemSilentForGood) {
-    std::string notSound = testing::TempDir() + "notes.mp3";
+    const std::string folder = scratchFolder("sound").string();
+    std::string notSound = folder + "/notes.mp3";
     std::ofstream(notSound) << "these are words, not a sound";
-    for (const std::string& path : {testing::TempDir() + "missing.mp3", notSound}) {
+    for (const std::string& path : {folder + "/missing.mp3", notSound}) {
         ear->heard.clear();
         auto item = make<SoundItem>(path);
         ear->listenTo(*item);
