@@ -22,6 +22,7 @@
 #include "game/utils/Utils.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
+#include "platform/core/Runtime.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
@@ -43,18 +44,27 @@ constexpr NewsTarget NEWS_TARGETS[] = {
 constexpr const char* NEWS_DOT = "helpPoint";
 
 // The marquee runs across the top, from just past the right edge to just past the left one, and is gone before
-// the next notice is due.
+// the next notice is due. It passes just under the experience bar, clear of the currencies, with a dark rim to
+// stay readable over the sky.
 constexpr double MARQUEE_WIDTH = 860;
 constexpr double MARQUEE_HEIGHT = 40;
 constexpr double MARQUEE_START_X = 640;
-constexpr double MARQUEE_Y = 80;
+constexpr double MARQUEE_Y = 168;
+constexpr std::uint32_t MARQUEE_RIM = 0x0b1718;
 constexpr double MARQUEE_SECONDS = 11.5;
 
 std::string cityPart(int id) { return "city_" + std::to_string(id); }
 
+// Where the run keeps its world map for the other screens.
+class MainSlot : public Object {
+public:
+    Weak<Main> main;
+};
+
 }  // namespace
 
 Main::Main() {
+    Runtime::current().single<MainSlot>().main = Weak<Main>(this);
     background_ = addChild(make<IconLoader>());
     midUI_ = addChild(Library::current().create("worldUI"));
     frontUI_ = addChild(Library::current().create("frontUI"));
@@ -69,6 +79,7 @@ Main::Main() {
 void Main::wrapHud() {
     silver_ = frontUI_->part<TextField>("silver");
     gold_ = frontUI_->part<TextField>("gold");
+    bindGold_ = frontUI_->part<TextField>("bindGold");
     userName_ = frontUI_->part<TextField>("userName");
     wrap(frontUI_->part<Clip>("chargeBtn"));
     for (const char* name : HUD_BUTTONS) wrap(frontUI_->part<Clip>(name));
@@ -82,12 +93,15 @@ void Main::buildMap() {
     lvSp_ = midUI_->part<Container>("lvSp");
 }
 
+Ref<Main> Main::instance() { return Runtime::current().single<MainSlot>().main.lock(); }
+
 Ref<SoundButton> Main::wrap(const Ref<Clip>& clip) { return buttons_.emplace_back(make<SoundButton>(clip)); }
 
 void Main::initialize() {
     RoleData& role = RoleData::inst();
     silver_->setText(std::to_string(role.silver()));
     gold_->setText(std::to_string(role.gold()));
+    bindGold_->setText(std::to_string(role.bindGold()));
     userName_->setText(role.name);
     playCurrentCitySceneSound();
     changed("level");
@@ -126,6 +140,8 @@ void Main::changed(const std::string& key) {
         silver_->setText(std::to_string(RoleData::inst().silver()));
     else if (key == "gold")
         gold_->setText(std::to_string(RoleData::inst().gold()));
+    else if (key == "bindGold")
+        bindGold_->setText(std::to_string(RoleData::inst().bindGold()));
     else if (key == "level")
         showLevel();
     else if (key == "experience")
@@ -189,6 +205,7 @@ void Main::nextNotice() {
     text->setSelectable(false);
     text->setMouseEnabled(false);
     text->setSize(MARQUEE_WIDTH, MARQUEE_HEIGHT);
+    text->setOutline(MARQUEE_RIM);
     text->setHtmlText("<font color='#ffcc33' size='24'>" + Utils::escape(notice) + "</font>");
     text->setPosition(MARQUEE_START_X, MARQUEE_Y);
     marquee_.push_back(text);

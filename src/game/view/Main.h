@@ -22,6 +22,9 @@ class Main : public State {
 public:
     Main();
 
+    /// The world map of this run, through which the other screens reach its layers; empty before it is made.
+    static Ref<Main> instance();
+
     /// Runs on every show: the screen never counts itself initialised, so an entry after an account switch
     /// brings the texts, the music, the head picture and both timers back.
     void initialize() override;
@@ -71,6 +74,8 @@ private:
 
     Ref<TextField> silver_;
     Ref<TextField> gold_;
+    // The HUD has a slot for the vouchers too; left at 0 it would tell the player a wrong balance.
+    Ref<TextField> bindGold_;
     Ref<TextField> userName_;
     Ref<Container> lvSp_;
     Ref<ProgressBar> expBar_;

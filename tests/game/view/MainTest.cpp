@@ -75,11 +75,17 @@ TEST_F(MainTest, AShowFillsTheHudAndFollowsThePlayer) {
     EXPECT_EQ(hud("userName"), "青衣");
     EXPECT_EQ(hud("gold"), "120");
     EXPECT_EQ(hud("silver"), "5000");
+    EXPECT_EQ(hud("bindGold"), "30");
+    EXPECT_EQ(main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>()->url(),
+              "assets/head/big/1002/1.png");
+    EXPECT_EQ(Main::instance(), main);
     EXPECT_EQ(digits(), 2);
     EXPECT_NEAR(bar(), BAR_WIDTH / 4, 1);
 
     turn([] { ItemCenter::inst().changeTreasure(3, 4200); });
+    turn([] { ItemCenter::inst().changeTreasure(2, 45); });
     EXPECT_EQ(hud("silver"), "4200");
+    EXPECT_EQ(hud("bindGold"), "45");
     EXPECT_EQ(hud("gold"), "120");
 
     // A level with a row that needs nothing, and one without a row, both show an empty bar.
@@ -150,6 +156,8 @@ TEST_F(MainTest, NoticesCrossTheTopOneTickApartInTheOrderTheyCame) {
     };
     show();
     EXPECT_EQ(marquee(), std::vector<std::string>{"城主<归来>"}) << "a server's text is shown as it is, not read";
+    seconds(4);
+    shot("worldMapNotice");
     seconds(Main::NOTICE_SECONDS);
     step(FRAME);
     EXPECT_EQ(marquee(), std::vector<std::string>{"活动开启"});
