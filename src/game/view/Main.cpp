@@ -107,7 +107,6 @@ void Main::initialize() {
     changed("level");
     changed("experience");
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, role.sex));
-    showPrompt();
     pollWorld();
     starFastBagTimer();
     nextNotice();

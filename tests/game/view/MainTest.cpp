@@ -79,6 +79,7 @@ TEST_F(MainTest, AShowFillsTheHudAndFollowsThePlayer) {
     EXPECT_EQ(main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>()->url(),
               "assets/head/big/1002/1.png");
     EXPECT_EQ(Main::instance(), main);
+    EXPECT_FALSE(main->isInited()) << "the next show runs all of this again";
     EXPECT_EQ(digits(), 2);
     EXPECT_NEAR(bar(), BAR_WIDTH / 4, 1);
 
