@@ -8,12 +8,23 @@
 #include "framework/utils/Debug.h"
 #include "game/configs/NameConst.h"
 #include "game/events/ChangeStateEvent.h"
+#include "game/manager/CheckServerManager.h"
+#include "game/manager/HeroManager.h"
+#include "game/manager/ItemManager.h"
+#include "game/manager/SkillManager.h"
 #include "game/sounds/SoundManager.h"
+#include "game/view/BeginCartoon.h"
 #include "game/view/Welcome.h"
 #include "platform/app/App.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/display/Stage.h"
+
+// The world map is written beside the login; until it has arrived the client stops at the login screen.
+#if __has_include("game/view/Main.h")
+#include "game/view/Main.h"
+#define TAVRIN_HAS_MAIN 1
+#endif
 
 Tavrin::Tavrin() {
     Kelvo::setNeedAuth(true);
@@ -45,7 +56,36 @@ void Tavrin::initUI() {
     showState<Welcome>();
 }
 
-void Tavrin::backToWelcome() { showState<Welcome>(); }
+// The requests of the account that left are dropped before another one signs in.
+void Tavrin::backToWelcome() {
+    CheckServerManager::inst().dropAll();
+    showState<Welcome>();
+}
+
+void Tavrin::onEnterGame(const Value& data) {
+    if (!data.toBool()) return;
+    HeroManager::inst().parseRoleData(data["roleData"]);
+    HeroManager::inst().parseHoleData(data["hero"]);
+    ItemManager& items = ItemManager::inst();
+    items.parseItem(data["itemData"]);
+    items.parseEquipment(data["equipmentData"]);
+    items.parseCardData(data["cardData"]);
+    SkillManager::inst().parseSkill(data["skills"]);
+    openMain();
+}
+
+void Tavrin::openMain() {
+#ifdef TAVRIN_HAS_MAIN
+    showState<Main>();
+#else
+    throw MissingError("the world map is not part of this build");
+#endif
+}
+
+// Role creation is still to come: after the intro the cartoon's last frame stays.
+void Tavrin::showCreatRole(int type) {
+    if (type == 0) showState<BeginCartoon>();
+}
 
 void Tavrin::showState(Ref<State> screen) {
     if (!screen) return;
