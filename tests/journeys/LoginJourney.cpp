@@ -1,0 +1,100 @@
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "Player.h"
+#include "PracticeGateway.h"
+#include "game/view/compement/WaitDataPanel.h"
+
+// From the login screen into the game over real HTTP, against the practice gateway, as a new account.
+class LoginJourney : public testing::Test {
+protected:
+    LoginJourney() {
+        PracticeGateway::practiceKeys();
+        gateway = std::make_unique<PracticeGateway>(scratch.filePath("gateway").toStdString());
+        player = std::make_unique<Player>(std::vector<std::string>{
+            "--storage=" + scratch.filePath("storage").toStdString(), "--gateway=" + gateway->url()});
+        // The operator signs the player in on a later turn.
+        player->wait(100);
+    }
+
+    /// Scripts the gateway's next answer to a command.
+    void next(const std::string& body) {
+        auto answer = httplib::Client(base()).Post("/practice/next", body, "application/json");
+        ASSERT_TRUE(answer && answer->status == 200) << body;
+    }
+
+    /// The commands that went out so far, in order, a run of table downloads as one; the login, which is never
+    /// logged by name, as "login" when it succeeded.
+    std::vector<std::string> wire() const {
+        std::vector<std::string> sent;
+        for (const auto& line : player->log()) {
+            std::string command;
+            if (line.find("send ") != std::string::npos && line.find(" to ") != std::string::npos)
+                command = line.substr(line.rfind(" to ") + 4);
+            else if (line.find("Login Success.") != std::string::npos)
+                command = "login";
+            if (!command.empty() && (sent.empty() || sent.back() != command)) sent.push_back(command);
+        }
+        return sent;
+    }
+    /// What the gateway last heard of a command.
+    std::string last(const std::string& command) {
+        auto answer = httplib::Client(base()).Get("/practice/last?command=" + command);
+        return answer ? answer->body : "";
+    }
+    std::string base() const { return gateway->url().substr(0, gateway->url().find("/gateway")); }
+    /// Pictures for a person to look at, kept when TAVRIN_SHOTS names a folder.
+    void shot(const std::string& name) {
+        const char* folder = std::getenv("TAVRIN_SHOTS");
+        player->shot(folder ? std::string(folder) + "/" + name : scratch.filePath(name.c_str()).toStdString());
+    }
+    std::size_t count(const std::string& command) const {
+        auto sent = wire();
+        return static_cast<std::size_t>(std::count(sent.begin(), sent.end(), command));
+    }
+    void untilSent(const std::string& command) {
+        player->until([&] { return count(command) > 0; }, command);
+    }
+    bool cartoonPlays() const { return player->shows("1001"); }
+
+    QTemporaryDir scratch;
+    std::unique_ptr<PracticeGateway> gateway;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(LoginJourney, ANewAccountGoesThroughTablesLoginAndEntryToTheIntroCartoon) {
+    player->tap("enterBtn");
+    player->until([&] { return cartoonPlays(); }, "the intro cartoon");
+    EXPECT_EQ(wire(), (std::vector<std::string>{"DATA_VERSION", "CFG_FILE", "TIME_STAMP", "login", "ENTER_GAME"}));
+    EXPECT_NE(last("ENTER_GAME").find(R"("AccessToken":"stand-in:player")"), std::string::npos) << last("ENTER_GAME");
+    player->wait(3000);
+    shot("cartoon.png");
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
+
+TEST_F(LoginJourney, ARefusedLoginIsToldAndLiftsTheIndicatorSoTheNextTapGetsIn) {
+    next(R"({"command": "", "action": "refuse", "code": 1003})");
+    player->tap("enterBtn").untilText("参数错误");
+    EXPECT_FALSE(WaitDataPanel::instance().shown());
+    EXPECT_EQ(count("ENTER_GAME"), 0u);
+    shot("refused.png");
+    player->tap("enterBtn");
+    player->until([&] { return cartoonPlays(); }, "the intro cartoon");
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
+
+TEST_F(LoginJourney, ATapWhileTheEntryIsUnansweredIsIgnored) {
+    next(R"({"command": "ENTER_GAME", "action": "delay", "ms": 1500})");
+    player->tap("enterBtn");
+    untilSent("ENTER_GAME");
+    player->tap("enterBtn");
+    player->until([&] { return cartoonPlays(); }, "the intro cartoon");
+    EXPECT_EQ(count("DATA_VERSION"), 1u);
+    EXPECT_EQ(count("ENTER_GAME"), 1u);
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
