@@ -77,12 +77,28 @@ TEST_F(LoginJourney, ANewAccountGoesThroughTablesLoginAndEntryToTheIntroCartoon)
     EXPECT_EQ(player->errors(), 0) << player->lastError();
 }
 
-TEST_F(LoginJourney, ARefusedLoginIsToldAndLiftsTheIndicatorSoTheNextTapGetsIn) {
-    next(R"({"command": "", "action": "refuse", "code": 1003})");
-    player->tap("enterBtn").untilText("参数错误");
-    EXPECT_FALSE(WaitDataPanel::instance().shown());
-    EXPECT_EQ(count("ENTER_GAME"), 0u);
-    shot("refused.png");
+TEST_F(LoginJourney, AFailedLoginLiftsTheIndicatorSoTheNextTapGetsIn) {
+    struct Case {
+        const char* answer;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {R"({"command": "", "action": "refuse", "code": 1003})", "参数错误"},
+        {R"({"command": "", "action": "forbid"})", nullptr},
+    };
+    std::size_t logins = 0;
+    for (const auto& c : cases) {
+        next(c.answer);
+        player->tap("enterBtn");
+        ++logins;
+        player->until([&] { return count("TIME_STAMP") == logins && !WaitDataPanel::instance().shown(); },
+                      std::string("the indicator lifted after ") + c.answer);
+        if (c.toast) {
+            player->untilText(c.toast);
+            shot("refused.png");
+        }
+        EXPECT_EQ(count("ENTER_GAME"), 0u) << c.answer;
+    }
     player->tap("enterBtn");
     player->until([&] { return cartoonPlays(); }, "the intro cartoon");
     EXPECT_EQ(player->errors(), 0) << player->lastError();
