@@ -1,0 +1,203 @@
+#include "Main.h"
+
+#include "framework/ui/controls/ProgressBar.h"
+#include "game/assets/Assets.h"
+#include "game/assets/IconLoader.h"
+#include "game/configs/NameConst.h"
+#include "game/configs/ServiceName.h"
+#include "game/controls/ArtFont.h"
+#include "game/controls/SoundButton.h"
+#include "game/data/Role/HeroDataNew.h"
+#include "game/data/Role/RoleData.h"
+#include "game/data/Role/UpdateData.h"
+#include "game/data/cfg/CfgLevelExperience.h"
+#include "game/events/UpdateChangeEvent.h"
+#include "game/manager/ConfigManager.h"
+#include "game/manager/ItemCenter.h"
+#include "game/manager/ServerManager.h"
+#include "game/manager/SkillManager.h"
+#include "game/manager/UIManager.h"
+#include "game/sounds/SoundManager.h"
+#include "game/utils/GameTimer.h"
+#include "game/utils/Utils.h"
+#include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
+#include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
+
+namespace {
+
+constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "bagBtn", "skillBtn", "socialBtn", "mallBtn", "chatBtn"};
+constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
+constexpr int CITIES[] = {1002, 1003, 1004};
+
+// What each flag of the poll's red-dot list marks, by its index; the later flags belong to other screens.
+struct NewsTarget {
+    bool onMap;
+    const char* part;
+};
+constexpr NewsTarget NEWS_TARGETS[] = {
+    {false, "skillBtn"}, {false, "socialBtn"},   {true, "city_1003"},
+    {true, "city_1004"}, {false, "homePageBtn"}, {true, "giftBtn"},
+};
+constexpr const char* NEWS_DOT = "helpPoint";
+
+// The marquee runs across the top, from just past the right edge to just past the left one, and is gone before
+// the next notice is due.
+constexpr double MARQUEE_WIDTH = 860;
+constexpr double MARQUEE_HEIGHT = 40;
+constexpr double MARQUEE_START_X = 640;
+constexpr double MARQUEE_Y = 80;
+constexpr double MARQUEE_SECONDS = 11.5;
+
+std::string cityPart(int id) { return "city_" + std::to_string(id); }
+
+}  // namespace
+
+Main::Main() {
+    background_ = addChild(make<IconLoader>());
+    midUI_ = addChild(Library::current().create("worldUI"));
+    frontUI_ = addChild(Library::current().create("frontUI"));
+    storyLayer_ = addChild(make<Sprite>());
+    wrapHud();
+    RoleData::inst().on(UpdateChangeEvent::UPDATE_CHANGE, this, &Main::onChange);
+    HeroDataNew::inst().on(UpdateChangeEvent::UPDATE_CHANGE, this, &Main::onChange);
+    UpdateData::inst().on(UpdateChangeEvent::UPDATE_CHANGE, this, &Main::onChange);
+    buildMap();
+}
+
+void Main::wrapHud() {
+    silver_ = frontUI_->part<TextField>("silver");
+    gold_ = frontUI_->part<TextField>("gold");
+    userName_ = frontUI_->part<TextField>("userName");
+    wrap(frontUI_->part<Clip>("chargeBtn"));
+    for (const char* name : HUD_BUTTONS) wrap(frontUI_->part<Clip>(name));
+}
+
+void Main::buildMap() {
+    for (int id : CITIES) wrap(midUI_->part<Clip>(cityPart(id)));
+    head_ = midUI_->part<Container>("roleHead")->addChild(make<IconLoader>());
+    for (const char* name : MAP_BUTTONS) wrap(midUI_->part<Clip>(name));
+    expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));
+    lvSp_ = midUI_->part<Container>("lvSp");
+}
+
+Ref<SoundButton> Main::wrap(const Ref<Clip>& clip) { return buttons_.emplace_back(make<SoundButton>(clip)); }
+
+void Main::initialize() {
+    RoleData& role = RoleData::inst();
+    silver_->setText(std::to_string(role.silver()));
+    gold_->setText(std::to_string(role.gold()));
+    userName_->setText(role.name);
+    playCurrentCitySceneSound();
+    changed("level");
+    changed("experience");
+    head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, role.sex));
+    showPrompt();
+    pollWorld();
+    starFastBagTimer();
+    nextNotice();
+    GameTimer::getInstance().registerTimer(NOTICE_TIMER, NOTICE_SECONDS, 0, {this, &Main::nextNotice});
+}
+
+void Main::destroy() {
+    ItemCenter::inst().reset();
+    UIManager::inst().skillIdArr.clear();
+    SkillManager::inst().skillIdArr.clear();
+    stopFastBagTimer();
+    GameTimer::getInstance().removeTimer(NOTICE_TIMER);
+}
+
+void Main::starFastBagTimer() {
+    GameTimer::getInstance().registerTimer(POLL_TIMER, POLL_SECONDS, 0, {this, &Main::pollWorld});
+}
+
+void Main::stopFastBagTimer() { GameTimer::getInstance().removeTimer(POLL_TIMER); }
+
+void Main::playCurrentCitySceneSound() { SoundManager::getInstance().playSenceSound(NameConst::SOUND_WORDMAP); }
+
+void Main::onChange(UpdateChangeEvent& e) {
+    if (!e.data.isObject()) return;
+    for (const std::string& key : e.data.keys()) changed(key);
+}
+
+void Main::changed(const std::string& key) {
+    if (key == "silver")
+        silver_->setText(std::to_string(RoleData::inst().silver()));
+    else if (key == "gold")
+        gold_->setText(std::to_string(RoleData::inst().gold()));
+    else if (key == "level")
+        showLevel();
+    else if (key == "experience")
+        showExperience();
+    else if (key == "prompt")
+        showPrompt();
+}
+
+void Main::showLevel() {
+    lvSp_->removeChildren();
+    lvSp_->addChild(make<ArtFont>(HeroDataNew::inst().level()));
+    showExperience();
+}
+
+// A level the table does not know, or one that needs nothing, shows an empty bar rather than a full one.
+void Main::showExperience() {
+    const HeroDataNew& hero = HeroDataNew::inst();
+    auto row = ConfigManager::inst().getCFGById<CfgLevelExperience>(hero.level());
+    bool known = row && row->expNeed > 0;
+    expBar_->setProgress(known ? double(hero.experience()) / row->expNeed : 0);
+}
+
+// Until the first poll reply there is no list, and no button has news.
+void Main::showPrompt() {
+    const Value& prompt = UpdateData::inst().prompt();
+    if (!prompt.isList()) return;
+    for (std::size_t i = 0; i < prompt.size() && i < std::size(NEWS_TARGETS); ++i) {
+        const NewsTarget& target = NEWS_TARGETS[i];
+        markNews(*(target.onMap ? midUI_ : frontUI_)->part<Container>(target.part), prompt[i]);
+    }
+}
+
+void Main::markNews(Container& target, const Value& flag) {
+    auto top = target.childAt(target.numChildren() - 1).as<Clip>();
+    Ref<Clip> dot = top && top->symbol() == NEWS_DOT ? top : Ref<Clip>();
+    if (flag == Value(1) && !dot) {
+        // Measured before the dot joins, so the dot itself does not widen the button.
+        double width = target.width();
+        auto fresh = target.addChild(Library::current().create(NEWS_DOT));
+        fresh->setMouseEnabled(false);
+        fresh->setPosition(width - fresh->width(), 0);
+    } else if (flag == Value(0) && dot) {
+        dot->removeFromParent();
+    }
+}
+
+// No error callback: a failed poll has shown its toast, and the next tick asks again.
+void Main::pollWorld() {
+    ServerManager::inst().callServer(ServiceName::WORLD_INFO, {{"mesId", UpdateData::inst().lastMesId()}},
+                                     {this, &Main::onWorld});
+}
+
+void Main::onWorld(const Value& reply) { UpdateData::inst().updateTo(reply); }
+
+void Main::nextNotice() {
+    auto& notices = UpdateData::inst().notices();
+    if (notices.empty()) return;
+    std::string notice = notices.front();
+    notices.pop_front();
+    auto text = addChild(make<TextField>());
+    text->setSelectable(false);
+    text->setMouseEnabled(false);
+    text->setSize(MARQUEE_WIDTH, MARQUEE_HEIGHT);
+    text->setHtmlText("<font color='#ffcc33' size='24'>" + Utils::escape(notice) + "</font>");
+    text->setPosition(MARQUEE_START_X, MARQUEE_Y);
+    marquee_.push_back(text);
+    Tween::to(text, MARQUEE_SECONDS, {{"x", -text->width()}},
+              {.ease = Ease::linear, .onComplete = {this, &Main::noticeGone}});
+}
+
+void Main::noticeGone() {
+    if (marquee_.empty()) return;
+    marquee_.front()->removeFromParent();
+    marquee_.erase(marquee_.begin());
+}

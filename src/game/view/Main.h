@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../core/State.h"
+#include "platform/core/Value.h"
+
+class Clip;
+class Container;
+class IconLoader;
+class ProgressBar;
+class SoundButton;
+class TextField;
+class UpdateChangeEvent;
+
+/// The world map the player lives on after entering the game: the map with its three cities under the HUD of
+/// name, level, experience, currencies and the buttons of every other screen. One instance serves the whole run;
+/// each show polls the world every few seconds, keeps the red dots and starts the marquee of server notices.
+class Main : public State {
+public:
+    Main();
+
+    /// Runs on every show: the screen never counts itself initialised, so an entry after an account switch
+    /// brings the texts, the music, the head picture and both timers back.
+    void initialize() override;
+    /// Leaving for another full screen: the timers stop and the inventory is forgotten. The layers and the
+    /// change handlers stay for the next show.
+    void destroy() override;
+
+    const Ref<Clip>& frontUI() const { return frontUI_; }
+    const Ref<Clip>& midUI() const { return midUI_; }
+
+    /// The world poll, which a battle stops while it runs.
+    void starFastBagTimer();
+    void stopFastBagTimer();
+    void playCurrentCitySceneSound();
+
+    /// The dungeon mission whose background the next battle shows.
+    std::int32_t currentEctypeID = 0;
+    /// The newbie guide's current step.
+    std::int32_t currentGuideCfgId = 0;
+
+    static constexpr const char* POLL_TIMER = "1";
+    static constexpr const char* NOTICE_TIMER = "noticeTime";
+    static constexpr int POLL_SECONDS = 3;
+    static constexpr int NOTICE_SECONDS = 12;
+
+private:
+    void wrapHud();
+    void buildMap();
+    Ref<SoundButton> wrap(const Ref<Clip>& clip);
+
+    void onChange(UpdateChangeEvent& e);
+    void changed(const std::string& key);
+    void showLevel();
+    void showExperience();
+    void showPrompt();
+    void markNews(Container& target, const Value& flag);
+
+    void pollWorld();
+    void onWorld(const Value& reply);
+    void nextNotice();
+    void noticeGone();
+
+    Ref<IconLoader> background_;
+    Ref<Clip> midUI_;
+    Ref<Clip> frontUI_;
+    Ref<Sprite> storyLayer_;
+
+    Ref<TextField> silver_;
+    Ref<TextField> gold_;
+    Ref<TextField> userName_;
+    Ref<Container> lvSp_;
+    Ref<ProgressBar> expBar_;
+    Ref<IconLoader> head_;
+    // Kept so their clicks stay wired; the screens they open come with their own screens.
+    std::vector<Ref<SoundButton>> buttons_;
+    std::vector<Ref<TextField>> marquee_;
+};
