@@ -14,17 +14,12 @@
 #include "game/manager/SkillManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/BeginCartoon.h"
+#include "game/view/Main.h"
 #include "game/view/Welcome.h"
 #include "platform/app/App.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/display/Stage.h"
-
-// The world map is written beside the login; until it has arrived the client stops at the login screen.
-#if __has_include("game/view/Main.h")
-#include "game/view/Main.h"
-#define TAVRIN_HAS_MAIN 1
-#endif
 
 Tavrin::Tavrin() {
     Kelvo::setNeedAuth(true);
@@ -74,13 +69,7 @@ void Tavrin::onEnterGame(const Value& data) {
     openMain();
 }
 
-void Tavrin::openMain() {
-#ifdef TAVRIN_HAS_MAIN
-    showState<Main>();
-#else
-    throw MissingError("the world map is not part of this build");
-#endif
-}
+void Tavrin::openMain() { showState<Main>(); }
 
 // Role creation is still to come: after the intro the cartoon's last frame stays.
 void Tavrin::showCreatRole(int type) {

@@ -28,6 +28,13 @@ protected:
         ASSERT_TRUE(answer && answer->status == 200) << body;
     }
 
+    /// Gives the account what entering the game hands back.
+    void state(const std::string& game) {
+        auto answer = httplib::Client(base()).Post("/practice/state", R"({"account": "player", "state": )" + game + "}",
+                                                   "application/json");
+        ASSERT_TRUE(answer && answer->status == 200) << game;
+    }
+
     /// The commands that went out so far, in order, a run of table downloads as one; the login, which is never
     /// logged by name, as "login" when it succeeded.
     std::vector<std::string> wire() const {
@@ -112,5 +119,15 @@ TEST_F(LoginJourney, ATapWhileTheEntryIsUnansweredIsIgnored) {
     player->until([&] { return cartoonPlays(); }, "the intro cartoon");
     EXPECT_EQ(count("DATA_VERSION"), 1u);
     EXPECT_EQ(count("ENTER_GAME"), 1u);
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
+
+TEST_F(LoginJourney, APlayerWithAHeroGoesToTheWorldMapWithHisName) {
+    state(R"({"roleData": {"name": "青衣", "sex": 1}, "hero": {"heroId": 9, "job": 1002, "level": 12}})");
+    player->tap("enterBtn").until("frontUI");
+    EXPECT_FALSE(cartoonPlays());
+    // The map's pictures are let arrive: a load still in flight when the client stops is not collected yet.
+    player->untilText("青衣").wait(2000);
+    shot("world.png");
     EXPECT_EQ(player->errors(), 0) << player->lastError();
 }
