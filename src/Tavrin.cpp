@@ -8,7 +8,13 @@
 #include "framework/utils/Debug.h"
 #include "game/configs/NameConst.h"
 #include "game/events/ChangeStateEvent.h"
+#include "game/manager/CheckServerManager.h"
+#include "game/manager/HeroManager.h"
+#include "game/manager/ItemManager.h"
+#include "game/manager/SkillManager.h"
 #include "game/sounds/SoundManager.h"
+#include "game/view/BeginCartoon.h"
+#include "game/view/Main.h"
 #include "game/view/Welcome.h"
 #include "platform/app/App.h"
 #include "platform/clip/Clip.h"
@@ -45,7 +51,30 @@ void Tavrin::initUI() {
     showState<Welcome>();
 }
 
-void Tavrin::backToWelcome() { showState<Welcome>(); }
+// The requests of the account that left are dropped before another one signs in.
+void Tavrin::backToWelcome() {
+    CheckServerManager::inst().dropAll();
+    showState<Welcome>();
+}
+
+void Tavrin::onEnterGame(const Value& data) {
+    if (!data.toBool()) return;
+    HeroManager::inst().parseRoleData(data["roleData"]);
+    HeroManager::inst().parseHoleData(data["hero"]);
+    ItemManager& items = ItemManager::inst();
+    items.parseItem(data["itemData"]);
+    items.parseEquipment(data["equipmentData"]);
+    items.parseCardData(data["cardData"]);
+    SkillManager::inst().parseSkill(data["skills"]);
+    openMain();
+}
+
+void Tavrin::openMain() { showState<Main>(); }
+
+// Role creation is still to come: after the intro the cartoon's last frame stays.
+void Tavrin::showCreatRole(int type) {
+    if (type == 0) showState<BeginCartoon>();
+}
 
 void Tavrin::showState(Ref<State> screen) {
     if (!screen) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -17,6 +18,15 @@ public:
     Tavrin();
 
     void backToWelcome() override;
+    void onEnterGame(const Value& data) override;
+    void openMain() override;
+    void showCreatRole(int type = 0) override;
+    void setAccont(const std::string& account) override { accont_ = account; }
+    const std::string& accont() const override { return accont_; }
+    void forgetState(const std::type_info& screen) override { stateCash_.erase(screen); }
+
+    /// The hero ids of the account, for the hero chooser.
+    std::vector<std::int32_t> heroID;
 
     static constexpr int GAME_WIDTH = 640;
     static constexpr int GAME_HEIGHT = 960;
@@ -24,7 +34,7 @@ public:
     /// Forgets the cached screen of class T, so that its next show builds a new one.
     template <class T>
     void forgetState() {
-        stateCash_.erase(typeid(T));
+        forgetState(typeid(T));
     }
     bool caches(const std::type_info& type) const { return stateCash_.count(type) != 0; }
 
@@ -51,4 +61,5 @@ private:
 
     std::map<std::type_index, Ref<State>> stateCash_;
     std::map<const State*, Ref<State>> objectCash_;
+    std::string accont_;
 };

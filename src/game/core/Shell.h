@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <typeinfo>
+
 class Container;
+class Value;
 
 /// What the screens ask of the document class, which stands above the game and shows the full screens.
 class Shell {
@@ -10,6 +14,16 @@ public:
 
     /// Shows the login screen (after a logout or an account switch).
     virtual void backToWelcome() = 0;
+    /// Fills the player's state from an enter-game reply and opens the world map; an empty reply changes nothing.
+    virtual void onEnterGame(const Value& data) = 0;
+    virtual void openMain() = 0;
+    /// Type 0 plays the intro cartoon, any other type shows role creation.
+    virtual void showCreatRole(int type = 0) = 0;
+    /// The account that role creation creates a hero for.
+    virtual void setAccont(const std::string& account) = 0;
+    virtual const std::string& accont() const = 0;
+    /// Drops the cached screen of this class, so that its next show builds a new one.
+    virtual void forgetState(const std::type_info& screen) = 0;
 
 protected:
     ~Shell() = default;

@@ -56,6 +56,7 @@ void ServerManager::onClose(Event& e) {
     auto& connector = static_cast<Connector&>(*e.target());
     connector.offAll(this);
     take(connector);
+    if (&connector == loginStep_) onLoginFailed({});
 }
 
 void ServerManager::requestData(const std::string& table, FileConnector::RecordMaker dataType, TableReply success,
@@ -94,18 +95,29 @@ void ServerManager::login(Value args) {
     Debug::info("Login:{0}", this, args);
     Config::internal().token.clear();
     loginData_ = args.isNone() ? Value{{"account", Config::getConfig("account")}} : std::move(args);
-    callServer("TIME_STAMP", {}, {this, &ServerManager::onTimeStamp}, {}, UNSIGNED_TYPE);
+    loginStep_ = callServer("TIME_STAMP", {}, {this, &ServerManager::onTimeStamp},
+                            {this, &ServerManager::onLoginFailed}, UNSIGNED_TYPE)
+                     .get();
 }
 
 void ServerManager::onTimeStamp(const Value& reply) {
     Config::setSystemTime(reply["time"].toNumber());
-    callServer("", loginData_, {this, &ServerManager::onLogin}, {this, &ServerManager::ignoreLoginFailure}, LOGIN_TYPE);
+    loginStep_ =
+        callServer("", loginData_, {this, &ServerManager::onLogin}, {this, &ServerManager::onLoginFailed}, LOGIN_TYPE)
+            .get();
 }
 
 void ServerManager::onLogin(const Value& reply) {
+    loginStep_ = nullptr;
     Debug::info("Login Success.");
     Config::internal().token = reply["token"].toText();
     dispatch(LOGIN_SUCCESS);
+}
+
+// The toast of the failure, when there is one, follows.
+void ServerManager::onLoginFailed(const Value&) {
+    loginStep_ = nullptr;
+    dispatch(LOGIN_FAILED);
 }
 
 bool ServerManager::isValid() const { return Config::systemTime() < expiredTime_; }

@@ -27,12 +27,14 @@ public:
     /// Downloads one table; the callbacks get (table name, table) or (table name, none).
     void requestData(const std::string& table, FileConnector::RecordMaker dataType = {}, TableReply success = {},
                      TableReply error = {});
-    /// The time stamp, then the login command; "loginSuccess" when both went through.
+    /// The time stamp, then the login command; "loginSuccess" when both went through, "loginFailed" when either
+    /// was refused, got no usable reply or was turned away.
     void login(Value args = {});
     /// Nothing sets an expiry, so this answers false.
     bool isValid() const;
 
     static constexpr const char* LOGIN_SUCCESS = "loginSuccess";
+    static constexpr const char* LOGIN_FAILED = "loginFailed";
     static constexpr const char* CONNECT_FAILED = "连接服务器异常";
 
     // Event types of the envelope.
@@ -62,10 +64,12 @@ private:
 
     void onTimeStamp(const Value& reply);
     void onLogin(const Value& reply);
-    void ignoreLoginFailure(const Value&) {}
+    void onLoginFailed(const Value&);
 
     int pktId_ = 0;
     Value loginData_;
+    // The step of the login in flight, so that a 403 on it ends the login too.
+    const Connector* loginStep_ = nullptr;
     double expiredTime_ = 0;
     std::map<const Connector*, Pending> pending_;
     std::map<const Connector*, PendingTable> tables_;

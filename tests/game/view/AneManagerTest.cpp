@@ -13,7 +13,14 @@ namespace {
 class Document : public Sprite, public Shell {
 public:
     void backToWelcome() override { ++welcomes; }
+    void onEnterGame(const Value&) override {}
+    void openMain() override {}
+    void showCreatRole(int) override {}
+    void setAccont(const std::string&) override {}
+    const std::string& accont() const override { return none; }
+    void forgetState(const std::type_info&) override {}
     int welcomes = 0;
+    std::string none;
 };
 }  // namespace
 
