@@ -127,7 +127,7 @@ TEST_F(LoginJourney, APlayerWithAHeroGoesToTheWorldMapWithHisName) {
     player->tap("enterBtn").until("frontUI");
     EXPECT_FALSE(cartoonPlays());
     // The map's pictures are let arrive: a load still in flight when the client stops is not collected yet.
-    player->untilText("青衣").wait(2000);
+    player->untilText("青衣");
     shot("world.png");
     EXPECT_EQ(player->errors(), 0) << player->lastError();
 }

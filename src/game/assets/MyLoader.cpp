@@ -64,25 +64,27 @@ void MyLoader::startLoad() {
 }
 
 void MyLoader::fetchFile(Callback<const std::string&> bytes) {
-    file_ = make<FileLoad>(url_, appFolder());
-    file_->onComplete(std::move(bytes)).onError({this, &MyLoader::fail}).start();
+    auto file = make<FileLoad>(url_, appFolder());
+    file->onComplete(std::move(bytes)).onError({this, &MyLoader::fail}).start();
+    file_ = file;
 }
 
 void MyLoader::decodePicture(const std::string& bytes) {
-    file_.reset();
-    decode_ = make<PictureDecode>(bytes, url_);
-    decode_->onComplete({this, &MyLoader::keepPixels}).onError({this, &MyLoader::fail}).start();
+    file_ = nullptr;
+    auto decode = make<PictureDecode>(bytes, url_);
+    decode->onComplete({this, &MyLoader::keepPixels}).onError({this, &MyLoader::fail}).start();
+    decode_ = decode;
 }
 
 void MyLoader::keepPixels(const Ref<Pixels>& pixels) {
-    decode_.reset();
+    decode_ = nullptr;
     Loaded result{url_};
     result.pixels = pixels;
     finish(std::move(result));
 }
 
 void MyLoader::keepBytes(const std::string& bytes) {
-    file_.reset();
+    file_ = nullptr;
     if (bytes.empty()) return fail("no data");
     Loaded result{url_};
     result.bytes = std::make_shared<const std::string>(bytes);
@@ -108,8 +110,8 @@ void MyLoader::loadSound() {
 }
 
 void MyLoader::fail(const std::string& why) {
-    file_.reset();
-    decode_.reset();
+    file_ = nullptr;
+    decode_ = nullptr;
     Debug::warn("could not load {0}: {1}", this, url_, why);
     finish(Loaded{url_});
 }
@@ -130,10 +132,10 @@ void MyLoader::finish(Loaded result) {
 void MyLoader::unLoadAndStop() {
     dropped_ = true;
     later_.cancel();
-    if (file_) file_->cancel();
-    if (decode_) decode_->cancel();
-    file_.reset();
-    decode_.reset();
+    if (auto file = file_.lock()) file->cancel();
+    if (auto decode = decode_.lock()) decode->cancel();
+    file_ = nullptr;
+    decode_ = nullptr;
     if (result_.movie) result_.movie->stop();
     answers_.clear();
     result_ = Loaded{url_};

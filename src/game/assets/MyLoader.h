@@ -62,7 +62,9 @@ private:
     Loaded result_;
     std::vector<Answer> answers_;
     Weak<LoadManager> manager_;
-    Ref<FileLoad> file_;
-    Ref<PictureDecode> decode_;
+    // The file and the picture keep themselves while they work, and hold this loader for their answer: held
+    // weakly here, the two never keep each other alive when the app stops in the middle of a load.
+    Weak<FileLoad> file_;
+    Weak<PictureDecode> decode_;
     Delay::Handle later_;
 };

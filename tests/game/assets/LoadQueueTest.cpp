@@ -177,3 +177,10 @@ TEST_F(LoadQueue, AnEmptyPathFailsAndTheViewEndsEmptyWithItsEvent) {
     awaitCompletions(2);
     EXPECT_FALSE(view->content().pixels());
 }
+
+// The app may stop in the middle of a load: the loader, its file and its picture go with the runtime.
+TEST_F(LoadQueue, ALoadInFlightWhenTheAppStopsLeavesNothingBehind) {
+    put("late.png");
+    auto view = make<IconLoader>("late.png");
+    EventPump::runFor(1);
+}
