@@ -18,9 +18,12 @@ void BeginCartoon::onLoaded() {
     if (effect_) addChild(effect_);
 }
 
+// At its end the cartoon hands over to role creation, which takes its place; the movie goes when this screen
+// does, so that its last frame stays until the next screen is there.
 void BeginCartoon::onFrame() {
     if (!effect_ || ++effect_->currentFarm < LENGTH_TICKS) return;
-    dispose();
+    effect_->off(Event::ENTER_FRAME, this, &BeginCartoon::onFrame);
+    if (Ref<Clip> movie = effect_->movie()) movie->stop();
     Shell::current().showCreatRole(CREATE_ROLE);
 }
 

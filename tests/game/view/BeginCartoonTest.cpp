@@ -47,18 +47,19 @@ protected:
 };
 
 // The intro is counted in ticks from its making, on the display or not, whether or not the cartoon has come.
-TEST_F(BeginCartoonTest, RoleCreationFollowsOnceAfterItsTicksAndLeavingDropsTheScreenFromTheCache) {
+TEST_F(BeginCartoonTest, RoleCreationFollowsOnceAfterItsTicksAndLeavingDropsTheCartoonAndTheScreenFromTheCache) {
     auto intro = make<BeginCartoon>();
     ticks(BeginCartoon::LENGTH_TICKS - 1);
     EXPECT_TRUE(document->roles.empty());
     EXPECT_EQ(intro->numChildren(), 1) << "the cartoon has come and plays";
     ticks(1);
     EXPECT_EQ(document->roles, std::vector<int>{BeginCartoon::CREATE_ROLE});
-    EXPECT_EQ(intro->numChildren(), 0) << "the cartoon is gone";
+    EXPECT_EQ(intro->numChildren(), 1) << "its last frame stays until the next screen takes its place";
     ticks(10);
     EXPECT_EQ(document->roles.size(), 1u);
 
     intro->destroy();
+    EXPECT_EQ(intro->numChildren(), 0) << "the cartoon goes with its screen";
     ASSERT_EQ(document->forgotten.size(), 1u);
     EXPECT_EQ(*document->forgotten[0], typeid(BeginCartoon));
 }
