@@ -126,7 +126,6 @@ TEST_F(LoginJourney, APlayerWithAHeroGoesToTheWorldMapWithHisName) {
     state(R"({"roleData": {"name": "青衣", "sex": 1}, "hero": {"heroId": 9, "job": 1002, "level": 12}})");
     player->tap("enterBtn").until("frontUI");
     EXPECT_FALSE(cartoonPlays());
-    // The map's pictures are let arrive: a load still in flight when the client stops is not collected yet.
     player->untilText("青衣");
     shot("world.png");
     EXPECT_EQ(player->errors(), 0) << player->lastError();
