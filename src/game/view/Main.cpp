@@ -20,6 +20,7 @@
 #include "game/sounds/SoundManager.h"
 #include "game/utils/GameTimer.h"
 #include "game/utils/Utils.h"
+#include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -118,6 +119,7 @@ void Main::initialize() {
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, role.sex));
     pollWorld();
     starFastBagTimer();
+    addChild(make<NoticePanel>());
     nextNotice();
     GameTimer::getInstance().registerTimer(NOTICE_TIMER, NOTICE_SECONDS, 0, {this, &Main::nextNotice});
 }
