@@ -2,9 +2,11 @@
 
 #include "framework/core/Config.h"
 #include "framework/core/Kelvo.h"
+#include "game/view/Main.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Graphics.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
@@ -19,9 +21,49 @@ constexpr double RISE_SECONDS = 0.7;
 constexpr const char* RISE = "-=20";
 constexpr double FADE_SECONDS = 0.3;
 constexpr const char* FADE_RISE = "-=30";
+
+// The veil under every panel: the whole design screen, dimmed in the map's brown.
+constexpr double VEIL_WIDTH = 640;
+constexpr double VEIL_HEIGHT = 960;
+constexpr std::uint32_t VEIL_COLOUR = 0x665754;
+constexpr double VEIL_ALPHA = 0.7;
+
+Main& worldMap() {
+    Ref<Main> main = Main::instance();
+    if (!main) throw MissingError("panels open on the world map, and there is none");
+    return *main;
+}
 }  // namespace
 
 UIManager& UIManager::inst() { return Runtime::current().single<UIManager>(); }
+
+void UIManager::closeCurrent() {
+    if (!curopenPanel_) return;
+    Ref<Sprite> panel = std::move(curopenPanel_);
+    panel->removeFromParent();
+}
+
+void UIManager::show(Ref<Sprite> panel) {
+    Ref<Clip> front = worldMap().frontUI();
+    closeCurrent();
+    curopenPanel_ = panel;
+    panel->setPosition(PANEL_X, PANEL_Y);
+    front->addChild(panel);
+    // Drawn after the panel is added, since a panel may move itself once it is on the display; the veil starts
+    // from wherever it went.
+    Graphics& veil = panel->graphics();
+    veil.beginFill(VEIL_COLOUR, VEIL_ALPHA);
+    veil.drawRect(-panel->x(), -panel->y(), VEIL_WIDTH, VEIL_HEIGHT);
+    veil.endFill();
+}
+
+void UIManager::closeAllOpenPanel() {
+    closeCurrent();
+    if (!specialPanel) return;
+    Ref<DisplayObject> special = std::move(specialPanel);
+    if (Ref<Main> main = Main::instance(); main && special->parent() == main->midUI().get())
+        special->removeFromParent();
+}
 
 void UIManager::info(const std::string& htmlText, double y, double seconds) {
     Ref<Clip> toast = Library::current().create(TOAST_SYMBOL);

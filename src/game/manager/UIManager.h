@@ -1,17 +1,51 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
+#include "platform/display/Container.h"
 
 class DisplayObject;
 
-/// The game's short floating messages, and a few values that screens hand to one another.
+/// The one slot of the screens opened inside the world map, the game's short floating messages, and a few values
+/// that screens hand to one another.
 class UIManager : public Object {
 public:
     static UIManager& inst();
+
+    /// Opens a panel of class `T` on the world map's front layer in place of the one open, or with `close`
+    /// closes the open one, whatever `T` is. A panel of `T` already open stays as it is and `data` is dropped.
+    /// The new panel is made (with `data` when it is not null) while the old one is still open, so that its
+    /// constructor can see it. The panel lies at (6, 120) over a veil that dims the whole screen and takes
+    /// every tap outside its skin.
+    template <class T>
+    void openPanelInMain(bool close = false, const Value& data = Value()) {
+        static_assert(std::is_base_of_v<Sprite, T>, "a panel draws its veil into its own graphics");
+        if (close) return closeCurrent();
+        if (isopen<T>()) return;
+        if constexpr (std::is_constructible_v<T, const Value&>) {
+            if (!data.isNone()) return show(make<T>(data));
+        }
+        show(make<T>());
+    }
+    /// Whether the open panel is a `T`, or made from one.
+    template <class T>
+    bool isopen() const {
+        return dynamic_cast<const T*>(curopenPanel_.get()) != nullptr;
+    }
+    const Ref<Sprite>& getCurOpenPanel() const { return curopenPanel_; }
+    /// Closes the open panel and takes the full-screen activity screen off the map layer.
+    void closeAllOpenPanel();
+
+    /// The one full-screen activity screen on the world map's map layer. Its opener sets it and closes the open
+    /// panel; the screen clears it when the player leaves.
+    Ref<DisplayObject> specialPanel;
+
+    static constexpr double PANEL_X = 6;
+    static constexpr double PANEL_Y = 120;
 
     /// Shows a one-line message of the game's markup that rises, holds and fades. It starts at `y`, one line
     /// lower for each message still showing, and holds for `seconds` whole seconds.
@@ -60,7 +94,11 @@ public:
     int noticeBarMoveY = 0;
 
 private:
+    void closeCurrent();
+    void show(Ref<Sprite> panel);
     void onToastEnded();
+
+    Ref<Sprite> curopenPanel_;
 
     int toastCount_ = 0;
 };

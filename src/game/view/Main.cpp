@@ -20,15 +20,19 @@
 #include "game/sounds/SoundManager.h"
 #include "game/utils/GameTimer.h"
 #include "game/utils/Utils.h"
+#include "game/view/panel/NoticePanel.h"
+#include "game/view/panel/SocialChoicePanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
+#include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
 namespace {
 
-constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "bagBtn", "skillBtn", "socialBtn", "mallBtn", "chatBtn"};
+// The HUD buttons whose screens are still to come; the social button is wrapped with its handler.
+constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "bagBtn", "skillBtn", "mallBtn", "chatBtn"};
 constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 
@@ -83,6 +87,7 @@ void Main::wrapHud() {
     userName_ = frontUI_->part<TextField>("userName");
     wrap(frontUI_->part<Clip>("chargeBtn"));
     for (const char* name : HUD_BUTTONS) wrap(frontUI_->part<Clip>(name));
+    wrap(frontUI_->part<Clip>("socialBtn"))->on(MouseEvent::CLICK, this, &Main::toggleSocial);
 }
 
 void Main::buildMap() {
@@ -91,6 +96,11 @@ void Main::buildMap() {
     for (const char* name : MAP_BUTTONS) wrap(midUI_->part<Clip>(name));
     expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));
     lvSp_ = midUI_->part<Container>("lvSp");
+}
+
+void Main::toggleSocial() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<SocialChoicePanel>(ui.isopen<SocialChoicePanel>());
 }
 
 Ref<Main> Main::instance() { return Runtime::current().single<MainSlot>().main.lock(); }
@@ -109,6 +119,7 @@ void Main::initialize() {
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, role.sex));
     pollWorld();
     starFastBagTimer();
+    addChild(make<NoticePanel>());
     nextNotice();
     GameTimer::getInstance().registerTimer(NOTICE_TIMER, NOTICE_SECONDS, 0, {this, &Main::nextNotice});
 }
@@ -119,6 +130,7 @@ void Main::destroy() {
     SkillManager::inst().skillIdArr.clear();
     stopFastBagTimer();
     GameTimer::getInstance().removeTimer(NOTICE_TIMER);
+    UIManager::inst().closeAllOpenPanel();
 }
 
 void Main::starFastBagTimer() {

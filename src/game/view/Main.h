@@ -54,6 +54,7 @@ private:
     void wrapHud();
     void buildMap();
     Ref<SoundButton> wrap(const Ref<Clip>& clip);
+    void toggleSocial();
 
     void onChange(UpdateChangeEvent& e);
     void changed(const std::string& key);

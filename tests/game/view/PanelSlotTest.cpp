@@ -1,0 +1,148 @@
+#include "../DocumentFixture.h"
+#include "game/manager/UIManager.h"
+#include "game/view/Main.h"
+#include "game/view/panel/SocialChoicePanel.h"
+
+namespace {
+
+/// Two panels that note, as they are made, which panel was open and what they were given.
+class PanelA : public Sprite {
+public:
+    PanelA() { sawA = UIManager::inst().isopen<PanelA>(); }
+    explicit PanelA(const Value& data) : PanelA() { given = data; }
+    bool sawA = false;
+    Value given;
+};
+class PanelB : public Sprite {
+public:
+    PanelB() { sawA = UIManager::inst().isopen<PanelA>(); }
+    bool sawA = false;
+};
+class PanelAA : public PanelA {
+public:
+    using PanelA::PanelA;
+};
+
+Point middle(const DisplayObject& o) {
+    Rect r = o.bounds(nullptr);
+    return o.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+}  // namespace
+
+/// The world map on the design-sized stage, not yet shown: its layers are all the panels need.
+class PanelSlotTest : public DocumentFixture {
+protected:
+    PanelSlotTest() { app->addChild(main); }
+
+    void tap(Point p) {
+        stage->touchBegin(0, p);
+        stage->touchEnd(0, p);
+    }
+    Point hud(const char* name) const { return middle(*main->frontUI()->part<DisplayObject>(name)); }
+
+    UIManager& ui = UIManager::inst();
+    Ref<Main> main = make<Main>();
+};
+
+TEST_F(PanelSlotTest, OnePanelAtATimeOnTheFrontLayer) {
+    ui.openPanelInMain<PanelA>();
+    auto a = ui.getCurOpenPanel().as<PanelA>();
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->sawA);
+    EXPECT_EQ(a->parent(), main->frontUI().get());
+    EXPECT_EQ(main->frontUI()->childAt(main->frontUI()->numChildren() - 1), a);
+    EXPECT_EQ(a->x(), 6);
+    EXPECT_EQ(a->y(), 120);
+    EXPECT_TRUE(ui.isopen<PanelA>());
+    EXPECT_FALSE(ui.isopen<PanelAA>());
+    EXPECT_FALSE(ui.isopen<PanelB>());
+
+    ui.openPanelInMain<PanelA>(false, Value::object({{"type", 2}}));
+    EXPECT_EQ(ui.getCurOpenPanel(), a) << "the same class again changes nothing";
+    EXPECT_TRUE(a->given.isNone());
+
+    ui.openPanelInMain<PanelB>();
+    auto b = ui.getCurOpenPanel().as<PanelB>();
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->sawA) << "the new panel is made while the old one is still open";
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), main->frontUI().get());
+    EXPECT_FALSE(ui.isopen<PanelA>());
+
+    ui.openPanelInMain<PanelAA>(false, Value::object({{"type", 2}}));
+    auto aa = ui.getCurOpenPanel().as<PanelAA>();
+    ASSERT_TRUE(aa);
+    EXPECT_EQ(aa->given, Value::object({{"type", 2}}));
+    EXPECT_TRUE(ui.isopen<PanelA>()) << "a panel made from the class counts";
+
+    // Closing takes whatever is open, whatever class is named, and makes nothing.
+    ui.openPanelInMain<PanelB>(true);
+    EXPECT_EQ(aa->parent(), nullptr);
+    EXPECT_FALSE(ui.getCurOpenPanel());
+    EXPECT_FALSE(ui.isopen<PanelA>());
+    ui.openPanelInMain<PanelB>(true);
+    EXPECT_FALSE(ui.getCurOpenPanel());
+}
+
+TEST_F(PanelSlotTest, ThePanelsVeilDimsTheWholeScreenAndTakesTapsOnTheHud) {
+    Point social = hud("socialBtn");
+    EXPECT_NE(stage->hitTarget(social), nullptr);
+    ui.openPanelInMain<PanelA>();
+    auto panel = ui.getCurOpenPanel();
+    Rect r = panel->bounds(nullptr);
+    Point corner = panel->localToGlobal({r.x, r.y});
+    EXPECT_EQ(corner.x, 0);
+    EXPECT_EQ(corner.y, 0);
+    EXPECT_EQ(r.width, 640);
+    EXPECT_EQ(r.height, 960);
+    for (Point p : {social, hud("bagBtn"), Point{639, 959}}) EXPECT_EQ(stage->hitTarget(p), panel.get());
+}
+
+TEST_F(PanelSlotTest, ClosingAllTakesThePanelAndTheActivityScreen) {
+    for (bool onMap : {true, false}) {
+        SCOPED_TRACE(onMap);
+        ui.openPanelInMain<PanelA>();
+        auto panel = ui.getCurOpenPanel();
+        auto special = make<Sprite>();
+        ui.specialPanel = special;
+        if (onMap)
+            main->midUI()->addChild(special);
+        else
+            app->addChild(special);
+        ui.closeAllOpenPanel();
+        EXPECT_FALSE(ui.getCurOpenPanel());
+        EXPECT_EQ(panel->parent(), nullptr);
+        EXPECT_FALSE(ui.specialPanel);
+        EXPECT_EQ(special->parent(), onMap ? nullptr : app.get()) << "only the map layer is the special slot's";
+        special->removeFromParent();
+    }
+}
+
+TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsCloses) {
+    tap(hud("socialBtn"));
+    auto chooser = ui.getCurOpenPanel().as<SocialChoicePanel>();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->x(), SocialChoicePanel::X);
+    EXPECT_EQ(chooser->y(), SocialChoicePanel::Y);
+    Rect r = chooser->bounds(nullptr);
+    EXPECT_EQ(chooser->localToGlobal({r.x, r.y}).x, 0) << "the veil follows the chooser's own place";
+    EXPECT_EQ(chooser->localToGlobal({r.x, r.y}).y, 0);
+    shot("social-chooser");
+
+    auto skin = chooser->childAt(chooser->numChildren() - 1).as<Container>();
+    for (const char* button : {"friendBtn", "unionBtn", "homeBtn"}) {
+        tap(middle(*skin->childByName(button)));
+        EXPECT_EQ(ui.getCurOpenPanel(), chooser) << button << " has no screen yet";
+    }
+    tap(hud("socialBtn"));  // under the veil now
+    EXPECT_FALSE(ui.getCurOpenPanel());
+    EXPECT_EQ(chooser->parent(), nullptr);
+
+    tap(hud("socialBtn"));
+    auto again = ui.getCurOpenPanel().as<SocialChoicePanel>();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, chooser) << "made anew on each opening";
+    tap({300, 300});
+    EXPECT_FALSE(ui.getCurOpenPanel());
+}
