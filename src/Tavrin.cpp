@@ -11,6 +11,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemManager.h"
+#include "game/manager/KeyBoardManager.h"
 #include "game/manager/SkillManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/BeginCartoon.h"
@@ -45,6 +46,7 @@ void Tavrin::addSounds() {
 std::string Tavrin::soundPath(const std::string& name) { return SOUND_FOLDER + name + SOUND_ENDING; }
 
 void Tavrin::initUI() {
+    KeyBoardManager::inst();
     stateCash_.clear();
     objectCash_.clear();
     Debug::setDebug(true);

@@ -22,6 +22,7 @@
 #include "game/utils/Utils.h"
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/main/CityButton.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
@@ -91,7 +92,12 @@ void Main::wrapHud() {
 }
 
 void Main::buildMap() {
-    for (int id : CITIES) wrap(midUI_->part<Clip>(cityPart(id)));
+    // A city's tap opens its screen once that screen is built; for now it only sounds.
+    for (int id : CITIES) {
+        Ref<Clip> city = midUI_->part<Clip>(cityPart(id));
+        wrap(city);
+        cities_.push_back(make<CityButton>(city, id));
+    }
     head_ = midUI_->part<Container>("roleHead")->addChild(make<IconLoader>());
     for (const char* name : MAP_BUTTONS) wrap(midUI_->part<Clip>(name));
     expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));

@@ -7,6 +7,7 @@
 #include "../core/State.h"
 #include "platform/core/Value.h"
 
+class CityButton;
 class Clip;
 class Container;
 class IconLoader;
@@ -83,5 +84,7 @@ private:
     Ref<IconLoader> head_;
     // Kept so their clicks stay wired; the screens they open come with their own screens.
     std::vector<Ref<SoundButton>> buttons_;
+    // The cities' small raid icons are prepared by these, which their handlers need alive.
+    std::vector<Ref<CityButton>> cities_;
     std::vector<Ref<TextField>> marquee_;
 };
