@@ -19,58 +19,33 @@ void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
-void DisplayObject::setX(double x) {
-    if (x_ == x) return;
-    x_ = x;
-    changed();
-}
+void DisplayObject::setX(double x) { assign(x_, x); }
 
-void DisplayObject::setY(double y) {
-    if (y_ == y) return;
-    y_ = y;
-    changed();
-}
+void DisplayObject::setY(double y) { assign(y_, y); }
 
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 
-void DisplayObject::setScaleX(double s) {
-    if (scaleX_ == s) return;
-    scaleX_ = s;
-    changed();
-}
+void DisplayObject::setScaleX(double s) { assign(scaleX_, s); }
 
-void DisplayObject::setScaleY(double s) {
-    if (scaleY_ == s) return;
-    scaleY_ = s;
-    changed();
-}
+void DisplayObject::setScaleY(double s) { assign(scaleY_, s); }
 
 void DisplayObject::setRotation(double degrees) {
     if (!std::isfinite(degrees)) return;
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r < -180) r += 360;
-    if (rotation_ == r) return;
-    rotation_ = r;
-    changed();
+    assign(rotation_, r);
 }
 
 void DisplayObject::setAlpha(double alpha) {
     if (std::isnan(alpha)) alpha = 0;
-    alpha = std::clamp(alpha, 0.0, 1.0);
-    if (alpha_ == alpha) return;
-    alpha_ = alpha;
-    changed();
+    assign(alpha_, std::clamp(alpha, 0.0, 1.0));
 }
 
-void DisplayObject::setVisible(bool visible) {
-    if (visible_ == visible) return;
-    visible_ = visible;
-    changed();
-}
+void DisplayObject::setVisible(bool visible) { assign(visible_, visible); }
 
 Matrix DisplayObject::matrix() const {
     double r = rotation_ * std::numbers::pi / 180;

@@ -120,6 +120,13 @@ private:
     friend class HitTester;
 
     void setStageDeep(Stage* stage);
+    /// Sets one of the numbers that place the object, marking a new frame only when it really changed.
+    template <class T>
+    void assign(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        changed();
+    }
     bool visibleOnStage() const;
     /// From this object's own space (its scroll offset included) to its parent's.
     Matrix placement() const;
