@@ -8,6 +8,7 @@
 
 #include "Player.h"
 #include "PracticeGateway.h"
+#include "game/view/Main.h"
 #include "game/view/compement/WaitDataPanel.h"
 
 // From the login screen into the game over real HTTP, against the practice gateway, as a new account.
@@ -68,6 +69,20 @@ protected:
         player->until([&] { return count(command) > 0; }, command);
     }
     bool cartoonPlays() const { return player->shows("1001"); }
+    /// Every world poll sent so far; `wire` folds a run of them into one.
+    std::size_t polls() const {
+        return static_cast<std::size_t>(std::count_if(player->log().begin(), player->log().end(), [](const auto& line) {
+            return line.find("send ") != std::string::npos && line.ends_with(" to WORLD_INFO");
+        }));
+    }
+    /// Back on the login screen the operator signs the player in again first.
+    void enterAgain() {
+        player->wait(500);
+        player->tap("enterBtn");
+    }
+
+    static constexpr const char* HERO =
+        R"({"roleData": {"name": "青衣", "sex": 1}, "hero": {"heroId": 9, "job": 1002, "level": 12}})";
 
     QTemporaryDir scratch;
     std::unique_ptr<PracticeGateway> gateway;
@@ -122,11 +137,48 @@ TEST_F(LoginJourney, ATapWhileTheEntryIsUnansweredIsIgnored) {
     EXPECT_EQ(player->errors(), 0) << player->lastError();
 }
 
-TEST_F(LoginJourney, APlayerWithAHeroGoesToTheWorldMapWithHisName) {
-    state(R"({"roleData": {"name": "青衣", "sex": 1}, "hero": {"heroId": 9, "job": 1002, "level": 12}})");
+TEST_F(LoginJourney, APlayerWithAHeroGoesToTheWorldMapWithHisNameAndPollsTheWorldEveryThreeSeconds) {
+    state(HERO);
     player->tap("enterBtn").until("frontUI");
     EXPECT_FALSE(cartoonPlays());
     player->untilText("青衣");
+    std::size_t first = polls();
+    player->wait(3 * Main::POLL_SECONDS * 1000 + 500);
+    EXPECT_EQ(polls() - first, 3u);
+    EXPECT_EQ(wire(), (std::vector<std::string>{"DATA_VERSION", "CFG_FILE", "TIME_STAMP", "login", "ENTER_GAME",
+                                                "WORLD_INFO"}));
+    // The start-up commands are numbered in the order they went out; the login counts, though it is not logged.
+    EXPECT_NE(last("TIME_STAMP").find(R"("packetId":2)"), std::string::npos) << last("TIME_STAMP");
+    EXPECT_NE(last("ENTER_GAME").find(R"("packetId":4)"), std::string::npos) << last("ENTER_GAME");
     shot("world.png");
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
+
+// The operator's account events send the player back to the login screen; what the world map left running must
+// not run twice, or for nobody, when the next account comes in.
+TEST_F(LoginJourney, AnExpiredLoginReturnsToTheLoginScreenAndTheNextEntryPollsOnce) {
+    state(HERO);
+    player->tap("enterBtn").until("frontUI");
+    player->sdkExpire().until([&] { return !player->shows("frontUI") && player->shows("enterBtn"); },
+                              "the login screen");
+    std::size_t before = polls();
+    player->wait(2 * Main::POLL_SECONDS * 1000);
+    EXPECT_EQ(polls(), before) << "the world is polled for a player who left";
+
+    enterAgain();
+    player->until("frontUI");
+    std::size_t first = polls();
+    player->wait(3 * Main::POLL_SECONDS * 1000 + 500);
+    EXPECT_EQ(polls() - first, 3u) << "one poll every three seconds, not two";
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
+
+TEST_F(LoginJourney, SwitchingAccountInTheOperatorsWindowEntersAsTheNewAccount) {
+    state(HERO);
+    player->tap("enterBtn").until("frontUI");
+    player->sdkSwitch("second").until([&] { return !player->shows("frontUI"); }, "the login screen");
+    enterAgain();
+    player->until([&] { return cartoonPlays(); }, "the second account's intro cartoon");
+    EXPECT_NE(last("ENTER_GAME").find(R"("AccessToken":"stand-in:second")"), std::string::npos) << last("ENTER_GAME");
     EXPECT_EQ(player->errors(), 0) << player->lastError();
 }
