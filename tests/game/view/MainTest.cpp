@@ -2,6 +2,7 @@
 #include "../manager/GatewayFixture.h"
 #include "game/assets/IconLoader.h"
 #include "game/data/Role/HeroDataNew.h"
+#include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
@@ -165,4 +166,22 @@ TEST_F(MainTest, NoticesCrossTheTopOneTickApartInTheOrderTheyCame) {
     seconds(Main::NOTICE_SECONDS);
     step(FRAME);
     EXPECT_TRUE(marquee().empty());
+}
+
+// Between changes the map paints nothing: polls that bring no news are not drawn, and a change is drawn once.
+TEST_F(MainTest, TheIdleMapPaintsOnlyWhenSomethingChanges) {
+    show();
+    polled(1);
+    runFrames();
+    seconds(1);
+    int settled = surface->frames();
+    seconds(3);
+    polled(2);
+    seconds(3);
+    polled(3);
+    EXPECT_EQ(surface->frames(), settled) << "an idle map painted frames";
+
+    turn([] { RoleData::inst().setSilver(6000); });
+    seconds(1);
+    EXPECT_EQ(surface->frames(), settled + 1);
 }
