@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,9 +10,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/time/Clock.h"
 
-/// A fresh runtime for each test, its trace kept for the test to read. The test fails when an error reached the
-/// top of the loop or when anything is still alive after tear-down. Members of a test's fixture are released
-/// before the runtime goes.
+/// A fresh runtime for each test, its trace kept for the test to read, and an empty storage folder of its own, so
+/// that no test reads what another left (or what the player's own game keeps). The test fails when an error
+/// reached the top of the loop or when anything is still alive after tear-down. Members of a test's fixture are
+/// released before the runtime goes.
 class RuntimeTest : public testing::Test {
 protected:
     RuntimeTest();
@@ -31,4 +33,5 @@ protected:
 private:
     std::unique_ptr<Runtime> runtime_;
     std::int64_t liveBefore_;
+    std::filesystem::path storage_;
 };
