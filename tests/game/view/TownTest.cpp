@@ -18,12 +18,19 @@ const char* const SHOPS[] = {"forgeBtn", "commerceBtn", "marketBtn", "shopBtn"};
 
 }  // namespace
 
+class Arrivals : public Object {
+public:
+    void onLoaded() { ++count; }
+    int count = 0;
+};
+
 /// The world map with the towns' rows at hand, for a walk into a town and back.
 class TownTest : public GatewayFixture {
 protected:
     TownTest() {
         RoleLinks::install(links);
-        HeroManager::inst().parseRoleData(Value::object({{"name", "青衣"}, {"sex", 2}}));
+        HeroManager::inst().parseRoleData(
+            Value::object({{"name", "青衣"}, {"sex", 2}, {"gold", 120}, {"bindGold", 30}, {"silver", 5000}}));
         HeroManager::inst().parseHoleData(Value::object({{"job", 1003}, {"level", 7}}));
         // A zero and a raid that the art has no button for both leave no gap.
         auto town = [](int id, Value raids) { return Value::object({{"cfgCityId", id}, {"raids", std::move(raids)}}); };
@@ -33,9 +40,14 @@ protected:
         app->addChild(main);
     }
 
+    /// Goes to the town and waits until its picture and the head have arrived.
     void gotoTown(int id) {
+        auto background = main->childAt(0).as<IconLoader>();
+        auto arrived = make<Arrivals>();
+        background->on(IconLoader::LOAD_COMPLETE, arrived.get(), &Arrivals::onLoaded);
         turn([&] { main->gotoTown(id); });
         loaded(main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>());
+        pumpUntil([&] { return arrived->count > 0; });
     }
     void loaded(const Ref<IconLoader>& view) {
         pumpUntil([&] { return bool(view->content().pixels()); });
@@ -71,9 +83,7 @@ TEST_F(TownTest, ATownLiesOverTheHudWithItsPictureAndARowForEachRaid) {
     EXPECT_EQ(main->midUI()->symbol(), "townUI");
     EXPECT_EQ(main->childIndex(main->midUI().get()), main->childIndex(main->frontUI().get()) + 1);
     auto background = main->childAt(0).as<IconLoader>();
-    ASSERT_TRUE(background);
     EXPECT_EQ(background->url(), "assets/bg/1001.jpg");
-    loaded(background);
     EXPECT_EQ(main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>()->url(),
               "assets/head/big/1003/2.png");
     using Rows = std::vector<std::pair<std::string, double>>;
@@ -84,7 +94,6 @@ TEST_F(TownTest, ATownLiesOverTheHudWithItsPictureAndARowForEachRaid) {
     gotoTown(1002);
     EXPECT_EQ(main->childIndex(main->midUI().get()), main->childIndex(main->frontUI().get()) + 1);
     EXPECT_EQ(background->url(), "assets/bg/1002.jpg");
-    loaded(background);
     EXPECT_EQ(raids().size(), 6u);
     EXPECT_EQ(raids().back(), (std::pair<std::string, double>{"3006", 110 + 72 * 6}));
     shot("town1002");
