@@ -3,6 +3,7 @@
 #include "framework/core/Config.h"
 #include "framework/core/Kelvo.h"
 #include "game/view/Main.h"
+#include "game/view/panel/main/NoticePanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
@@ -90,6 +91,10 @@ void UIManager::info(const std::string& htmlText, double y, double seconds) {
         .appendHold(static_cast<int>(seconds))
         .append(Tween::to(toast, FADE_SECONDS, {{"alpha", 0}, {"y", FADE_RISE}}));
     line->addCallback(this, &UIManager::onToastEnded, line->duration());
+}
+
+void UIManager::notice(const std::string& msg) {
+    if (np) np->startShow(msg);
 }
 
 void UIManager::close(DisplayObject& target) { target.removeFromParent(); }

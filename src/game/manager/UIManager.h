@@ -9,6 +9,9 @@
 #include "platform/display/Container.h"
 
 class DisplayObject;
+namespace panel::main {
+class NoticePanel;
+}
 
 /// The one slot of the screens opened inside the world map, the game's short floating messages, and a few values
 /// that screens hand to one another.
@@ -50,6 +53,11 @@ public:
     /// Shows a one-line message of the game's markup that rises, holds and fades. It starts at `y`, one line
     /// lower for each message still showing, and holds for `seconds` whole seconds.
     void info(const std::string& htmlText, double y = 200, double seconds = 2);
+
+    /// Passes an announcement to the marquee strip; without a strip it is dropped.
+    void notice(const std::string& msg);
+    /// The marquee strip of the server's announcements, set by whoever lays one out.
+    Ref<panel::main::NoticePanel> np;
 
     /// Takes `target` off its parent, when it has one.
     void close(DisplayObject& target);

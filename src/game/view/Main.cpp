@@ -23,6 +23,7 @@
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/main/CityButton.h"
+#include "game/view/panel/main/TownControls.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
@@ -60,6 +61,20 @@ constexpr double MARQUEE_SECONDS = 11.5;
 
 std::string cityPart(int id) { return "city_" + std::to_string(id); }
 
+constexpr const char* MAP_SYMBOL = "worldUI";
+constexpr const char* TOWN_SYMBOL = "townUI";
+
+// Each town has a tune of its own; none of them is in the sound list yet, so a town is quiet.
+const char* townMusic(std::int32_t townId) {
+    switch (townId) {
+        case 1001: return NameConst::SOUND_MINGHUCUN;
+        case 1002: return NameConst::SOUND_TIANHONG;
+        case 1003: return NameConst::SOUND_LANSHA;
+        case 1004: return NameConst::SOUND_HONGYAN;
+        default: return "";
+    }
+}
+
 // Where the run keeps its world map for the other screens.
 class MainSlot : public Object {
 public:
@@ -71,7 +86,7 @@ public:
 Main::Main() {
     Runtime::current().single<MainSlot>().main = Weak<Main>(this);
     background_ = addChild(make<IconLoader>());
-    midUI_ = addChild(Library::current().create("worldUI"));
+    midUI_ = addChild(Library::current().create(MAP_SYMBOL));
     frontUI_ = addChild(Library::current().create("frontUI"));
     storyLayer_ = addChild(make<Sprite>());
     wrapHud();
@@ -92,14 +107,16 @@ void Main::wrapHud() {
 }
 
 void Main::buildMap() {
+    mapButtons_.clear();
+    cities_.clear();
     // A city's tap opens its screen once that screen is built; for now it only sounds.
     for (int id : CITIES) {
         Ref<Clip> city = midUI_->part<Clip>(cityPart(id));
-        wrap(city);
+        mapButtons_.push_back(make<SoundButton>(city));
         cities_.push_back(make<CityButton>(city, id));
     }
     head_ = midUI_->part<Container>("roleHead")->addChild(make<IconLoader>());
-    for (const char* name : MAP_BUTTONS) wrap(midUI_->part<Clip>(name));
+    for (const char* name : MAP_BUTTONS) mapButtons_.push_back(make<SoundButton>(midUI_->part<Clip>(name)));
     expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));
     lvSp_ = midUI_->part<Container>("lvSp");
 }
@@ -107,6 +124,40 @@ void Main::buildMap() {
 void Main::toggleSocial() {
     UIManager& ui = UIManager::inst();
     ui.openPanelInMain<SocialChoicePanel>(ui.isopen<SocialChoicePanel>());
+}
+
+void Main::gotoTown(std::int32_t townId) {
+    // The town's skin lies over the HUD, which shows through where the skin is bare.
+    replaceMapLayer(Library::current().create(TOWN_SYMBOL), true);
+    background_->setUrl(Assets::bg(townId));
+    SoundManager::getInstance().playSenceSound(townMusic(townId));
+    initTown(townId);
+}
+
+void Main::initTown(std::int32_t townId) {
+    town_ = make<TownControls>(midUI_, townId);
+    town_->on(TownControls::LEAVE, this, &Main::leaveTown);
+}
+
+// Back on the world map, which goes under the HUD again and shows the hero as he stands now.
+void Main::leaveTown() {
+    town_.reset();
+    replaceMapLayer(Library::current().create(MAP_SYMBOL), false);
+    background_->clear();
+    buildMap();
+    head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, RoleData::inst().sex));
+    showLevel();
+    showPrompt();
+    playCurrentCitySceneSound();
+}
+
+// The new layer takes the old one's place, then trades places with the HUD when it is on the wrong side of it.
+void Main::replaceMapLayer(Ref<Clip> layer, bool overHud) {
+    int index = childIndex(midUI_.get());
+    midUI_->removeFromParent();
+    midUI_ = std::move(layer);
+    addChildAt(midUI_, index);
+    if ((childIndex(midUI_.get()) > childIndex(frontUI_.get())) != overHud) swapChildren(midUI_.get(), frontUI_.get());
 }
 
 Ref<Main> Main::instance() { return Runtime::current().single<MainSlot>().main.lock(); }
@@ -185,9 +236,11 @@ void Main::showExperience() {
 void Main::showPrompt() {
     const Value& prompt = UpdateData::inst().prompt();
     if (!prompt.isList()) return;
+    // In a town the cities are not there to mark; the town's own gift button takes its dot.
     for (std::size_t i = 0; i < prompt.size() && i < std::size(NEWS_TARGETS); ++i) {
         const NewsTarget& target = NEWS_TARGETS[i];
-        markNews(*(target.onMap ? midUI_ : frontUI_)->part<Container>(target.part), prompt[i]);
+        if (auto part = (target.onMap ? midUI_ : frontUI_)->findPart<Container>(target.part))
+            markNews(*part, prompt[i]);
     }
 }
 

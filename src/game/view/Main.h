@@ -13,6 +13,7 @@ class Container;
 class IconLoader;
 class ProgressBar;
 class SoundButton;
+class TownControls;
 class TextField;
 class UpdateChangeEvent;
 
@@ -36,6 +37,9 @@ public:
     const Ref<Clip>& frontUI() const { return frontUI_; }
     const Ref<Clip>& midUI() const { return midUI_; }
 
+    /// Leaves the world map for a town: the town's skin over the HUD, its picture behind and its music.
+    void gotoTown(std::int32_t townId = 1001);
+
     /// The world poll, which a battle stops while it runs.
     void starFastBagTimer();
     void stopFastBagTimer();
@@ -56,6 +60,9 @@ private:
     void buildMap();
     Ref<SoundButton> wrap(const Ref<Clip>& clip);
     void toggleSocial();
+    void initTown(std::int32_t townId);
+    void leaveTown();
+    void replaceMapLayer(Ref<Clip> layer, bool overHud);
 
     void onChange(UpdateChangeEvent& e);
     void changed(const std::string& key);
@@ -84,6 +91,9 @@ private:
     Ref<IconLoader> head_;
     // Kept so their clicks stay wired; the screens they open come with their own screens.
     std::vector<Ref<SoundButton>> buttons_;
+    // The map's own buttons, made anew with each map layer.
+    std::vector<Ref<SoundButton>> mapButtons_;
+    Ref<TownControls> town_;
     // The cities' small raid icons are prepared by these, which their handlers need alive.
     std::vector<Ref<CityButton>> cities_;
     std::vector<Ref<TextField>> marquee_;

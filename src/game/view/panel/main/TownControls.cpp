@@ -1,0 +1,118 @@
+#include "TownControls.h"
+
+#include <string>
+
+#include "game/assets/Assets.h"
+#include "game/assets/IconLoader.h"
+#include "game/configs/NameConst.h"
+#include "game/controls/SoundButton.h"
+#include "game/data/Role/HeroDataNew.h"
+#include "game/data/Role/RoleData.h"
+#include "game/data/cfg/CfgCity.h"
+#include "game/manager/ConfigManager.h"
+#include "game/manager/UIManager.h"
+#include "game/sounds/SoundManager.h"
+#include "game/view/panel/SocialChoicePanel.h"
+#include "platform/events/InputEvents.h"
+
+namespace {
+
+constexpr std::int32_t VILLAGE = 1001;
+constexpr std::int32_t RED_ROCK = 1004;
+
+// The shops a town keeps, in the order they take the skin's slots from the fold button outwards. The first
+// town is a village with none.
+const std::vector<const char*>& ownButtons(std::int32_t townId) {
+    static const std::vector<const char*> none;
+    static const std::vector<const char*> guild = {"forgeBtn", "commerceBtn", "shopBtn"};
+    static const std::vector<const char*> trade = {"forgeBtn", "marketBtn", "shopBtn"};
+    if (townId == VILLAGE) return none;
+    return townId == RED_ROCK ? guild : trade;
+}
+
+constexpr const char* ALL_OWN[] = {"shopBtn", "forgeBtn", "commerceBtn", "marketBtn"};
+constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
+constexpr const char* SLOT = "slot_";
+
+}  // namespace
+
+TownControls::TownControls(Ref<Clip> skin, std::int32_t townId)
+    : skin_(std::move(skin)), fold_(skin_->part<Clip>("upAndDown")) {
+    head_ = skin_->part<Container>("roleHead")->addChild(make<IconLoader>());
+    head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, RoleData::inst().sex));
+    wrap("yewaiBtn")->on(MouseEvent::CLICK, this, &TownControls::leave);
+    for (const char* name : MAP_BUTTONS) wrap(name);
+    wrap("shopBtn")->on(MouseEvent::CLICK, this, &TownControls::toggleGrocery);
+    wrap("forgeBtn")->on(MouseEvent::CLICK, this, &TownControls::openForge);
+    wrap("commerceBtn");
+    wrap("marketBtn")->on(MouseEvent::CLICK, this, &TownControls::openMarket);
+    placeOwnButtons(townId);
+    fold_->gotoAndStop(SHOWN);
+    fold_->setMouseChildren(false);
+    fold_->on(MouseEvent::CLICK, this, &TownControls::toggleFold);
+    showOwnButtons();
+    buildRaids(townId);
+}
+
+Ref<SoundButton> TownControls::wrap(const char* part) {
+    return buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>(part)));
+}
+
+// The skin marks where the shops stand; the ones this town lacks stay hidden whatever the fold says.
+void TownControls::placeOwnButtons(std::int32_t townId) {
+    for (const char* name : ALL_OWN) skin_->part<Clip>(name)->setVisible(false);
+    int slot = 0;
+    for (const char* name : ownButtons(townId)) {
+        auto place = skin_->part<DisplayObject>(SLOT + std::to_string(++slot));
+        auto button = own_.emplace_back(skin_->part<Clip>(name));
+        button->setPosition(place->x(), place->y());
+    }
+}
+
+void TownControls::toggleFold() {
+    SoundManager::getInstance().playSound(NameConst::SOUND_CLICK);
+    fold_->gotoAndStop(folded() ? SHOWN : FOLDED);
+    showOwnButtons();
+}
+
+bool TownControls::folded() const { return fold_->currentFrame() == FOLDED; }
+
+void TownControls::showOwnButtons() {
+    for (const auto& button : own_) button->setVisible(!folded());
+}
+
+// A raid whose button the art lacks gets none, and the next one takes its row.
+void TownControls::buildRaids(std::int32_t townId) {
+    auto row = ConfigManager::inst().getCFGById<CfgCity>(townId);
+    if (!row) return;
+    auto holder = skin_->part<Container>("raidHolder");
+    for (const Value& raid : row->raids) {
+        int id = raid.toInt();
+        if (id == 0) continue;
+        auto button = Assets::getAsset(RAID_PREFIX + std::to_string(id)).as<Clip>();
+        if (!button) continue;
+        button->setName(std::to_string(id));
+        button->setY(RAID_TOP + RAID_ROW * double(raids_.size() + 1));
+        holder->addChild(button);
+        raids_.push_back(button);
+        buttons_.push_back(make<SoundButton>(button));
+        buttons_.back()->on(MouseEvent::CLICK, this, &TownControls::closeSocial);
+    }
+}
+
+void TownControls::leave() {
+    closeSocial();
+    dispatch(Event(LEAVE));
+}
+
+void TownControls::closeSocial() {
+    UIManager& ui = UIManager::inst();
+    if (ui.isopen<SocialChoicePanel>()) ui.openPanelInMain<SocialChoicePanel>(true);
+}
+
+// The grocery: the mall opened with {type: 1}, toggled as the HUD's mall button toggles the mall.
+void TownControls::toggleGrocery() {}
+
+void TownControls::openForge() {}
+
+void TownControls::openMarket() {}
