@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "RuntimeTest.h"
-#include "Scratch.h"
 #include "framework/core/Kelvo.h"
 #include "game/manager/ConfigLink.h"
 #include "game/manager/ConfigManager.h"
@@ -15,7 +14,6 @@
 #include "platform/display/FramePump.h"
 #include "platform/display/OffscreenSurface.h"
 #include "platform/display/Stage.h"
-#include "platform/storage/Storage.h"
 #include "platform/text/TextField.h"
 
 /// The configuration gateway, answering one load with the tables a test gives.
@@ -41,9 +39,6 @@ protected:
     static constexpr int FRAME = 34;
 
     DocumentFixture() {
-        // The table caches and the account file go to a folder of the test's own, never to the player's. It is
-        // left behind: the cache is written on a worker that may still be at it when the test ends.
-        Storage::setRoot(scratchFolder("storage").string());
         Library::current().setRoot(TAVRIN_ASSETS);
         stage->resize(640, 960);
         stage->addChild(app);
