@@ -22,6 +22,7 @@
 #include "game/utils/Utils.h"
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
 #include "platform/clip/Clip.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-// The HUD buttons whose screens are still to come; the social button is wrapped with its handler.
-constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "bagBtn", "skillBtn", "mallBtn", "chatBtn"};
+// The HUD buttons whose screens are still to come; the others are wrapped with their handlers.
+constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "skillBtn", "mallBtn", "chatBtn"};
 constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 
@@ -104,6 +105,7 @@ void Main::wrapHud() {
     wrap(frontUI_->part<Clip>("chargeBtn"));
     for (const char* name : HUD_BUTTONS) wrap(frontUI_->part<Clip>(name));
     wrap(frontUI_->part<Clip>("socialBtn"))->on(MouseEvent::CLICK, this, &Main::toggleSocial);
+    wrap(frontUI_->part<Clip>("bagBtn"))->on(MouseEvent::CLICK, this, &Main::toggleBag);
 }
 
 void Main::buildMap() {
@@ -121,10 +123,14 @@ void Main::buildMap() {
     lvSp_ = midUI_->part<Container>("lvSp");
 }
 
-void Main::toggleSocial() {
+template <class Panel>
+void Main::toggle() {
     UIManager& ui = UIManager::inst();
-    ui.openPanelInMain<SocialChoicePanel>(ui.isopen<SocialChoicePanel>());
+    ui.openPanelInMain<Panel>(ui.isopen<Panel>());
 }
+
+void Main::toggleSocial() { toggle<SocialChoicePanel>(); }
+void Main::toggleBag() { toggle<ItemPanelNew>(); }
 
 void Main::gotoTown(std::int32_t townId) {
     // The town's skin lies over the HUD, which shows through where the skin is bare.

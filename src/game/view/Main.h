@@ -60,6 +60,10 @@ private:
     void buildMap();
     Ref<SoundButton> wrap(const Ref<Clip>& clip);
     void toggleSocial();
+    void toggleBag();
+    /// Closes the panel of that class when it is the one open, else opens it in the panel slot.
+    template <class Panel>
+    void toggle();
     void initTown(std::int32_t townId);
     void leaveTown();
     void replaceMapLayer(Ref<Clip> layer, bool overHud);
