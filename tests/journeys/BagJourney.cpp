@@ -1,30 +1,17 @@
-#include <QTemporaryDir>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "Player.h"
-#include "PracticeGateway.h"
+#include "Journey.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
 #include "game/view/compement/Grid.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 
 // From the world map into the bag of a hero who carries every item and a chest of equipment, some of it worn.
-class BagJourney : public testing::Test {
+class BagJourney : public Journey {
 protected:
-    BagJourney() {
-        PracticeGateway::practiceKeys();
-        gateway = std::make_unique<PracticeGateway>(scratch.filePath("gateway").toStdString());
-        giveKit();
-        player = std::make_unique<Player>(std::vector<std::string>{
-            "--storage=" + scratch.filePath("storage").toStdString(), "--gateway=" + gateway->url()});
-        player->wait(100);
-    }
+    BagJourney() { giveKit(); }
 
     void giveKit() {
         nlohmann::json items = nlohmann::json::array(), pieces = nlohmann::json::array();
@@ -52,10 +39,7 @@ protected:
                                {"hero", {{"heroId", 9}, {"job", 1001}, {"level", 12}, {"equipment1", 501}}},
                                {"itemData", {{"items", items}}},
                                {"equipmentData", {{"equipments", pieces}}}};
-        std::string base = gateway->url().substr(0, gateway->url().find("/gateway"));
-        auto answer = httplib::Client(base).Post(
-            "/practice/state", nlohmann::json({{"account", "player"}, {"state", game}}).dump(), "application/json");
-        ASSERT_TRUE(answer && answer->status == 200);
+        state(game.dump());
     }
 
     Ref<ItemPanelNew> bag() const { return UIManager::inst().getCurOpenPanel().as<ItemPanelNew>(); }
@@ -64,42 +48,34 @@ protected:
         for (int i = 1; i <= 64; ++i) shown += bag()->grid(i)->hasIcon() ? 1 : 0;
         return shown;
     }
-    void shot(const std::string& name) {
-        const char* folder = std::getenv("TAVRIN_SHOTS");
-        player->shot(folder ? std::string(folder) + "/" + name : scratch.filePath(name.c_str()).toStdString());
-    }
-
-    QTemporaryDir scratch;
-    std::unique_ptr<PracticeGateway> gateway;
-    std::unique_ptr<Player> player;
 };
 
 TEST_F(BagJourney, TheHudButtonOpensTheBagWhosePagesSwipeSortAndSwitch) {
-    player->tap("enterBtn").until("NoticePanel");
-    player->tap("NoticePanel/okBtn").wait(300);
-    player->tap("bagBtn").until("itemPanelNew");
+    play().tap("enterBtn").until("NoticePanel");
+    play().tap("NoticePanel/okBtn").wait(300);
+    play().tap("bagBtn").until("itemPanelNew");
     ASSERT_TRUE(bag());
     EXPECT_EQ(shownCells(), 17);
     EXPECT_EQ(bag()->grid(1)->cfgId(), 10001);
-    player->wait(1500);
+    play().wait(1500);
     shot("bag-items.png");
 
-    player->drag(320, 650, 320, 450).wait(1200);
+    play().drag(320, 650, 320, 450).wait(1200);
     EXPECT_EQ(bag()->pageIndex(), 1);
     shot("bag-page2.png");
-    player->drag(320, 450, 320, 650).wait(1200);
+    play().drag(320, 450, 320, 650).wait(1200);
     EXPECT_EQ(bag()->pageIndex(), 0);
 
-    player->tap("collateBtn").wait(300);
+    play().tap("collateBtn").wait(300);
     EXPECT_EQ(shownCells(), 17);
-    player->tap("type_2").wait(1500);
+    play().tap("type_2").wait(1500);
     EXPECT_EQ(bag()->pageKind(), ItemPanelNew::EQUIPMENT);
     EXPECT_EQ(shownCells(), 21) << "the worn piece stays on the hero";
     shot("bag-equipment.png");
 
-    player->tap("closeBtn").wait(300);
+    play().tap("closeBtn").wait(300);
     EXPECT_FALSE(bag());
-    player->tap("bagBtn").until("itemPanelNew");
+    play().tap("bagBtn").until("itemPanelNew");
     EXPECT_EQ(bag()->pageKind(), ItemPanelNew::ITEMS);
-    EXPECT_EQ(player->errors(), 0) << player->lastError();
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "Player.h"
+#include "PracticeGateway.h"
+
+/// The whole client against a practice gateway of its own, in folders of the test's own. The player starts when
+/// the test first asks for it, so that a test can give the account its state first.
+class Journey : public testing::Test {
+protected:
+    Journey() {
+        PracticeGateway::practiceKeys();
+        gateway = std::make_unique<PracticeGateway>(scratch.filePath("gateway").toStdString());
+    }
+
+    /// The client, started on first use; the operator signs the player in on a later turn.
+    Player& play() {
+        if (!player_) {
+            player_ = std::make_unique<Player>(std::vector<std::string>{
+                "--storage=" + scratch.filePath("storage").toStdString(), "--gateway=" + gateway->url()});
+            player_->wait(100);
+        }
+        return *player_;
+    }
+    /// Ends the client, as closing the game would; the next `play` starts it again on the same storage.
+    void quit() { player_.reset(); }
+
+    /// Gives the account what entering the game hands back (a JSON object's text).
+    void state(const std::string& game, const std::string& account = "player") {
+        post("/practice/state", R"({"account": ")" + account + R"(", "state": )" + game + "}");
+    }
+    /// Scripts the gateway's next answer to a command.
+    void next(const std::string& body) { post("/practice/next", body); }
+    /// What the gateway last heard of a command.
+    std::string last(const std::string& command) {
+        auto answer = httplib::Client(base()).Get("/practice/last?command=" + command);
+        return answer ? answer->body : "";
+    }
+
+    /// Pictures for a person to look at, kept when TAVRIN_SHOTS names a folder.
+    void shot(const std::string& name) {
+        const char* folder = std::getenv("TAVRIN_SHOTS");
+        play().shot(folder ? std::string(folder) + "/" + name : scratch.filePath(name.c_str()).toStdString());
+    }
+
+    QTemporaryDir scratch;
+    std::unique_ptr<PracticeGateway> gateway;
+
+private:
+    void post(const std::string& path, const std::string& body) {
+        auto answer = httplib::Client(base()).Post(path, body, "application/json");
+        ASSERT_TRUE(answer && answer->status == 200) << path << " " << body;
+    }
+    std::string base() const { return gateway->url().substr(0, gateway->url().find("/gateway")); }
+
+    std::unique_ptr<Player> player_;
+};
