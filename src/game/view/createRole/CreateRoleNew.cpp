@@ -90,8 +90,8 @@ void CreateRoleNew::enter() {
     std::int32_t hero = chosenHero();
     if (asking_ || hero == 0) return;
     asking_ = true;
-    auto request = ServerManager::inst().callServer("ENTER_GAME", {{"heroId", hero}},
-                                                    {this, &CreateRoleNew::onEntered}, {this, &CreateRoleNew::onEnded});
+    auto request = ServerManager::inst().callServer("ENTER_GAME", {{"heroId", hero}}, {this, &CreateRoleNew::onEntered},
+                                                    {this, &CreateRoleNew::onEnded});
     request->on(Connector::CLOSE, this, &CreateRoleNew::onClosed);
 }
 

@@ -91,7 +91,8 @@ protected:
             if (auto clip = child.as<Clip>(); clip && clip->symbol() == "info") {
                 std::string text = clip->part<TextField>("text")->text();
                 std::size_t first = text.find_first_not_of(' ');
-                found.push_back(first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1));
+                found.push_back(
+                    first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1));
             }
         return found;
     }
