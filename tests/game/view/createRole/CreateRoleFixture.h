@@ -12,7 +12,9 @@
 #include "game/core/Shell.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
+#include "platform/core/Settings.h"
 #include "platform/display/FrameTicks.h"
+#include "platform/display/OffscreenSurface.h"
 #include "platform/display/Stage.h"
 #include "platform/net/EventPump.h"
 #include "platform/text/TextField.h"
@@ -95,6 +97,15 @@ protected:
                     first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1));
             }
         return found;
+    }
+
+    /// A picture of the stage for a person to look at, written only when TAVRIN_SHOTS names a folder.
+    void shot(const std::string& name) {
+        auto folder = Settings::get("TAVRIN_SHOTS");
+        if (!folder) return;
+        auto surface = make<OffscreenSurface>(1, 0xff000000);
+        surface->present(*stage);
+        EXPECT_TRUE(surface->save(*folder + "/" + name + ".png"));
     }
 
     Ref<Stage> stage = make<Stage>();

@@ -59,6 +59,7 @@ TEST_F(CreateRoleNewTest, DeleteAndEnterTakeTheTappedHero) {
     EXPECT_EQ(sent("ENTER_GAME")[0]["heroId"], Value(7));
 
     tap(middle(*head(2)));
+    shot("chooseRole");
     EXPECT_TRUE(head(2)->part<DisplayObject>("selectHead")->visible());
     EXPECT_FALSE(head(1)->part<DisplayObject>("selectHead")->visible());
     press("enterGameBtn");
