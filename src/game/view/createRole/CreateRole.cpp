@@ -39,7 +39,7 @@ void CreateRole::initialize() {
     chooseSex();
     askName();
     jobPicture_ = make<Sprite>();
-    jobPicture_->setY(JOB_PICTURE_Y);
+    jobPicture_->setPosition(JOB_PICTURE_X, JOB_PICTURE_Y);
     addChild(jobPicture_);
     showJob();
 }

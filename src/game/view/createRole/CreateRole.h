@@ -37,7 +37,8 @@ public:
     static constexpr int DRAG_STEP = 20;
     // The frames a chosen hero and one that stepped back rest on.
     static constexpr int CHOSEN_FRAME = 5, LEFT_FRAME = 10;
-    static constexpr double JOB_PICTURE_Y = 50;
+    // The job's emblem, 280 wide, centred at the top.
+    static constexpr double JOB_PICTURE_X = 180, JOB_PICTURE_Y = 50;
 
     static constexpr const char* NO_NAME = "请输入角色名字！！";
     static constexpr const char* NO_JOB = "请选择职业！！";
