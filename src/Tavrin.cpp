@@ -17,6 +17,8 @@
 #include "game/view/BeginCartoon.h"
 #include "game/view/Main.h"
 #include "game/view/Welcome.h"
+#include "game/view/createRole/CreateRole.h"
+#include "game/view/createRole/CreateRoleNew.h"
 #include "platform/app/App.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -73,9 +75,21 @@ void Tavrin::onEnterGame(const Value& data) {
 
 void Tavrin::openMain() { showState<Main>(); }
 
-// Role creation is still to come: after the intro the cartoon's last frame stays.
 void Tavrin::showCreatRole(int type) {
-    if (type == 0) showState<BeginCartoon>();
+    if (type == 0)
+        showState<BeginCartoon>();
+    else
+        showState<CreateRole>();
+}
+
+// The character list is made anew for each hero list and kept in no cache.
+void Tavrin::showCreatRoleNew(const Value& data) {
+    HeroManager::inst().heroChooseData = data.isList() ? data : Value();
+    heroID.clear();
+    for (const Value& hero : data["heroList"].items()) heroID.push_back(hero["heroId"].toInt());
+    auto list = make<CreateRoleNew>();
+    setState(list);
+    list->setHeadData(data);
 }
 
 void Tavrin::showState(Ref<State> screen) {

@@ -21,12 +21,10 @@ public:
     void onEnterGame(const Value& data) override;
     void openMain() override;
     void showCreatRole(int type = 0) override;
+    void showCreatRoleNew(const Value& data) override;
     void setAccont(const std::string& account) override { accont_ = account; }
     const std::string& accont() const override { return accont_; }
     void forgetState(const std::type_info& screen) override { stateCash_.erase(screen); }
-
-    /// The hero ids of the account, for the hero chooser.
-    std::vector<std::int32_t> heroID;
 
     static constexpr int GAME_WIDTH = 640;
     static constexpr int GAME_HEIGHT = 960;

@@ -1,6 +1,7 @@
 #include "RuntimeTest.h"
 #include "Tavrin.h"
 #include "game/view/Welcome.h"
+#include "game/view/createRole/CreateRoleNew.h"
 #include "platform/clip/Library.h"
 #include "platform/display/Stage.h"
 
@@ -39,4 +40,20 @@ TEST_F(TavrinTest, StartsOnTheLoginScreenJustBelowTheBorder) {
     EXPECT_TRUE(app->childAt(0).as<Welcome>());
     EXPECT_TRUE(app->caches(typeid(Welcome)));
     EXPECT_FALSE(app->childAt(1)->mouseEnabled());
+}
+
+TEST_F(TavrinTest, TheCharacterListIsMadeAnewForEachHeroListAndKeptInNoCache) {
+    auto app = make<Tavrin>();
+    stage->addChild(app);
+    Value heroes{{"heroList", Value::list({Value{{"heroId", 8}}, Value{{"heroId", 7}}})}};
+    app->showCreatRoleNew(heroes);
+    auto* first = dynamic_cast<CreateRoleNew*>(app->state());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(app->heroID, (std::vector<std::int32_t>{8, 7}));
+    EXPECT_TRUE(first->parent() == app.get());
+
+    app->showCreatRoleNew(Value::object());
+    EXPECT_TRUE(app->heroID.empty());
+    EXPECT_NE(app->state(), first);
+    EXPECT_FALSE(app->caches(typeid(CreateRoleNew)));
 }

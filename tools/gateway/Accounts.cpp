@@ -92,6 +92,11 @@ void Accounts::remember(const std::string& account, const std::string& command, 
     save(account);
 }
 
+void Accounts::forgetAnswers(const std::string& account) {
+    auto found = records_.find(account);
+    if (found != records_.end() && found->second.erase("answered")) save(account);
+}
+
 nlohmann::json& Accounts::record(const std::string& account) {
     auto& found = records_[account];
     if (found.is_null()) found = {{"account", account}, {"game", nlohmann::json::object()}};

@@ -33,6 +33,8 @@ public:
                                            long long packetId) const;
     void remember(const std::string& account, const std::string& command, long long packetId,
                   const nlohmann::json& reply);
+    /// Lets go of every answer kept for resends: a new login starts the client's packet ids over.
+    void forgetAnswers(const std::string& account);
 
 private:
     nlohmann::json& record(const std::string& account);

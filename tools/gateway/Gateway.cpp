@@ -96,6 +96,9 @@ std::string Gateway::replyBytes(const Envelope& request, const std::string& acco
     std::string whose = account;
     if (request.command == LOGIN_COMMAND && request.data.contains("account") && request.data["account"].is_string())
         whose = request.data["account"].get<std::string>();
+    // A client that starts again counts its packet ids from 1 again: what it sent before it logged in again is
+    // no longer a resend.
+    if (request.command == LOGIN_COMMAND && !whose.empty()) accounts_.forgetAnswers(whose);
     auto packetId = request.packetId();
     bool remembers = !whose.empty() && packetId;
     if (remembers)

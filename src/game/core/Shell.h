@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 class Container;
 class Value;
@@ -19,11 +21,16 @@ public:
     virtual void openMain() = 0;
     /// Type 0 plays the intro cartoon, any other type shows role creation.
     virtual void showCreatRole(int type = 0) = 0;
+    /// Shows a new character list for a hero-list reply ({heroList: [{heroId, …}]}), whose ids become `heroID`.
+    virtual void showCreatRoleNew(const Value& /*data*/) {}
     /// The account that role creation creates a hero for.
     virtual void setAccont(const std::string& account) = 0;
     virtual const std::string& accont() const = 0;
     /// Drops the cached screen of this class, so that its next show builds a new one.
     virtual void forgetState(const std::type_info& screen) = 0;
+
+    /// The account's hero ids, in the order of the last hero list.
+    std::vector<std::int32_t> heroID;
 
 protected:
     ~Shell() = default;

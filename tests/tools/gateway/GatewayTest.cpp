@@ -129,6 +129,12 @@ TEST_F(GatewayTest, EnteringTheGameGivesTheStoredRoleOrNoneForANewPlayer) {
     auto back = send(enter);
     EXPECT_EQ((*back.json)["data"]["roleData"], ROLE["roleData"]);
     EXPECT_EQ((*back.json)["data"]["packetId"], 5);
+
+    // A client started again logs in and counts its packet ids from the start: the first entry's id is a new one.
+    practice("state", {{"account", "player"}, {"state", nlohmann::json::object()}});
+    login("player");
+    enter.data["packetId"] = 5;
+    EXPECT_FALSE((*send(enter).json)["data"].contains("roleData")) << "not the answer of the session before";
 }
 
 TEST_F(GatewayTest, AnUnknownCommandIsRefusedWithAnErrorOfTheTable) {
