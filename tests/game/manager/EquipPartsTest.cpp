@@ -1,6 +1,7 @@
 #include <map>
 
 #include "../DocumentFixture.h"
+#include "NoConfigCache.h"
 #include "game/data/inst/EquipmentData.h"
 #include "game/manager/EquipParts.h"
 #include "game/manager/HeroManager.h"
@@ -69,6 +70,7 @@ TEST_F(EquipPartsTest, AnEmptyPartAsksForItsOwnType) {
 }
 
 TEST_F(EquipPartsTest, APiecesTypeComesFromItsRowAndIsZeroWithoutOne) {
+    ConfigManager::inst().useStore(make<NoConfigCache>());
     tables({{"cfg_equipment", Value::list({Value::object({{"cfgEquipmentId", 3501}, {"type", RING}})})}});
     auto ring = make<EquipmentData>();
     ring->cfgEquipmentId = 3501;

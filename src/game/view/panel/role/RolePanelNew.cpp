@@ -84,6 +84,8 @@ void RolePanelNew::build() {
     else
         buildOwnCells();
     showName();
+    // Another player's power is kept but not shown, so its strip goes too.
+    page1_->part<DisplayObject>("powerBg")->setVisible(!other_);
     if (!other_) {
         askPower();
         UpdateData::inst().on(UpdateData::POWER_CHANGED, this, &RolePanelNew::onPowerChanged);
