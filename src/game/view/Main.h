@@ -44,6 +44,9 @@ public:
     void starFastBagTimer();
     void stopFastBagTimer();
     void playCurrentCitySceneSound();
+    /// Another player's character screen, over everything and outside the panel slot, once the server has
+    /// described the hero.
+    void getOtherPlayerInfo(std::int32_t roleId);
 
     /// The dungeon mission whose background the next battle shows.
     std::int32_t currentEctypeID = 0;
@@ -67,6 +70,9 @@ private:
     void initTown(std::int32_t townId);
     void leaveTown();
     void replaceMapLayer(Ref<Clip> layer, bool overHud);
+    void openRole();
+    void onItemLast(const Value& reply);
+    void onOtherRole(const Value& reply);
 
     void onChange(UpdateChangeEvent& e);
     void changed(const std::string& key);

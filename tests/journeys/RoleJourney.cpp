@@ -1,0 +1,138 @@
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "Player.h"
+#include "PracticeGateway.h"
+#include "game/manager/CheckServerManager.h"
+#include "game/manager/HeroManager.h"
+#include "game/manager/ItemCenter.h"
+#include "game/manager/UIManager.h"
+#include "game/view/Main.h"
+#include "game/view/compement/Grid.h"
+#include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/role/ChangeEqpPanel.h"
+#include "game/view/panel/role/RolePanelNew.h"
+
+namespace {
+
+// A warrior of level 12 in sword, necklace and clothes, with two rings in the bag, the first of them unbound.
+constexpr const char* GAME = R"({
+  "roleData": {"roleId": 700001, "name": "青衣", "sex": 1},
+  "hero": {"heroId": 9, "job": 1001, "level": 12, "experience": 0,
+           "equipment1": 501, "equipment2": 502, "equipment3": 503},
+  "equipmentData": {"equipments": [
+    {"cfgEquipmentId": 3101, "equipmentId": 501, "isEquip": true, "isBand": true, "level": 0},
+    {"cfgEquipmentId": 3201, "equipmentId": 502, "isEquip": true, "isBand": true, "level": 0},
+    {"cfgEquipmentId": 3301, "equipmentId": 503, "isEquip": true, "isBand": true, "level": 0},
+    {"cfgEquipmentId": 3502, "equipmentId": 601, "isEquip": false, "isBand": false, "level": 2,
+     "effectType1": 2, "effectValue1": 40, "effectType2": 7, "effectValue2": 0.07},
+    {"cfgEquipmentId": 3501, "equipmentId": 602, "isEquip": false, "isBand": true, "level": 0}
+  ]}
+})";
+
+// A made-up player of the practice gateway.
+constexpr std::int32_t OTHER_PLAYER = 900001;
+
+}  // namespace
+
+// The character screens played through the practice gateway, from the world map's head.
+class RoleJourney : public testing::Test {
+protected:
+    RoleJourney() {
+        PracticeGateway::practiceKeys();
+        gateway = std::make_unique<PracticeGateway>(scratch.filePath("gateway").toStdString());
+        auto answer = httplib::Client(base()).Post(
+            "/practice/state", std::string(R"({"account": "player", "state": )") + GAME + "}", "application/json");
+        EXPECT_TRUE(answer && answer->status == 200);
+        player = std::make_unique<Player>(std::vector<std::string>{
+            "--storage=" + scratch.filePath("storage").toStdString(), "--gateway=" + gateway->url()});
+        player->wait(100);
+        player->tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
+    }
+
+    std::string base() const { return gateway->url().substr(0, gateway->url().find("/gateway")); }
+    std::string last(const std::string& command) {
+        auto answer = httplib::Client(base()).Get("/practice/last?command=" + command);
+        return answer ? answer->body : "";
+    }
+    void shot(const std::string& name) {
+        const char* folder = std::getenv("TAVRIN_SHOTS");
+        player->shot(folder ? std::string(folder) + "/" + name : scratch.filePath(name.c_str()).toStdString());
+    }
+    bool shows(int part) const {
+        auto& cells = ItemCenter::inst().equipGridDic;
+        auto at = cells.find(part);
+        return at != cells.end() && at->second->hasIcon();
+    }
+    /// Lets the open request end, so that the wait indicator no longer takes the taps.
+    void settle() {
+        player->until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
+    }
+    std::string power() const { return player->textOf("rolePanelNew/warPower"); }
+
+    QTemporaryDir scratch;
+    std::unique_ptr<PracticeGateway> gateway;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(RoleJourney, TheHeadOpensTheHeroAndARingChangedInFollowsOnTheAttributePageAndInPower) {
+    player->tap("roleHead").until("rolePanelNew");
+    player->until([&] { return power().find("战力") != std::string::npos; }, "the combat power");
+    player->wait(500);
+    EXPECT_EQ(player->textOf("rolePanelNew/hero_name"), "Lv.12  青衣");
+    EXPECT_TRUE(shows(1) && shows(2) && shows(3));
+    EXPECT_FALSE(shows(5));
+    shot("role-own.png");
+    std::string powerBefore = power();
+
+    player->tap("shuxingBtn").until("role_Page2");
+    settle();
+    std::string attackBefore = player->textOf("atk_gongji");
+    std::string hitBefore = player->textOf("role_hit");
+    shot("role-attributes.png");
+    player->tap("equipBtn").until("role_Page1");
+
+    // An empty ring part opens the change screen; the unbound ring asks first, as wearing binds it.
+    player->tap("equip_5").until("changeEqpMC");
+    player->tap("changeEqpMC/0").wait(200);
+    shot("change.png");
+    player->tap("changeBtn").until("AlertFrame");
+    player->tap("AlertFrame/okBtn");
+    player->untilText("穿戴成功！").until("rolePanelNew");
+    settle();
+    EXPECT_NE(last("EQUIP").find(R"("part":5)"), std::string::npos) << last("EQUIP");
+    player->until([&] { return shows(5); }, "the ring in its part");
+    EXPECT_TRUE(ItemCenter::inst().equipmentIdDic.at(601)->isBand);
+    EXPECT_EQ(HeroManager::inst().equipeDownDic[5], 601);
+    player->until([&] { return power() != powerBefore && power().find("战力") != std::string::npos; },
+                  "the combat power after the ring");
+
+    player->tap("shuxingBtn").until("role_Page2");
+    settle();
+    EXPECT_NE(player->textOf("atk_gongji"), attackBefore);
+    EXPECT_NE(player->textOf("role_hit"), hitBefore);
+    shot("role-attributes-after.png");
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
+
+TEST_F(RoleJourney, AnotherPlayersHeroOpensOverAnOpenPanelAndLeavesItOpen) {
+    player->tap("socialBtn").until("socialChoice");
+    Main::instance()->getOtherPlayerInfo(OTHER_PLAYER);
+    player->untilText("Lv.28  剑无痕");
+    player->wait(800);
+    EXPECT_TRUE(UIManager::inst().isopen<SocialChoicePanel>());
+    EXPECT_FALSE(player->shows("dujieBtn"));
+    shot("role-other.png");
+    player->tap("shuxingBtn").until("role_Page2");
+    settle();
+    shot("role-other-attributes.png");
+    player->tap("closeBtn");
+    player->wait(100);
+    EXPECT_FALSE(player->shows("rolePanelNew"));
+    EXPECT_TRUE(UIManager::inst().isopen<SocialChoicePanel>());
+    EXPECT_EQ(player->errors(), 0) << player->lastError();
+}
