@@ -1,0 +1,53 @@
+#include "EquipParts.h"
+
+#include "game/data/cfg/CfgEquipment.h"
+#include "game/data/inst/EquipmentData.h"
+#include "game/manager/ConfigManager.h"
+#include "game/manager/HeroManager.h"
+
+namespace {
+
+constexpr int FIRST_RING_PART = 5;
+constexpr int FIRST_BRACELET_PART = 7;
+constexpr int LAST_PART = 8;
+constexpr int LAST_SINGLE_TYPE = 4;
+
+bool taken(int part) {
+    const auto& worn = HeroManager::inst().equipeDownDic;
+    auto at = worn.find(part);
+    return at != worn.end() && at->second != 0;
+}
+
+// A pair of parts fills its first part first, then its second.
+int pairPart(int first) { return taken(first) ? first + 1 : first; }
+
+}  // namespace
+
+int EquipParts::wearPart(int type) {
+    if (type >= 1 && type <= LAST_SINGLE_TYPE) return type;
+    if (type == RING) return pairPart(FIRST_RING_PART);
+    if (type == BRACELET) return pairPart(FIRST_BRACELET_PART);
+    return 0;
+}
+
+// Rings and bracelets are looked for among all four of their parts, as the server knows them.
+int EquipParts::takeOffPart(int type, std::int32_t equipmentId) {
+    if (type >= 1 && type <= LAST_SINGLE_TYPE) return type;
+    if ((type != RING && type != BRACELET) || equipmentId == 0) return 0;
+    int found = 0;
+    const auto& worn = HeroManager::inst().equipeDownDic;
+    for (int part = FIRST_RING_PART; part <= LAST_PART; ++part)
+        if (auto at = worn.find(part); at != worn.end() && at->second == equipmentId) found = part;
+    return found;
+}
+
+int EquipParts::typeOfPart(int part) {
+    if (part >= FIRST_BRACELET_PART && part <= LAST_PART) return BRACELET;
+    if (part >= FIRST_RING_PART) return part <= LAST_PART ? RING : 0;
+    return part >= 1 ? part : 0;
+}
+
+int EquipParts::typeOf(const EquipmentData& equipment) {
+    auto row = ConfigManager::inst().getCFGById<CfgEquipment>(equipment.cfgEquipmentId);
+    return row ? row->type : 0;
+}
