@@ -96,6 +96,17 @@ std::string Utils::toNumber(double old, double op) {
     return fmt::format("{:.{}f}", old, opText.size() - point - 1);
 }
 
+// Table and reply fractions are short decimals, so a millionth of a percent is far below anything they mean and
+// far above what × 100 adds in noise.
+std::int64_t Utils::wholePercent(double fraction) {
+    constexpr double NOISE = 1e6;
+    double percent = fraction * 100;
+    if (!std::isfinite(percent)) return 0;
+    return static_cast<std::int64_t>(std::trunc(std::round(percent * NOISE) / NOISE));
+}
+
+std::string Utils::percentText(double fraction) { return std::to_string(wholePercent(fraction)) + "%"; }
+
 double Utils::ceilWithBase(double target, double base) {
     double rest = std::fmod(target, base);
     return rest == 0 ? target : target - rest + base;

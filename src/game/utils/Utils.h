@@ -36,6 +36,11 @@ public:
 
     /// `old` with as many decimals as `op` has in its text.
     static std::string toNumber(double old, double op);
+    /// A fraction as a whole percentage, cut toward zero once the float noise of × 100 is cleared, so that 0.07
+    /// reads 7 and 0.29 reads 29, never 6 or 28. Not a number reads 0.
+    static std::int64_t wholePercent(double fraction);
+    /// The same followed by "%": "7%".
+    static std::string percentText(double fraction);
     static double ceilWithBase(double target, double base);
     static double floorWithBase(double target, double base);
 };

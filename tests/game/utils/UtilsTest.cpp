@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "RuntimeTest.h"
 #include "framework/core/Config.h"
 #include "game/configs/ColorConst.h"
@@ -55,6 +57,13 @@ TEST_F(UtilsTest, NumberHelpers) {
     EXPECT_EQ(Utils::floorWithBase(-7, 5), -5) << "the remainder keeps the sign of the target";
     EXPECT_EQ(DateUtil::mouthCountText(12), "一年");
     EXPECT_EQ(DateUtil::mouthCountText(2), "");
+}
+
+TEST_F(UtilsTest, PercentagesAreCutOnlyAfterTheFloatNoiseIsCleared) {
+    const std::pair<double, const char*> cases[] = {{0.07, "7%"},   {0.29, "29%"}, {0.57, "57%"},  {0.155, "15%"},
+                                                    {0.999, "99%"}, {0, "0%"},     {-0.07, "-7%"}, {NAN, "0%"}};
+    for (const auto& [fraction, text] : cases) EXPECT_EQ(Utils::percentText(fraction), text) << fraction;
+    EXPECT_EQ(Utils::wholePercent(1.13), 113);
 }
 
 TEST_F(UtilsTest, CalendarSteps) {
