@@ -1,7 +1,6 @@
 #include "Drawings.h"
 
 #include <QRegularExpression>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -63,6 +62,16 @@ void rejectIgnored(const Element& root) {
 
 }  // namespace
 
+Drawings::Drawings(ArtFiles& files)
+    : files_(files),
+      puppets_(
+          files,
+          [this](const QString& src, const Arguments& arguments, const QString& file, int line) {
+              return load(src, arguments, file, line, puppetDepth_);
+          },
+          [this](const Element& source, const Arguments& arguments, const QString& what, const QString& file,
+                 int line) { return bind(source, arguments, what, file, line); }) {}
+
 Art Drawings::fromFile(const QString& src, const Arguments& arguments, const QString& file, int line) {
     return finish(load(src, arguments, file, line, 0));
 }
@@ -80,6 +89,16 @@ Element Drawings::load(const QString& src, const Arguments& arguments, const QSt
     const Element& source = files_.xml(path, file, line);
     if (source.name != "svg") throw BakeError(source.file, source.line, "a drawing is an <svg>");
 
+    Scope scope = bind(source, arguments, QString("drawing '%1'").arg(src), file, line);
+
+    Element root = Expander::expandAttributes(source, scope);
+    root.children = Expander::expand(source.children, scope);
+    placeIncludes(root, depth);
+    return root;
+}
+
+Scope Drawings::bind(const Element& source, const Arguments& arguments, const QString& what, const QString& file,
+                     int line) const {
     std::map<QString, QString> given(arguments.begin(), arguments.end());
     Scope scope;
     for (const Element* param : source.childrenNamed("param")) {
@@ -94,21 +113,29 @@ Element Drawings::load(const QString& src, const Arguments& arguments, const QSt
         }
     }
     if (!given.empty())
-        throw BakeError(file, line, QString("drawing '%1' has no parameter '%2'").arg(src, given.begin()->first));
+        throw BakeError(file, line, QString("%1 has no parameter '%2'").arg(what, given.begin()->first));
+    return scope;
+}
 
-    Element root = Expander::expandAttributes(source, scope);
-    root.children = Expander::expand(source.children, scope);
-    placeIncludes(root, depth);
-    return root;
+Element Drawings::placePuppet(const Element& puppet, int depth) {
+    if (depth > kDeepestInclude) throw BakeError(puppet.file, puppet.line, "puppets and drawings include each other");
+    int outer = puppetDepth_;
+    puppetDepth_ = depth + 1;
+    try {
+        Element placed = puppets_.expand(puppet);
+        puppetDepth_ = outer;
+        return placed;
+    } catch (...) {
+        puppetDepth_ = outer;
+        throw;
+    }
 }
 
 void Drawings::placeIncludes(Element& element, int depth) {
     std::vector<Element> children;
     for (Element& child : element.children) {
         if (child.name == "puppet") {
-            // Rigs are not baked yet; keep the build going and say what is missing.
-            std::fprintf(stderr, "%s:%d: warning: <puppet> is not baked yet and is left out\n", qPrintable(child.file),
-                         child.line);
+            children.push_back(placePuppet(child, depth));
             continue;
         }
         if (child.name != "include") {

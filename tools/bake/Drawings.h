@@ -6,6 +6,8 @@
 
 #include "ArtFiles.h"
 #include "Element.h"
+#include "Expression.h"
+#include "Puppets.h"
 
 /// A drawing ready to draw: SVG text with nothing left to work out, and its box (the `viewBox`).
 struct Art {
@@ -19,7 +21,7 @@ class Drawings {
 public:
     using Arguments = std::vector<std::pair<QString, QString>>;
 
-    explicit Drawings(ArtFiles& files) : files_(files) {}
+    explicit Drawings(ArtFiles& files);
 
     /// `drawings/SRC.svg` with `arguments` for its `<param>`s; `file:line` is who asked, for errors.
     Art fromFile(const QString& src, const Arguments& arguments, const QString& file, int line);
@@ -28,9 +30,14 @@ public:
 
 private:
     Element load(const QString& src, const Arguments& arguments, const QString& file, int line, int depth);
+    Scope bind(const Element& source, const Arguments& arguments, const QString& what, const QString& file,
+               int line) const;
     void placeIncludes(Element& element, int depth);
+    Element placePuppet(const Element& puppet, int depth);
     void addPalette(Element& root);
     Art finish(Element root);
 
     ArtFiles& files_;
+    Puppets puppets_;
+    int puppetDepth_ = 0;  // how deep the pieces being loaded sit, for the loader that Puppets calls back
 };

@@ -70,6 +70,12 @@ void Accounts::setGame(const std::string& account, nlohmann::json game) {
     save(account);
 }
 
+void Accounts::eachGame(
+    const std::function<void(const std::string& account, const nlohmann::json& game)>& visit) const {
+    for (const auto& [account, found] : records_)
+        if (found.contains("game")) visit(account, found["game"]);
+}
+
 std::optional<nlohmann::json> Accounts::answered(const std::string& account, const std::string& command,
                                                  long long packetId) const {
     auto found = records_.find(account);

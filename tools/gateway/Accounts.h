@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     /// The account's game state; an empty object for a player without a hero.
     nlohmann::json game(const std::string& account) const;
     void setGame(const std::string& account, nlohmann::json game);
+    /// Visits every account's game state.
+    void eachGame(const std::function<void(const std::string& account, const nlohmann::json& game)>& visit) const;
 
     /// The answer already given to this command with this packet id, if it was the last one.
     std::optional<nlohmann::json> answered(const std::string& account, const std::string& command,

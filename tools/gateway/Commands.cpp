@@ -1,14 +1,38 @@
 #include "Commands.h"
 
+Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
+    : tables_(tables),
+      accounts_(accounts),
+      others_(tables),
+      random_(seed),
+      heroes_({tables_, accounts_, others_, random_}),
+      items_({tables_, accounts_, others_, random_}),
+      equipment_({tables_, accounts_, others_, random_}) {
+    table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
+    // The world poll has nothing to tell yet: no chat, no notices, no red dots.
+    table_["WORLD_INFO"] = [](const Call&) { return nlohmann::json::object(); };
+    heroes_.enlist(table_);
+    items_.enlist(table_);
+    equipment_.enlist(table_);
+}
+
+// A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
+// with a code and changes nothing: a refusal is thrown before anything is stored.
 nlohmann::json Commands::run(const Envelope& request, const std::string& account, long long nowMs) {
     const std::string& command = request.command;
     if (command == "TIME_STAMP") return success(request, {{"time", nowMs}});
     if (command == "") return login(request);
     if (command == "DATA_VERSION") return success(request, {{"fileMd5List", tables_.versions()}});
-    if (command == "ENTER_GAME") return enterGame(request, account);
-    // The world poll has nothing to tell yet: no chat, no notices, no red dots.
-    if (command == "WORLD_INFO") return success(request, nlohmann::json::object());
-    return refusal(request, UNKNOWN_COMMAND);
+    auto handler = table_.find(command);
+    if (handler == table_.end()) return refusal(request, UNKNOWN_COMMAND);
+    try {
+        return success(request, handler->second(Call{request.data, account}));
+    } catch (const Refused& refused) {
+        return refusal(request, refused.code);
+    } catch (const nlohmann::json::exception&) {
+        // A stored state or an argument of a kind the command cannot read.
+        return refusal(request, BAD_ARGUMENTS);
+    }
 }
 
 nlohmann::json Commands::success(const Envelope& request, nlohmann::json data) {
@@ -30,7 +54,13 @@ nlohmann::json Commands::login(const Envelope& request) {
 }
 
 // The stored game state is the reply itself; a player who has no hero yet has no roleData in it, which sends the
-// client to the making of one.
-nlohmann::json Commands::enterGame(const Envelope& request, const std::string& account) {
-    return success(request, accounts_.game(account));
+// client to the making of one. Entering with a hero id asks for that hero, which must be the account's own.
+nlohmann::json Commands::enterGame(const Call& call) {
+    auto game = accounts_.game(call.account);
+    if (call.data.contains("heroId")) {
+        long long heroId = call.whole("heroId");
+        const auto& hero = game.value("hero", nlohmann::json::object());
+        if (!hero.is_object() || hero.value("heroId", nlohmann::json()) != heroId) throw Refused{refusal::NO_ROLE};
+    }
+    return game;
 }

@@ -1,22 +1,32 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "Accounts.h"
+#include "Call.h"
+#include "EquipCommands.h"
+#include "HeroCommands.h"
+#include "ItemCommands.h"
+#include "OtherPlayers.h"
 #include "Packing.h"
 #include "Tables.h"
 
 /// The commands the gateway answers, each reply {code, data}. A successful reply's data is an object that echoes
-/// the request's `packetId`; a refusal carries a code of cfg_error.
+/// the request's `packetId`; a refusal carries a code of cfg_error. The game's commands come in families, each
+/// enlisting its own in the command table; a new family is one more class and one more line here.
 class Commands {
 public:
     static constexpr int OK = 200;
-    static constexpr int UNKNOWN_COMMAND = 1000;
-    static constexpr int BAD_ARGUMENTS = 1003;
+    static constexpr int UNKNOWN_COMMAND = refusal::UNKNOWN_COMMAND;
+    static constexpr int BAD_ARGUMENTS = refusal::BAD_ARGUMENTS;
 
-    Commands(const Tables& tables, Accounts& accounts) : tables_(tables), accounts_(accounts) {}
+    /// `seed` makes the dice repeatable: the names offered and the attributes rolled.
+    Commands(const Tables& tables, Accounts& accounts, unsigned seed);
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
 
     /// Runs a checked request; `account` is whose token signed it ("" for unsigned requests and the login).
     nlohmann::json run(const Envelope& request, const std::string& account, long long nowMs);
@@ -26,8 +36,14 @@ public:
 
 private:
     nlohmann::json login(const Envelope& request);
-    nlohmann::json enterGame(const Envelope& request, const std::string& account);
+    nlohmann::json enterGame(const Call& call);
 
     const Tables& tables_;
     Accounts& accounts_;
+    OtherPlayers others_;
+    std::mt19937 random_;
+    HeroCommands heroes_;
+    ItemCommands items_;
+    EquipCommands equipment_;
+    CommandTable table_;
 };

@@ -32,7 +32,10 @@ std::optional<long long> wholeNumber(const std::string& text) {
 }  // namespace
 
 Gateway::Gateway(const GatewayConfig& config)
-    : config_(config), tables_(config.tables), accounts_(config.state, config.seed), commands_(tables_, accounts_) {}
+    : config_(config),
+      tables_(config.tables),
+      accounts_(config.state, config.seed),
+      commands_(tables_, accounts_, config.seed) {}
 
 Gateway::Answer Gateway::answer(const std::string& authorization, const std::string& body) {
     auto request = Envelope::read(body);

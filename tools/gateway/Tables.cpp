@@ -26,9 +26,10 @@ Tables::Tables(const std::string& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error("no tables in " + folder);
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;
-        std::string text = readRows(entry.path()).dump();
+        auto rows = readRows(entry.path());
+        std::string text = rows.dump();
         std::string md5 = digest::hex(digest::md5(text));
-        tables_[entry.path().stem().string()] = {std::move(text), std::move(md5)};
+        tables_[entry.path().stem().string()] = {std::move(text), std::move(md5), std::move(rows)};
     }
 }
 
@@ -45,9 +46,19 @@ std::optional<std::string> Tables::text(const std::string& name) const {
 }
 
 std::string Tables::errorText(int code) const {
-    auto errors = text("cfg_error");
-    if (!errors) return {};
-    for (const auto& row : nlohmann::json::parse(*errors))
-        if (row.value("recordId", 0) == code) return row.value("content", "");
-    return {};
+    const auto* found = row("cfg_error", "recordId", code);
+    return found ? found->value("content", "") : std::string();
+}
+
+const nlohmann::json& Tables::rows(const std::string& name) const {
+    auto found = tables_.find(name);
+    return found == tables_.end() ? none_ : found->second.rows;
+}
+
+const nlohmann::json* Tables::row(const std::string& name, const std::string& key, long long id) const {
+    for (const auto& found : rows(name)) {
+        auto value = found.find(key);
+        if (value != found.end() && value->is_number_integer() && value->get<long long>() == id) return &found;
+    }
+    return nullptr;
 }

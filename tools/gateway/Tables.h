@@ -21,10 +21,17 @@ public:
     /// The wording of an error code in cfg_error, for the log.
     std::string errorText(int code) const;
 
+    /// Every row of a table; an empty list for a table the gateway does not have.
+    const nlohmann::json& rows(const std::string& name) const;
+    /// The row of a table whose `key` is `id`; nothing when there is none.
+    const nlohmann::json* row(const std::string& name, const std::string& key, long long id) const;
+
 private:
     struct Table {
         std::string text;
         std::string md5;
+        nlohmann::json rows;
     };
     std::map<std::string, Table> tables_;
+    const nlohmann::json none_ = nlohmann::json::array();
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+/// Why a command is refused: a code of cfg_error, whose text the client shows.
+namespace refusal {
+constexpr int UNKNOWN_COMMAND = 1000;
+constexpr int NO_YUANBAO = 1001;
+constexpr int NO_SILVER = 1002;
+constexpr int BAD_ARGUMENTS = 1003;
+constexpr int LEVEL_TOO_LOW = 1006;
+constexpr int HAS_ROLE = 1008;
+constexpr int NAME_TAKEN = 1009;
+constexpr int NO_ITEM = 1011;
+constexpr int NO_EQUIPMENT = 1014;
+constexpr int SKILL_KNOWN = 1018;
+constexpr int NO_KEY = 1019;
+constexpr int NAME_TOO_LONG = 1020;
+constexpr int NAME_EMPTY = 1021;
+constexpr int TAKE_OFF_FIRST = 1022;
+constexpr int NOT_USABLE = 1023;
+constexpr int NOT_FOR_SALE = 1024;
+constexpr int NO_ROLE = 1025;
+constexpr int WRONG_JOB = 1026;
+constexpr int WRONG_PART = 1027;
+constexpr int WRONG_SEX = 1028;
+constexpr int NAME_CHARACTERS = 1029;
+constexpr int WORN_ALREADY = 1030;
+}  // namespace refusal
+
+/// Thrown by a command that will not be carried out; nothing it changed is kept.
+struct Refused {
+    int code = refusal::BAD_ARGUMENTS;
+};
+
+/// One command being answered: its arguments and whose token signed it.
+struct Call {
+    const nlohmann::json& data;
+    const std::string& account;
+
+    /// A whole-number argument; a missing one, or one of another kind, refuses the command.
+    long long whole(const std::string& key) const;
+    /// The same, with a value for a missing argument.
+    long long whole(const std::string& key, long long missing) const;
+    /// A text argument; a missing one, or one of another kind, refuses the command.
+    std::string text(const std::string& key) const;
+};
+
+/// A command's answer, the data of a successful reply; a refusal is thrown as `Refused`.
+using Handler = std::function<nlohmann::json(const Call&)>;
+using CommandTable = std::map<std::string, Handler>;

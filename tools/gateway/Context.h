@@ -1,0 +1,15 @@
+#pragma once
+
+#include <random>
+
+#include "Accounts.h"
+#include "OtherPlayers.h"
+#include "Tables.h"
+
+/// What the command families work with: the tables, every account's state, the made-up players and the dice.
+struct Context {
+    const Tables& tables;
+    Accounts& accounts;
+    const OtherPlayers& others;
+    std::mt19937& random;
+};

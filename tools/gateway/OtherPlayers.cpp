@@ -1,0 +1,82 @@
+#include "OtherPlayers.h"
+
+#include <random>
+
+#include "Inventory.h"
+
+namespace {
+// Their rolled attributes come out the same on every start.
+constexpr unsigned ROLLS_SEED = 20240611;
+constexpr int RING = 5;
+constexpr int BRACELET = 6;
+constexpr int SECOND_OF_PAIR = 1;
+
+struct Worn {
+    long long cfgId;
+    long long forgeLevel;
+};
+struct Made {
+    long long roleId;
+    const char* name;
+    int job;
+    int sex;
+    int level;
+    std::vector<Worn> pieces;
+};
+
+const Made PLAYERS[] = {
+    {900001, "剑无痕", 1001, 1, 28, {{3001, 6}, {3204, 2}, {3304, 3}, {3003, 3}, {3004, 1}, {3504, 0}, {3603, 2}}},
+    {900002, "苏慕雪", 1002, 2, 35, {{3103, 8}, {3203, 4}, {3303, 4}, {3404, 2}, {3504, 3}, {3604, 1}, {3602, 0}}},
+    {900003,
+     "燕赤霞",
+     1003,
+     1,
+     40,
+     {{3105, 10}, {3205, 6}, {3305, 6}, {3405, 5}, {3505, 4}, {3504, 2}, {3605, 4}, {3604, 1}}},
+};
+
+// Rings fill parts 5 and 6 and bracelets 7 and 8; every other type has the part of its number.
+int partFor(int type, const nlohmann::json& hero) {
+    int first = type == RING ? 5 : type == BRACELET ? 7 : type;
+    if ((type == RING || type == BRACELET) && hero["equipment" + std::to_string(first)] != 0)
+        return first + SECOND_OF_PAIR;
+    return first;
+}
+
+nlohmann::json make(const Tables& tables, const Made& player, std::mt19937& random) {
+    nlohmann::json hero = {{"heroId", player.roleId}, {"job", player.job}, {"level", player.level}, {"experience", 0}};
+    for (int part = 1; part <= Inventory::PARTS; ++part) hero["equipment" + std::to_string(part)] = 0;
+    nlohmann::json pieces = nlohmann::json::array();
+    long long id = 1;
+    for (const auto& worn : player.pieces) {
+        auto piece = Inventory::makePiece(tables, worn.cfgId, id++, random);
+        piece["level"] = worn.forgeLevel;
+        piece["isBand"] = true;
+        piece["isEquip"] = true;
+        const auto* row = tables.row("cfg_equipment", "cfgEquipmentId", worn.cfgId);
+        if (!row) continue;
+        hero["equipment" + std::to_string(partFor(row->value("type", 0), hero))] = piece["equipmentId"];
+        pieces.push_back(std::move(piece));
+    }
+    return {{"roleData", {{"roleId", player.roleId}, {"name", player.name}, {"sex", player.sex}}},
+            {"hero", hero},
+            {"equipmentData", {{"equipments", pieces}}}};
+}
+}  // namespace
+
+OtherPlayers::OtherPlayers(const Tables& tables) {
+    std::mt19937 random(ROLLS_SEED);
+    for (const auto& player : PLAYERS) games_.push_back(make(tables, player, random));
+}
+
+const nlohmann::json* OtherPlayers::game(long long roleId) const {
+    for (const auto& game : games_)
+        if (game["roleData"]["roleId"] == roleId) return &game;
+    return nullptr;
+}
+
+bool OtherPlayers::named(const std::string& name) const {
+    for (const auto& game : games_)
+        if (game["roleData"]["name"] == name) return true;
+    return false;
+}
