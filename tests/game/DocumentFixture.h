@@ -63,6 +63,8 @@ protected:
     void tables(const std::vector<std::pair<std::string, Value>>& rows) {
         auto link = make<TableLink>();
         ConfigManager::inst().useLink(link);
+        // Tables kept by an earlier run would stand in for these, their versions being the same names.
+        ConfigManager::inst().useStore(make<NoConfigStore>());
         ConfigManager::inst().getConfig();
         Value md5s = Value::object();
         for (const auto& [name, list] : rows) md5s.set(name, name);
