@@ -110,7 +110,9 @@ double clearPercent(double fraction) {
 
 }  // namespace
 
-std::int64_t Utils::wholePercent(double fraction) { return static_cast<std::int64_t>(std::trunc(clearPercent(fraction))); }
+std::int64_t Utils::wholePercent(double fraction) {
+    return static_cast<std::int64_t>(std::trunc(clearPercent(fraction)));
+}
 
 std::string Utils::percentText(double fraction, bool whole) {
     if (whole) return std::to_string(wholePercent(fraction)) + "%";

@@ -50,7 +50,9 @@ std::string EquipLines::rolledLine(int type, double value) {
     return label(type) + " +" + std::to_string(whole(value));
 }
 
-std::string EquipLines::suitLine(int type, double value) { return label(type) + " +" + Utils::percentText(value, false); }
+std::string EquipLines::suitLine(int type, double value) {
+    return label(type) + " +" + Utils::percentText(value, false);
+}
 
 // 20 × 1.15 comes out a hair under 23; a strengthened value must not lose a point to that.
 double EquipLines::clean(double value) {

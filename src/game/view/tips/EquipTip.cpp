@@ -54,8 +54,10 @@ EquipTip::EquipTip(Ref<EquipmentData> eqp, Ref<CfgEquipment> cfg, int kind)
 }
 
 void EquipTip::fill() {
-    skin()->part<TextField>("goodName")->setHtmlText("<font color='" + ItemCenter::getQualityColor(cfg_->quality) +
-                                                     "'>" + Utils::escape(cfg_->name) + "</font>");
+    skin()
+        ->part<TextField>("goodName")
+        ->setHtmlText("<font color='" + ItemCenter::getQualityColor(cfg_->quality) + "'>" + Utils::escape(cfg_->name) +
+                      "</font>");
     skin()->part<TextField>("price")->setText(std::to_string(cfg_->sellPrice));
     auto grid = skin()->part<Clip>("grid");
     grid->part<TextField>("lev")->setText(eqp_->level > 0 ? "+" + std::to_string(eqp_->level) : "");
@@ -141,17 +143,15 @@ void EquipTip::wear(const Value&) {
 }
 
 void EquipTip::onSell() {
-    CheckServerManager::inst().callServer(ServiceName::ITEM_SALE,
-                                          {{"type", 2}, {"amount", 1}, {"id", eqp_->equipmentId}},
-                                          {this, &EquipTip::onSold});
+    CheckServerManager::inst().callServer(
+        ServiceName::ITEM_SALE, {{"type", 2}, {"amount", 1}, {"id", eqp_->equipmentId}}, {this, &EquipTip::onSold});
     close();
 }
 
 void EquipTip::onTakeOff() {
     int part = EquipParts::takeOffPart(cfg_->type, eqp_->equipmentId);
-    CheckServerManager::inst().callServer(ServiceName::EQUIP_REMOVE,
-                                          {{"equipmentId", eqp_->equipmentId}, {"part", part}},
-                                          {this, &EquipTip::onTakenOff});
+    CheckServerManager::inst().callServer(
+        ServiceName::EQUIP_REMOVE, {{"equipmentId", eqp_->equipmentId}, {"part", part}}, {this, &EquipTip::onTakenOff});
     close();
 }
 

@@ -64,8 +64,10 @@ GoodsTip::GoodsTip(Ref<ItemData> item, Ref<CfgItem> cfg, int kind)
 }
 
 void GoodsTip::fill() {
-    skin()->part<TextField>("goodName")->setHtmlText("<font color='" + ItemCenter::getQualityColor(cfg_->quality) +
-                                                     "'>" + Utils::escape(cfg_->name) + "</font>");
+    skin()
+        ->part<TextField>("goodName")
+        ->setHtmlText("<font color='" + ItemCenter::getQualityColor(cfg_->quality) + "'>" + Utils::escape(cfg_->name) +
+                      "</font>");
     skin()->part<TextField>("price")->setText(std::to_string(std::int64_t(cfg_->sellPrice) * item_->amount));
     skin()->part<TextField>("des")->setText(cfg_->desc);
     auto grid = skin()->part<Clip>("grid");

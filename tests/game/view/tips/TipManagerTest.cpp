@@ -52,9 +52,10 @@ TEST_F(TipManagerTest, TheGoodsTipShowsEachKindOfGoods) {
         int quality;
         bool badge;
     };
-    for (const Case& c : {Case{"a stack", POTION, 7, "回春丹", "70", "assets/icon/item/501.png", 2, false},
-                          Case{"a fragment", FRAGMENT, 1, "青锋剑碎片", "10", "assets/icon/equip/3102.png", 3, true},
-                          Case{"a name of markup", MARKED, 2, "<b>锦囊</b>", "20", "assets/icon/item/503.png", 4, false}}) {
+    for (const Case& c :
+         {Case{"a stack", POTION, 7, "回春丹", "70", "assets/icon/item/10001.png", 2, false},
+          Case{"a fragment", FRAGMENT, 1, "青锋剑碎片", "10", "assets/icon/equip/3102.png", 3, true},
+          Case{"a name of markup", MARKED, 2, "<b>锦囊</b>", "20", "assets/icon/item/503.png", 4, false}}) {
         SCOPED_TRACE(c.name);
         tipsOf().showGoodsTip(stack(1, c.cfgItemId, c.amount));
         auto shown = tip("goodsAlert");
@@ -88,12 +89,12 @@ TEST_F(TipManagerTest, EachKindShowsItsButtonsOnACentredTipOverTheVeil) {
         int kind;
         std::vector<const char*> shown, hidden;
     };
-    for (const Case& c : {Case{true, 1, {"useBtn", "sellBtn", "closeBtn"}, {}},
-                          Case{true, 2, {"useBtn", "sellBtn", "closeBtn"}, {}},
-                          Case{true, 3, {"closeBtn"}, {"useBtn", "sellBtn"}},
-                          Case{false, 1, {"useBtn", "sellBtn", "closeBtn"}, {"unloadBtn", "changeBtn"}},
-                          Case{false, 2, {"unloadBtn", "changeBtn", "closeBtn"}, {"useBtn", "sellBtn"}},
-                          Case{false, 3, {"closeBtn"}, {"useBtn", "sellBtn", "unloadBtn", "changeBtn"}}}) {
+    for (const Case& c :
+         {Case{true, 1, {"useBtn", "sellBtn", "closeBtn"}, {}}, Case{true, 2, {"useBtn", "sellBtn", "closeBtn"}, {}},
+          Case{true, 3, {"closeBtn"}, {"useBtn", "sellBtn"}},
+          Case{false, 1, {"useBtn", "sellBtn", "closeBtn"}, {"unloadBtn", "changeBtn"}},
+          Case{false, 2, {"unloadBtn", "changeBtn", "closeBtn"}, {"useBtn", "sellBtn"}},
+          Case{false, 3, {"closeBtn"}, {"useBtn", "sellBtn", "unloadBtn", "changeBtn"}}}) {
         SCOPED_TRACE((c.goods ? "goods " : "equipment ") + std::to_string(c.kind));
         if (c.goods)
             tipsOf().showGoodsTip(stack(1, POTION, 1), c.kind);
@@ -141,10 +142,22 @@ TEST_F(TipManagerTest, TheEquipmentTipWritesItsBaseRolledAndSuitLines) {
                   {"命中 +5%", "速度 +12"},
                   {"攻击 +5.5%", "命中 +7%"},
                   4},
-             Case{"rates that are noisy when multiplied", SWORD, 0, {{8, 0.29}, {9, 0.07}},
-                  {"攻击 10-15", "生命值 +200"}, {"物理躲避 +29%", "魔法躲避 +7%"}, {"攻击 +5.5%", "命中 +7%"}, 4},
-             Case{"no forge row for its level", SWORD, 7, {{3, 0.5}}, {"", ""}, {"魔力 +0", ""},
-                  {"攻击 +5.5%", "命中 +7%"}, 4},
+             Case{"rates that are noisy when multiplied",
+                  SWORD,
+                  0,
+                  {{8, 0.29}, {9, 0.07}},
+                  {"攻击 10-15", "生命值 +200"},
+                  {"物理躲避 +29%", "魔法躲避 +7%"},
+                  {"攻击 +5.5%", "命中 +7%"},
+                  4},
+             Case{"no forge row for its level",
+                  SWORD,
+                  7,
+                  {{3, 0.5}},
+                  {"", ""},
+                  {"魔力 +0", ""},
+                  {"攻击 +5.5%", "命中 +7%"},
+                  4},
              Case{"only a third rolled attribute", RING, 0, {{0, 0}, {0, 0}, {5, 3}}, {"", ""}, {"", ""}, {}, 2},
              Case{"no rolled attributes but a suit", PLAIN_HELMET, 0, {}, {"", ""}, {"", ""}, {"生命值 +29%", ""}, 3},
              Case{"neither", RING, 0, {}, {"", ""}, {"", ""}, {}, 1},
@@ -244,15 +257,20 @@ TEST_F(TipManagerTest, EachKindOfItemAppliesItsUse) {
         std::vector<std::string> toasts;
         std::int32_t gold;
     };
-    for (const Case& c : {Case{"a purse", GOLD_BAG, {{"cfgItemId", GOLD_BAG}, {"value", 1500}}, {"获得元宝: +500"}, 1500},
-                          Case{"a purse the server left empty", GOLD_BAG, {{"cfgItemId", GOLD_BAG}}, {}, 1500},
-                          Case{"a skill book", COMMON_BOOK, {{"cfgItemId", COMMON_BOOK}, {"cfgSkillId", 2004}, {"level", 2}},
-                               {"学习技能成功！！！"}, 1500},
-                          Case{"a gift", MARKED,
-                               {{"cfgItemId", MARKED},
-                                {"reward", {{"itemRewardList", Value::list({Value{{"cfgId", POTION}, {"id", 40},
-                                                                                  {"amount", 3}}})}}}},
-                               {"获得道具: 回春丹*3"}, 1500}}) {
+    for (const Case& c :
+         {Case{"a purse", GOLD_BAG, {{"cfgItemId", GOLD_BAG}, {"value", 1500}}, {"获得元宝: +500"}, 1500},
+          Case{"a purse the server left empty", GOLD_BAG, {{"cfgItemId", GOLD_BAG}}, {}, 1500},
+          Case{"a skill book",
+               COMMON_BOOK,
+               {{"cfgItemId", COMMON_BOOK}, {"cfgSkillId", 2004}, {"level", 2}},
+               {"学习技能成功！！！"},
+               1500},
+          Case{"a gift",
+               MARKED,
+               {{"cfgItemId", MARKED},
+                {"reward", {{"itemRewardList", Value::list({Value{{"cfgId", POTION}, {"id", 40}, {"amount", 3}}})}}}},
+               {"获得道具: 回春丹*3"},
+               1500}}) {
         SCOPED_TRACE(c.name);
         script(ServiceName::ITEM_USE, c.reply);
         auto used = stack(30, c.cfgItemId, 2);
@@ -406,18 +424,22 @@ TEST_F(TipManagerTest, EachTipOverTheTitleScene) {
     sword->effectValue1 = 0.055;
     sword->effectType2 = 10;
     sword->effectValue2 = 12;
-    auto plain = piece(2, PLAIN_HELMET);
-    auto ring = piece(3, RING);
+    auto coat = piece(2, 3302);
+    coat->isEquip = true;
+    auto bracelet = piece(3, 3603);
+    bracelet->effectType1 = 8;
+    bracelet->effectValue1 = 0.07;
     struct Shot {
         const char* name;
         std::function<void()> show;
         const char* symbol;
     };
-    for (const Shot& s : {Shot{"goodsTip", [&] { tipsOf().showGoodsTip(stack(1, POTION, 7)); }, "goodsAlert"},
-                          Shot{"goodsTipFragment", [&] { tipsOf().showGoodsTip(stack(2, FRAGMENT, 3), 3); }, "goodsAlert"},
-                          Shot{"equipTipLongSuit", [&] { tipsOf().showEquipTip(sword); }, "equipAlert"},
-                          Shot{"equipTipWorn", [&] { tipsOf().showEquipTip(plain, 2); }, "equipAlert"},
-                          Shot{"equipTipViewOnly", [&] { tipsOf().showEquipTip(ring, 3); }, "equipAlert"}}) {
+    for (const Shot& s :
+         {Shot{"goodsTip", [&] { tipsOf().showGoodsTip(stack(1, POTION, 7)); }, "goodsAlert"},
+          Shot{"goodsTipFragment", [&] { tipsOf().showGoodsTip(stack(2, FRAGMENT, 3), 3); }, "goodsAlert"},
+          Shot{"equipTipLongSuit", [&] { tipsOf().showEquipTip(sword); }, "equipAlert"},
+          Shot{"equipTipWorn", [&] { tipsOf().showEquipTip(coat, 2); }, "equipAlert"},
+          Shot{"equipTipViewOnly", [&] { tipsOf().showEquipTip(bracelet, 3); }, "equipAlert"}}) {
         s.show();
         // The pictures come from files through the load queue, which needs a moment of real time.
         EventPump::runUntil([&] { return pictured(tip(s.symbol)); }, patienceMs);

@@ -6,12 +6,12 @@
 #include "game/configs/ServiceName.h"
 #include "game/data/cfg/CfgEquipment.h"
 #include "game/manager/CheckServerManager.h"
-#include "game/manager/EquipParts.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/EquipParts.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
-#include "game/view/tips/EquipExchange.h"
 #include "game/utils/Utils.h"
+#include "game/view/tips/EquipExchange.h"
 #include "game/view/tips/EquipLines.h"
 #include "platform/clip/Library.h"
 #include "platform/text/TextField.h"
@@ -87,9 +87,9 @@ void BagEquipTips::fillBase(std::int32_t level, std::int32_t forgeType) {
 }
 
 void BagEquipTips::fillRolled() {
-    const std::array<std::pair<int, double>, LINES> rolled = {
-        std::pair{eqp_->effectType1, eqp_->effectValue1}, std::pair{eqp_->effectType2, eqp_->effectValue2},
-        std::pair{eqp_->effectType3, eqp_->effectValue3}};
+    const std::array<std::pair<int, double>, LINES> rolled = {std::pair{eqp_->effectType1, eqp_->effectValue1},
+                                                              std::pair{eqp_->effectType2, eqp_->effectValue2},
+                                                              std::pair{eqp_->effectType3, eqp_->effectValue3}};
     for (int n = 0; n < LINES; ++n) {
         auto [type, value] = rolled[std::size_t(n)];
         if (type == 0) continue;
