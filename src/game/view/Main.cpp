@@ -22,6 +22,7 @@
 #include "game/utils/Utils.h"
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/main/CityButton.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -33,7 +34,7 @@
 namespace {
 
 // The HUD buttons whose screens are still to come; the social button is wrapped with its handler.
-constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "bagBtn", "skillBtn", "mallBtn", "chatBtn"};
+constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "skillBtn", "mallBtn", "chatBtn"};
 constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 
@@ -89,6 +90,7 @@ void Main::wrapHud() {
     wrap(frontUI_->part<Clip>("chargeBtn"));
     for (const char* name : HUD_BUTTONS) wrap(frontUI_->part<Clip>(name));
     wrap(frontUI_->part<Clip>("socialBtn"))->on(MouseEvent::CLICK, this, &Main::toggleSocial);
+    wrap(frontUI_->part<Clip>("bagBtn"))->on(MouseEvent::CLICK, this, &Main::toggleBag);
 }
 
 void Main::buildMap() {
@@ -107,6 +109,11 @@ void Main::buildMap() {
 void Main::toggleSocial() {
     UIManager& ui = UIManager::inst();
     ui.openPanelInMain<SocialChoicePanel>(ui.isopen<SocialChoicePanel>());
+}
+
+void Main::toggleBag() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<ItemPanelNew>(ui.isopen<ItemPanelNew>());
 }
 
 Ref<Main> Main::instance() { return Runtime::current().single<MainSlot>().main.lock(); }

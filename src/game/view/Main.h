@@ -56,6 +56,7 @@ private:
     void buildMap();
     Ref<SoundButton> wrap(const Ref<Clip>& clip);
     void toggleSocial();
+    void toggleBag();
 
     void onChange(UpdateChangeEvent& e);
     void changed(const std::string& key);
