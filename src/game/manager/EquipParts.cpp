@@ -4,6 +4,8 @@
 #include "game/data/inst/EquipmentData.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/HeroManager.h"
+#include "game/manager/ItemCenter.h"
+#include "platform/core/Value.h"
 
 namespace {
 
@@ -50,4 +52,31 @@ int EquipParts::typeOfPart(int part) {
 int EquipParts::typeOf(const EquipmentData& equipment) {
     auto row = ConfigManager::inst().getCFGById<CfgEquipment>(equipment.cfgEquipmentId);
     return row ? row->type : 0;
+}
+
+void EquipParts::wear(const Value& reply, bool binds) {
+    ItemCenter& store = ItemCenter::inst();
+    std::int32_t id = reply["equipmentId"].toInt();
+    int part = reply["part"].toInt();
+    store.removeEquip(id, false);
+    auto& worn = HeroManager::inst().equipeDownDic;
+    if (std::int32_t old = part != 0 ? worn[part] : 0; old != 0) {
+        if (auto at = store.equipmentIdDic.find(old); at != store.equipmentIdDic.end()) at->second->isEquip = false;
+        store.removeEquipInRole(old);
+        store.addEquipment(old);
+    }
+    if (part != 0) worn[part] = 0;
+    if (auto at = store.equipmentIdDic.find(id); at != store.equipmentIdDic.end()) {
+        at->second->isEquip = true;
+        if (binds) at->second->isBand = true;
+    }
+    store.addEquipToRole(id, part);
+}
+
+void EquipParts::takeOff(const Value& reply) {
+    ItemCenter& store = ItemCenter::inst();
+    std::int32_t id = reply["equipmentId"].toInt();
+    if (auto at = store.equipmentIdDic.find(id); at != store.equipmentIdDic.end()) at->second->isEquip = false;
+    HeroManager::inst().equipeDownDic[reply["part"].toInt()] = 0;
+    store.removeEquipInRole(id);
 }

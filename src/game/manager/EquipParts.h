@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class EquipmentData;
+class Value;
 
 /// Where a piece of equipment is worn. Parts 1 … 4 take the equipment type of the same number, parts 5 and 6
 /// take rings and parts 7 and 8 bracelets; which piece is in which part lives in `equipeDownDic` of
@@ -25,4 +26,11 @@ public:
     static int typeOfPart(int part);
     /// The equipment type of a piece from its table row; 0 when the row is missing.
     static int typeOf(const EquipmentData& equipment);
+
+    /// What a wear reply {equipmentId, part} does to the store, for every screen that wears: the piece leaves its
+    /// bag cell, the piece worn in the part before goes back to the first free bag cell, and the new one is worn
+    /// in the part and shown in its cell. Wearing binds the piece, but for the bag's older tip (`binds` false).
+    static void wear(const Value& reply, bool binds = true);
+    /// What a take-off reply {equipmentId, part} does: the piece is worn no longer and its part and cell empty.
+    static void takeOff(const Value& reply);
 };

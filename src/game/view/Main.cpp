@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "framework/core/Kelvo.h"
 #include "framework/ui/controls/ProgressBar.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
@@ -8,10 +9,12 @@
 #include "game/controls/ArtFont.h"
 #include "game/controls/SoundButton.h"
 #include "game/data/Role/HeroDataNew.h"
+#include "game/data/Role/OtherRoleVo.h"
 #include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/data/cfg/CfgLevelExperience.h"
 #include "game/events/UpdateChangeEvent.h"
+#include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ServerManager.h"
@@ -24,9 +27,11 @@
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/main/CityButton.h"
+#include "game/view/panel/role/RolePanelNew.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Graphics.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
@@ -58,6 +63,14 @@ constexpr double MARQUEE_START_X = 640;
 constexpr double MARQUEE_Y = 168;
 constexpr std::uint32_t MARQUEE_RIM = 0x0b1718;
 constexpr double MARQUEE_SECONDS = 11.5;
+
+// Another player's character screen lies where panels do, over a veil of its own.
+constexpr double OTHER_ROLE_X = 6;
+constexpr double OTHER_ROLE_Y = 120;
+constexpr double VEIL_WIDTH = 640;
+constexpr double VEIL_HEIGHT = 960;
+constexpr std::uint32_t VEIL_COLOUR = 0x665754;
+constexpr double VEIL_ALPHA = 0.7;
 
 std::string cityPart(int id) { return "city_" + std::to_string(id); }
 
@@ -100,7 +113,9 @@ void Main::buildMap() {
         wrap(city);
         cities_.push_back(make<CityButton>(city, id));
     }
-    head_ = midUI_->part<Container>("roleHead")->addChild(make<IconLoader>());
+    auto roleHead = midUI_->part<Container>("roleHead");
+    head_ = roleHead->addChild(make<IconLoader>());
+    roleHead->on(MouseEvent::CLICK, this, &Main::openRole);
     for (const char* name : MAP_BUTTONS) wrap(midUI_->part<Clip>(name));
     expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));
     lvSp_ = midUI_->part<Container>("lvSp");
@@ -114,6 +129,33 @@ void Main::toggleSocial() {
 void Main::toggleBag() {
     UIManager& ui = UIManager::inst();
     ui.openPanelInMain<ItemPanelNew>(ui.isopen<ItemPanelNew>());
+}
+
+// The head is raised over the map's other parts at once; the screen waits for the server's word.
+void Main::openRole() {
+    midUI_->setChildIndex(midUI_->part<DisplayObject>("roleHead").get(), 1);
+    CheckServerManager::inst().callServer(ServiceName::ITEM_LAST, Value::object(), {this, &Main::onItemLast});
+}
+
+void Main::onItemLast(const Value&) { UIManager::inst().openPanelInMain<RolePanelNew>(); }
+
+void Main::getOtherPlayerInfo(std::int32_t roleId) {
+    CheckServerManager::inst().callServer(ServiceName::OTHER_ROLE_DATA, {{"roleId", roleId}},
+                                          {this, &Main::onOtherRole});
+}
+
+void Main::onOtherRole(const Value& reply) {
+    Container* app = Kelvo::app();
+    if (!app) return;
+    auto other = make<OtherRoleVo>();
+    other->parse(reply);
+    auto panel = make<RolePanelNew>(other);
+    panel->setPosition(OTHER_ROLE_X, OTHER_ROLE_Y);
+    Graphics& veil = panel->graphics();
+    veil.beginFill(VEIL_COLOUR, VEIL_ALPHA);
+    veil.drawRect(-OTHER_ROLE_X, -OTHER_ROLE_Y, VEIL_WIDTH, VEIL_HEIGHT);
+    veil.endFill();
+    app->addChild(panel);
 }
 
 Ref<Main> Main::instance() { return Runtime::current().single<MainSlot>().main.lock(); }

@@ -40,6 +40,9 @@ public:
     void starFastBagTimer();
     void stopFastBagTimer();
     void playCurrentCitySceneSound();
+    /// Another player's character screen, over everything and outside the panel slot, once the server has
+    /// described the hero.
+    void getOtherPlayerInfo(std::int32_t roleId);
 
     /// The dungeon mission whose background the next battle shows.
     std::int32_t currentEctypeID = 0;
@@ -57,6 +60,9 @@ private:
     Ref<SoundButton> wrap(const Ref<Clip>& clip);
     void toggleSocial();
     void toggleBag();
+    void openRole();
+    void onItemLast(const Value& reply);
+    void onOtherRole(const Value& reply);
 
     void onChange(UpdateChangeEvent& e);
     void changed(const std::string& key);
