@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "GatewayFixture.h"
@@ -72,6 +73,14 @@ protected:
         return ids;
     }
 
+    /// Whether the client has a text to show for a refusal code.
+    static bool worded(int code) {
+        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
+        for (const auto& row : nlohmann::json::parse(in))
+            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
+        return false;
+    }
+
     std::string token_;
     long long packet_ = 10;
 };
@@ -93,7 +102,10 @@ TEST_F(HeroCommandsTest, ANewHeroIsMadeOnlyWithAGoodFreeNameAndStartsWithItsKit)
         {"no name at all", {{"job", 1001}, {"sex", 1}}, 1003},
         {"a job that is text", {{"name", "李白"}, {"job", "1001"}, {"sex", 1}}, 1003},
     };
-    for (const auto& c : refused) EXPECT_EQ(call("CREATE", c.data).code, c.code) << c.name;
+    for (const auto& c : refused) {
+        EXPECT_EQ(call("CREATE", c.data).code, c.code) << c.name;
+        EXPECT_TRUE(worded(c.code)) << c.name;
+    }
     EXPECT_FALSE(state().contains("roleData")) << "no refusal made a hero";
 
     auto made = makeHero("player", "李白七个字的名", 1002, 2);
@@ -265,7 +277,10 @@ TEST_F(HeroCommandsTest, WhatCannotBeDoneIsRefusedAndChangesNothing) {
         {"selling a piece twice over", "ITEM_SALE", {{"type", 2}, {"amount", 2}, {"id", idOf(game, 3001)}}, 1014},
         {"dropping a stack", "DROP", {{"type", 1}, {"id", 93}}, 1003},
     };
-    for (const auto& c : cases) EXPECT_EQ(call(c.command, c.data).code, c.code) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(call(c.command, c.data).code, c.code) << c.name;
+        EXPECT_TRUE(worded(c.code)) << c.name;
+    }
     EXPECT_EQ(state(), game) << "no refusal changed the state";
 
     EXPECT_EQ(call("ITEM_USE", {{"cfgItemId", 10014}, {"amount", 1}}).data["cfgSkillId"], 2004) << "for every job";
@@ -339,4 +354,27 @@ TEST_F(HeroCommandsTest, WhatWasDoneOutlivesARestartAndADeletedHeroIsGone) {
     restart();
     EXPECT_FALSE(call("ENTER_GAME", nlohmann::json::object()).data.contains("roleData"));
     EXPECT_EQ(call("CREATE", {{"name", "云中鹤"}, {"job", 1001}, {"sex", 1}}).code, 200) << "the name is free again";
+}
+
+// The pictures are drawn by these ids, and the tips look up every id a row names.
+TEST(HeroTables, EquipmentCoversEveryTypeAndQualityAndEveryNamedIdExists) {
+    auto read = [](const std::string& name) {
+        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/" + name + ".json");
+        return nlohmann::json::parse(in);
+    };
+    std::set<long long> items, pieces;
+    for (const auto& row : read("cfg_item")) items.insert(row["cfgItemId"].get<long long>());
+    std::set<std::pair<int, int>> kinds;
+    for (const auto& row : read("cfg_equipment")) {
+        int type = row["type"], quality = row["quality"];
+        kinds.insert({type, quality});
+        pieces.insert(row["cfgEquipmentId"].get<long long>());
+        EXPECT_EQ(row["icon"], 3000 + 100 * type + quality) << row["name"];
+        if (row["fragmentId"] != 0) EXPECT_TRUE(items.count(row["fragmentId"])) << row["name"];
+    }
+    EXPECT_EQ(kinds.size(), 30u) << "six types in five qualities";
+    for (const auto& suit : read("cfg_equipment_suit"))
+        for (long long id : suit["EquipmentId"]) EXPECT_TRUE(pieces.count(id)) << id;
+    for (const auto& row : read("cfg_item"))
+        if (row["type"] == 11) EXPECT_TRUE(items.count(row["value"].get<long long>())) << "the key of " << row["name"];
 }
