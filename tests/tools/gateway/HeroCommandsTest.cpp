@@ -370,11 +370,15 @@ TEST(HeroTables, EquipmentCoversEveryTypeAndQualityAndEveryNamedIdExists) {
         kinds.insert({type, quality});
         pieces.insert(row["cfgEquipmentId"].get<long long>());
         EXPECT_EQ(row["icon"], 3000 + 100 * type + quality) << row["name"];
-        if (row["fragmentId"] != 0) EXPECT_TRUE(items.count(row["fragmentId"])) << row["name"];
+        if (row["fragmentId"] != 0) {
+            EXPECT_TRUE(items.count(row["fragmentId"])) << row["name"];
+        }
     }
     EXPECT_EQ(kinds.size(), 30u) << "six types in five qualities";
     for (const auto& suit : read("cfg_equipment_suit"))
         for (long long id : suit["EquipmentId"]) EXPECT_TRUE(pieces.count(id)) << id;
     for (const auto& row : read("cfg_item"))
-        if (row["type"] == 11) EXPECT_TRUE(items.count(row["value"].get<long long>())) << "the key of " << row["name"];
+        if (row["type"] == 11) {
+            EXPECT_TRUE(items.count(row["value"].get<long long>())) << "the key of " << row["name"];
+        }
 }
