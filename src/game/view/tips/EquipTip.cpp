@@ -1,6 +1,5 @@
 #include "EquipTip.h"
 
-#include "EquipExchange.h"
 #include "EquipLines.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
@@ -13,8 +12,10 @@
 #include "game/manager/EquipParts.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
+#include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "game/view/compement/Alert.h"
+#include "game/view/panel/role/ChangeEqpPanel.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -155,15 +156,15 @@ void EquipTip::onTakeOff() {
     close();
 }
 
-// The equipment change screen opens here, with the worn piece, once it is part of the game.
-void EquipTip::onChange() { close(); }
-
-void EquipTip::onWorn(const Value& reply) {
-    EquipExchange::worn(reply["equipmentId"].toInt(), reply["part"].toInt(), true);
+void EquipTip::onChange() {
+    close();
+    UIManager::inst().openPanelInMain<ChangeEqpPanel>(false, ChangeEqpPanel::worn(eqp_->equipmentId));
 }
 
+void EquipTip::onWorn(const Value& reply) { EquipParts::wear(reply); }
+
 void EquipTip::onTakenOff(const Value& reply) {
-    EquipExchange::takenOff(reply["equipmentId"].toInt(), reply["part"].toInt());
+    EquipParts::takeOff(reply);
     announcePower();
 }
 

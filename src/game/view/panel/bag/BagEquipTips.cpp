@@ -11,7 +11,6 @@
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/utils/Utils.h"
-#include "game/view/tips/EquipExchange.h"
 #include "game/view/tips/EquipLines.h"
 #include "platform/clip/Library.h"
 #include "platform/text/TextField.h"
@@ -122,13 +121,11 @@ void BagEquipTips::onGiveUp() {
 
 // This tip leaves the bound flag as it was.
 void BagEquipTips::onWorn(const Value& reply) {
-    EquipExchange::worn(reply["equipmentId"].toInt(), reply["part"].toInt(), false);
+    EquipParts::wear(reply, false);
     removeFromParent();
 }
 
-void BagEquipTips::onTakenOff(const Value& reply) {
-    EquipExchange::takenOff(reply["equipmentId"].toInt(), reply["part"].toInt());
-}
+void BagEquipTips::onTakenOff(const Value& reply) { EquipParts::takeOff(reply); }
 
 void BagEquipTips::onDropped(const Value& reply) {
     ItemCenter::inst().removeEquip(reply["id"].toInt(), true);
