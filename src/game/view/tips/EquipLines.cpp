@@ -42,6 +42,9 @@ bool EquipLines::isWorn(std::int32_t cfgEquipmentId) {
 std::string EquipLines::baseLine(int type, double min, double max, double factor) {
     auto scaled = [factor](double value) { return std::to_string(whole(clean(double(whole(value)) * factor))); };
     if (type == HeroManager::ATTR_HEALTHPOINT) return label(type) + " +" + scaled(max);
+    // A rate cut to a whole number would read 0-0; it reads as whole percentages instead.
+    if (isRate(type))
+        return label(type) + " " + Utils::percentText(min * factor) + "-" + Utils::percentText(max * factor);
     return label(type) + " " + scaled(min) + "-" + scaled(max);
 }
 

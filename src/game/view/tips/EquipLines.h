@@ -26,7 +26,7 @@ public:
     static bool isWorn(std::int32_t cfgEquipmentId);
 
     /// A base attribute: health as "+max", the others as "min-max", each value cut to a whole number, scaled,
-    /// and cut again.
+    /// and cut again; rates as "min%-max%", scaled and then cut.
     static std::string baseLine(int type, double min, double max, double factor);
     /// A rolled attribute: rates as a whole percentage, the others as a whole number.
     static std::string rolledLine(int type, double value);

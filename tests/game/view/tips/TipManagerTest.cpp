@@ -161,6 +161,7 @@ TEST_F(TipManagerTest, TheEquipmentTipWritesItsBaseRolledAndSuitLines) {
              Case{"only a third rolled attribute", RING, 0, {{0, 0}, {0, 0}, {5, 3}}, {"", ""}, {"", ""}, {}, 2},
              Case{"no rolled attributes but a suit", PLAIN_HELMET, 0, {}, {"", ""}, {"", ""}, {"生命值 +29%", ""}, 3},
              Case{"neither", RING, 0, {}, {"", ""}, {"", ""}, {}, 1},
+             Case{"a base rate", 3603, 0, {}, {"魔御力 8-14", "命中 5%-29%"}, {"", ""}, {}, 1},
          }) {
         SCOPED_TRACE(c.name);
         auto eqp = piece(1, c.cfg);
