@@ -98,14 +98,26 @@ std::string Utils::toNumber(double old, double op) {
 
 // Table and reply fractions are short decimals, so a millionth of a percent is far below anything they mean and
 // far above what × 100 adds in noise.
-std::int64_t Utils::wholePercent(double fraction) {
+namespace {
+
+// A fraction × 100, rounded to a millionth so that the float noise of the product is gone; not a number is 0.
+double clearPercent(double fraction) {
     constexpr double NOISE = 1e6;
     double percent = fraction * 100;
     if (!std::isfinite(percent)) return 0;
-    return static_cast<std::int64_t>(std::trunc(std::round(percent * NOISE) / NOISE));
+    return std::round(percent * NOISE) / NOISE;
 }
 
-std::string Utils::percentText(double fraction) { return std::to_string(wholePercent(fraction)) + "%"; }
+}  // namespace
+
+std::int64_t Utils::wholePercent(double fraction) {
+    return static_cast<std::int64_t>(std::trunc(clearPercent(fraction)));
+}
+
+std::string Utils::percentText(double fraction, bool whole) {
+    if (whole) return std::to_string(wholePercent(fraction)) + "%";
+    return Value::numberToText(clearPercent(fraction)) + "%";
+}
 
 double Utils::ceilWithBase(double target, double base) {
     double rest = std::fmod(target, base);

@@ -39,8 +39,9 @@ public:
     /// A fraction as a whole percentage, cut toward zero once the float noise of × 100 is cleared, so that 0.07
     /// reads 7 and 0.29 reads 29, never 6 or 28. Not a number reads 0.
     static std::int64_t wholePercent(double fraction);
-    /// The same followed by "%": "7%".
-    static std::string percentText(double fraction);
+    /// The same followed by "%": "7%". With `whole` false the fraction of a percent stays: 0.055 reads "5.5%",
+    /// 0.07 still "7%".
+    static std::string percentText(double fraction, bool whole = true);
     static double ceilWithBase(double target, double base);
     static double floorWithBase(double target, double base);
 };

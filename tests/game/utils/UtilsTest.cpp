@@ -64,6 +64,8 @@ TEST_F(UtilsTest, PercentagesAreCutOnlyAfterTheFloatNoiseIsCleared) {
                                                     {0.999, "99%"}, {0, "0%"},     {-0.07, "-7%"}, {NAN, "0%"}};
     for (const auto& [fraction, text] : cases) EXPECT_EQ(Utils::percentText(fraction), text) << fraction;
     EXPECT_EQ(Utils::wholePercent(1.13), 113);
+    const std::pair<double, const char*> uncut[] = {{0.07, "7%"}, {0.055, "5.5%"}, {0.29, "29%"}, {NAN, "0%"}};
+    for (const auto& [fraction, text] : uncut) EXPECT_EQ(Utils::percentText(fraction, false), text) << fraction;
 }
 
 TEST_F(UtilsTest, CalendarSteps) {

@@ -12,6 +12,7 @@
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
 #include "game/view/compement/Grid.h"
+#include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/display/Stage.h"
@@ -155,12 +156,12 @@ void ItemPanelNew::openTip(const Ref<Record>& held) {
         auto stored = center.itemIdDic.find(item->itemId);
         if (stored == center.itemIdDic.end()) return;
         tipped_ = stored->second;
-        // The item tip (use and sell) opens here for stored->second.
+        TipManager::getInstance().showGoodsTip(stored->second);
     } else if (auto eqp = held.as<EquipmentData>()) {
         auto stored = center.equipmentIdDic.find(eqp->equipmentId);
         if (stored == center.equipmentIdDic.end()) return;
         tipped_ = stored->second;
-        // The equipment tip (wear and sell) opens here for stored->second.
+        TipManager::getInstance().showEquipTip(stored->second);
     }
 }
 

@@ -17,6 +17,8 @@
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "game/view/compement/Grid.h"
+#include "game/view/tips/EquipTip.h"
+#include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -199,12 +201,16 @@ void RolePanelNew::onOwnCell(MouseEvent& e) {
         UIManager::inst().openPanelInMain<ChangeEqpPanel>(false, Value(type));
         return;
     }
-    // The equipment tip, with take-off and change, comes with the tips.
+    auto& store = ItemCenter::inst().equipmentIdDic;
+    if (auto worn = store.find(cell->itemId); worn != store.end())
+        TipManager::getInstance().showEquipTip(worn->second, EquipTip::WORN);
 }
 
 // Another player's pieces are only looked at: the tip offers nothing but closing.
 void RolePanelNew::onOtherCell(MouseEvent& e) {
-    if (!cellOf(e)) return;
+    auto cell = cellOf(e);
+    if (!cell) return;
+    TipManager::getInstance().showEquipTip(other_->getEqpById(other_->equipment(cell->index)), EquipTip::VIEW_ONLY);
 }
 
 void RolePanelNew::showAttributes() {

@@ -67,8 +67,19 @@ protected:
     Ref<ItemPanelNew> bag() const { return ui.getCurOpenPanel().as<ItemPanelNew>(); }
     Point cellAt(int index) const { return middle(*bag()->grid(index)); }
     void tap(Point p) {
+        closeTips();
         stage->touchBegin(0, p);
         stage->touchEnd(0, p);
+    }
+    // A tip lies over the bag and takes every tap until the player closes it.
+    void closeTips() {
+        std::vector<Ref<DisplayObject>> shown = app->children();
+        for (const auto& child : shown)
+            if (auto tip = child.as<Clip>(); tip && (tip->symbol() == "goodsAlert" || tip->symbol() == "equipAlert")) {
+                Point close = middle(*tip->part<DisplayObject>("closeBtn"));
+                stage->touchBegin(0, close);
+                stage->touchEnd(0, close);
+            }
     }
     void tapPart(const char* name) { tap(middle(*bag()->skin()->part<DisplayObject>(name))); }
     void swipe(double dy) {
@@ -160,6 +171,7 @@ TEST_F(ItemPanelNewTest, ATapOpensWhatItsCellHoldsButNotAfterADrag) {
 
     tap({first.x + 46, first.y + 46});
     EXPECT_EQ(tippedId(), 3) << "the cell's margin counts as the cell";
+    closeTips();
     stage->touchBegin(0, cellAt(2));
     stage->touchEnd(0, cellAt(3));
     tap(cellAt(3));
