@@ -1,12 +1,4 @@
-#include <QTemporaryDir>
-#include <cstdlib>
-#include <memory>
-
-#include <gtest/gtest.h>
-#include <httplib.h>
-
-#include "Player.h"
-#include "PracticeGateway.h"
+#include "Journey.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
@@ -40,29 +32,13 @@ constexpr std::int32_t OTHER_PLAYER = 900001;
 }  // namespace
 
 // The character screens played through the practice gateway, from the world map's head.
-class RoleJourney : public testing::Test {
+class RoleJourney : public Journey {
 protected:
     RoleJourney() {
-        PracticeGateway::practiceKeys();
-        gateway = std::make_unique<PracticeGateway>(scratch.filePath("gateway").toStdString());
-        auto answer = httplib::Client(base()).Post(
-            "/practice/state", std::string(R"({"account": "player", "state": )") + GAME + "}", "application/json");
-        EXPECT_TRUE(answer && answer->status == 200);
-        player = std::make_unique<Player>(std::vector<std::string>{
-            "--storage=" + scratch.filePath("storage").toStdString(), "--gateway=" + gateway->url()});
-        player->wait(100);
-        player->tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
+        state(GAME);
+        play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
     }
 
-    std::string base() const { return gateway->url().substr(0, gateway->url().find("/gateway")); }
-    std::string last(const std::string& command) {
-        auto answer = httplib::Client(base()).Get("/practice/last?command=" + command);
-        return answer ? answer->body : "";
-    }
-    void shot(const std::string& name) {
-        const char* folder = std::getenv("TAVRIN_SHOTS");
-        player->shot(folder ? std::string(folder) + "/" + name : scratch.filePath(name.c_str()).toStdString());
-    }
     bool shows(int part) const {
         auto& cells = ItemCenter::inst().equipGridDic;
         auto at = cells.find(part);
@@ -70,69 +46,65 @@ protected:
     }
     /// Lets the open request end, so that the wait indicator no longer takes the taps.
     void settle() {
-        player->until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
+        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
     }
-    std::string power() const { return player->textOf("rolePanelNew/warPower"); }
-
-    QTemporaryDir scratch;
-    std::unique_ptr<PracticeGateway> gateway;
-    std::unique_ptr<Player> player;
+    std::string power() { return play().textOf("rolePanelNew/warPower"); }
 };
 
 TEST_F(RoleJourney, TheHeadOpensTheHeroAndARingChangedInFollowsOnTheAttributePageAndInPower) {
-    player->tap("roleHead").until("rolePanelNew");
-    player->until([&] { return power().find("战力") != std::string::npos; }, "the combat power");
-    player->wait(500);
-    EXPECT_EQ(player->textOf("rolePanelNew/hero_name"), "Lv.12  青衣");
+    play().tap("roleHead").until("rolePanelNew");
+    play().until([&] { return power().find("战力") != std::string::npos; }, "the combat power");
+    play().wait(500);
+    EXPECT_EQ(play().textOf("rolePanelNew/hero_name"), "Lv.12  青衣");
     EXPECT_TRUE(shows(1) && shows(2) && shows(3));
     EXPECT_FALSE(shows(5));
     shot("role-own.png");
     std::string powerBefore = power();
 
-    player->tap("shuxingBtn").until("role_Page2");
+    play().tap("shuxingBtn").until("role_Page2");
     settle();
-    std::string attackBefore = player->textOf("atk_gongji");
-    std::string hitBefore = player->textOf("role_hit");
+    std::string attackBefore = play().textOf("atk_gongji");
+    std::string hitBefore = play().textOf("role_hit");
     shot("role-attributes.png");
-    player->tap("equipBtn").until("role_Page1");
+    play().tap("equipBtn").until("role_Page1");
 
     // An empty ring part opens the change screen; the unbound ring asks first, as wearing binds it.
-    player->tap("equip_5").until("changeEqpMC");
-    player->tap("changeEqpMC/0").wait(200);
+    play().tap("equip_5").until("changeEqpMC");
+    play().tap("changeEqpMC/0").wait(200);
     shot("change.png");
-    player->tap("changeBtn").until("AlertFrame");
-    player->tap("AlertFrame/okBtn");
-    player->untilText("穿戴成功！").until("rolePanelNew");
+    play().tap("changeBtn").until("AlertFrame");
+    play().tap("AlertFrame/okBtn");
+    play().untilText("穿戴成功！").until("rolePanelNew");
     settle();
     EXPECT_NE(last("EQUIP").find(R"("part":5)"), std::string::npos) << last("EQUIP");
-    player->until([&] { return shows(5); }, "the ring in its part");
+    play().until([&] { return shows(5); }, "the ring in its part");
     EXPECT_TRUE(ItemCenter::inst().equipmentIdDic.at(601)->isBand);
     EXPECT_EQ(HeroManager::inst().equipeDownDic[5], 601);
-    player->until([&] { return power() != powerBefore && power().find("战力") != std::string::npos; },
-                  "the combat power after the ring");
+    play().until([&] { return power() != powerBefore && power().find("战力") != std::string::npos; },
+                 "the combat power after the ring");
 
-    player->tap("shuxingBtn").until("role_Page2");
+    play().tap("shuxingBtn").until("role_Page2");
     settle();
-    EXPECT_NE(player->textOf("atk_gongji"), attackBefore);
-    EXPECT_NE(player->textOf("role_hit"), hitBefore);
+    EXPECT_NE(play().textOf("atk_gongji"), attackBefore);
+    EXPECT_NE(play().textOf("role_hit"), hitBefore);
     shot("role-attributes-after.png");
-    EXPECT_EQ(player->errors(), 0) << player->lastError();
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
 TEST_F(RoleJourney, AnotherPlayersHeroOpensOverAnOpenPanelAndLeavesItOpen) {
-    player->tap("socialBtn").until("socialChoice");
+    play().tap("socialBtn").until("socialChoice");
     Main::instance()->getOtherPlayerInfo(OTHER_PLAYER);
-    player->untilText("Lv.28  剑无痕");
-    player->wait(800);
+    play().untilText("Lv.28  剑无痕");
+    play().wait(800);
     EXPECT_TRUE(UIManager::inst().isopen<SocialChoicePanel>());
-    EXPECT_FALSE(player->shows("dujieBtn"));
+    EXPECT_FALSE(play().shows("dujieBtn"));
     shot("role-other.png");
-    player->tap("shuxingBtn").until("role_Page2");
+    play().tap("shuxingBtn").until("role_Page2");
     settle();
     shot("role-other-attributes.png");
-    player->tap("closeBtn");
-    player->wait(100);
-    EXPECT_FALSE(player->shows("rolePanelNew"));
+    play().tap("closeBtn");
+    play().wait(100);
+    EXPECT_FALSE(play().shows("rolePanelNew"));
     EXPECT_TRUE(UIManager::inst().isopen<SocialChoicePanel>());
-    EXPECT_EQ(player->errors(), 0) << player->lastError();
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
