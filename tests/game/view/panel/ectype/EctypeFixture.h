@@ -83,9 +83,18 @@ protected:
             if (r.envelope["command"].text() == command) found.push_back(r.envelope["data"]);
         return found;
     }
+    /// A picture for a person to look at, once the pictures on show have had a moment to arrive.
+    void look(const std::string& name) {
+        if (!Settings::get("TAVRIN_SHOTS")) return;
+        EventPump::runFor(PICTURES_MS);
+        turn([] {});
+        shot(name);
+    }
     void tap(const Ref<DisplayObject>& target) {
         turn([&] { target->dispatch(MouseEvent(MouseEvent::CLICK, 0, 0)); });
     }
+
+    static constexpr int PICTURES_MS = 400;
 
     Ref<FakeRoleLinks> links = make<FakeRoleLinks>();
     Ref<Main> main = make<Main>();

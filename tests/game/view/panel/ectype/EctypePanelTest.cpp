@@ -100,6 +100,7 @@ TEST_F(EctypePanelTest, SealsShowTheirLocksAndStarsOnTheirGridAndTheEliteTabHasI
     EXPECT_EQ(stars(icons[2]), "---") << "the reply had no count for it";
     EXPECT_EQ(icons[1]->x(), 20 + 106 * 2);
     EXPECT_EQ(icons[2]->y(), 90 + 209);
+    look("dungeonScreen");
 
     // The elite tab: its first mission is open while no elite mission is cleared, whatever the normal progress.
     tap(skin(panel)->part<Clip>("tapBtn_2"));
@@ -157,6 +158,7 @@ TEST_F(EctypePanelTest, DropsComeInPagesOfFourToTwoPagesWithTheirNamesEscaped) {
     EXPECT_TRUE(dialog->childAt(1).as<Clip>()->part<TextField>("name2")->htmlText().find("&lt;b&gt;") !=
                 std::string::npos);
     EXPECT_EQ(part(dialog, "grid3")->part<Container>("topLayer")->numChildren(), 1) << "a fragment's badge";
+    look("missionDialog");
     tap(part(dialog, "right"));
     tap(part(dialog, "right"));
     EXPECT_EQ(dialog->page(), 1) << "no third page";
