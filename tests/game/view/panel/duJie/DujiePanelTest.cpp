@@ -5,6 +5,7 @@
 #include "game/data/cfg/CfgGrade.h"
 #include "game/view/compement/Alert.h"
 #include "game/view/panel/duJie/DujiePanel.h"
+#include "game/view/panel/role/RolePanelNew.h"
 #include "platform/clip/Clip.h"
 #include "platform/text/TextField.h"
 
@@ -101,4 +102,17 @@ TEST_F(DujiePanelTest, AGradeThatCannotBeFoughtDisablesTheButtonAndTheConfirmati
     EXPECT_EQ(DujiePanel::attributeName(3), "魔力\u3000\u3000 ");
     EXPECT_EQ(DujiePanel::attributeName(11), "");
     EXPECT_EQ(DujiePanel::attackName("降魔师"), "道术攻击");
+}
+
+TEST_F(DujiePanelTest, TheCharacterScreensButtonLaysTheTribulationOnTheMapLayerInItsPlace) {
+    HeroDataNew::inst().setLevel(RolePanelNew::TRIBULATION_LEVEL);
+    turn([] { UIManager::inst().openPanelInMain<RolePanelNew>(); });
+    auto role = UIManager::inst().getCurOpenPanel();
+    tap(role->childAt(0).as<Clip>()->part<Clip>("dujieBtn"));
+    settle();
+    auto tribulation = UIManager::inst().specialPanel;
+    ASSERT_TRUE(dynamic_cast<DujiePanel*>(tribulation.get()));
+    EXPECT_EQ(tribulation->parent(), main->midUI().get());
+    EXPECT_FALSE(UIManager::inst().isopen<RolePanelNew>());
+    EXPECT_EQ(sent("DUJIE_INFO").size(), 1u);
 }
