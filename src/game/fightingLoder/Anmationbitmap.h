@@ -133,8 +133,11 @@ private:
     double Hp = 0;
     double hpBgW = 0;
     bool isSetHpPoint = false;
-    bool polling_ = false;
+    int patience_ = 0;
+    double headWidth_ = 0;
+    double headHeight_ = 0;
 
     Ref<Picture> bitmap_;
     Ref<Clip> head_;
+    std::vector<Ref<IconLoader>> icons_;
 };

@@ -28,8 +28,13 @@ public:
     template <class Owner>
     void add(int delay, int repeatCount, Owner* owner, void (Owner::*method)(), void (Owner::*end)() = nullptr) {
         static_assert(std::is_base_of_v<Object, Owner>, "a timer's callback belongs to a counted object");
-        Entry entry{key(owner, method), Weak<Object>(static_cast<Object*>(owner)), delay, delay, repeatCount,
-                    [method](Object* o) { (static_cast<Owner*>(o)->*method)(); }, nullptr};
+        Entry entry{key(owner, method),
+                    Weak<Object>(static_cast<Object*>(owner)),
+                    delay,
+                    delay,
+                    repeatCount,
+                    [method](Object* o) { (static_cast<Owner*>(o)->*method)(); },
+                    nullptr};
         if (end) entry.end = [end](Object* o) { (static_cast<Owner*>(o)->*end)(); };
         put(std::move(entry));
     }
