@@ -1,10 +1,9 @@
 #include "FightingLink.h"
 
+#include "game/manager/FightingManager.h"
 #include "platform/core/Runtime.h"
 
 namespace {
-constexpr int NORMAL_SPEED = 1;
-
 // Holds the link in use for the run.
 class LinkSlot : public Object {
 public:
@@ -18,17 +17,18 @@ void FightingLink::use(Ref<FightingLink> link) {
     Runtime::current().single<LinkSlot>().link = link ? std::move(link) : make<FightingLink>();
 }
 
-// Each of these is one call on the battle's manager.
-int FightingLink::fightingSpeed() { return NORMAL_SPEED; }
+int FightingLink::fightingSpeed() { return FightingManager::inst().fightingSpeed; }
 
-void FightingLink::setAttick(bool) {}
+void FightingLink::setAttick(bool on) { FightingManager::inst().isAttick = on; }
 
-void FightingLink::progressLength() {}
+void FightingLink::progressLength() { FightingManager::inst().progressLength(); }
 
-void FightingLink::skillActionOver(int, int) {}
+void FightingLink::skillActionOver(int type, int uId) { FightingManager::inst().skillActionOver(type, uId); }
 
-void FightingLink::attackActionOver(bool, bool) {}
+void FightingLink::attackActionOver(bool isEffect, bool isRecoverPoint) {
+    FightingManager::inst().attackActionOver(isEffect, isRecoverPoint);
+}
 
-void FightingLink::effectDisplacementM(int) {}
+void FightingLink::effectDisplacementM(int uId) { FightingManager::inst().effectDisplacementM(uId); }
 
-void FightingLink::effectActionOver() {}
+void FightingLink::effectActionOver() { FightingManager::inst().effectActionOver(); }
