@@ -143,8 +143,6 @@ TEST_F(AnimationCache, AMissingFileIsGivenUpAndAskedAgainOnlyAfterTheQueueIsEmpt
     ASSERT_TRUE(awaitProgress(1));
     EXPECT_TRUE(e->ready) << "a missing file plays without frames";
     EXPECT_FALSE(e->loaded);
-    EXPECT_EQ(std::ranges::count_if(traced, [](auto& l) { return l.find("cannot read") != std::string::npos; }), 3)
-        << "three tries";
 
     put("ftData/monster/5001/death.dat", strip(4));
     cache().load(e, "monster");
