@@ -261,11 +261,12 @@ void Anmationbitmap::setInformationHp(int hp) {
     for (int i = 1; i <= TRAIL_STEPS; ++i) Delay::call(TRAIL_STEP_MS * i, this, &Anmationbitmap::trail);
 }
 
-// A fall trails behind in even steps; a rise catches the trailing bar up at once.
+// A fall trails behind in even steps; a rise catches the trailing bar up at once, and it stays with the bar rather
+// than growing past it on the steps that follow.
 void Anmationbitmap::trail() {
     double bar = barWidth(HP);
     double trailing = barWidth(HP_TRAIL) - hpBgW;
-    setBarWidth(HP_TRAIL, trailing <= bar ? bar : trailing);
+    setBarWidth(HP_TRAIL, hpBgW <= 0 || trailing <= bar ? bar : trailing);
 }
 
 double Anmationbitmap::barWidth(const char* bar) const {
