@@ -21,7 +21,7 @@ public:
     ActionData(std::string category, std::string name, int action)
         : category(std::move(category)), name(std::move(name)), action(action) {}
 
-    /// The number of frames; 0 until the file is read, and 0 for a file that could not be read.
+    /// The number of frames; 0 until they are cut, and 0 for a file that could not be read.
     int itmelen = 0;
     /// The anchor of the whole action.
     int offX = 0;

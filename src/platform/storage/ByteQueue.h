@@ -33,7 +33,6 @@ public:
 
     /// Queues the file under `id`; false, and nothing starts, when the id is held already.
     bool add(const std::string& id, const std::string& path);
-    bool has(const std::string& id) const { return items_.contains(id); }
     /// Stops what is loading and forgets every id, so each may be asked for again.
     void clear();
 
