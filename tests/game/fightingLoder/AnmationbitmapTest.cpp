@@ -331,3 +331,28 @@ TEST_F(Sprites, BuffIconsStandInRowsAndReplaceTheLastOnes) {
     s->addBuffIcon({});
     EXPECT_TRUE(s->buffIconDic.empty());
 }
+
+// The baked heroes, as the battle asks for them: six actions in their folder, the later skills without it.
+TEST_F(Sprites, ABakedHeroIsReadyToPlayEveryAction) {
+    auto s = sprite("role3010011");
+    for (int action : AnConst::actionArr) {
+        s->Action = action;
+        EXPECT_TRUE(s->load("role30/1001"));
+    }
+    s->gotoPlay(AnConst::BREATH, 1);
+    s->gotoPlay(AnConst::SKILLFT3, 1);
+    std::vector<Ref<ActionData>> entries;
+    for (int action = 0; action <= AnConst::SKILLFT3; ++action)
+        entries.push_back(AnmationdataManger::inst().getAnmationData("myLoad", "role3010011", action));
+    ASSERT_TRUE(awaitReady(entries));
+    EXPECT_EQ(std::ranges::count(reports->heard, "progress"), 7);
+    for (const Ref<ActionData>& e : entries) {
+        ASSERT_GT(e->itmelen, 1) << "action " << e->action << " came without frames";
+        for (std::size_t f = 0; f < e->bitarr.size(); ++f)
+            EXPECT_EQ(e->bitarr[f]->width(), e->itmerect[f].rect.width) << "action " << e->action;
+    }
+    s->draw();
+    EXPECT_GT(shown(*s), 0);
+    step(1000);
+    EXPECT_EQ(signals->count, 1);
+}
