@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "RaidRecord.h"
+
 Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     : tables_(tables),
       accounts_(accounts),
@@ -65,6 +67,11 @@ nlohmann::json Commands::enterGame(const Call& call) {
         long long heroId = call.whole("heroId");
         const auto& hero = game.value("hero", nlohmann::json::object());
         if (!hero.is_object() || hero.value("heroId", nlohmann::json()) != heroId) throw Refused{refusal::NO_ROLE};
+    }
+    // A new day's dungeon counts show from the entry on, not only after the first dungeon command.
+    if (game.contains("roleData") && game.contains("raids")) {
+        RaidRecord(game, call.nowMs);
+        accounts_.setGame(call.account, game);
     }
     return game;
 }

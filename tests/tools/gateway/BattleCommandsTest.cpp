@@ -277,6 +277,7 @@ TEST_F(BattleCommandsTest, AttemptsRunOutEachDayAndANewDayGivesThemBack) {
 
     game["raids"]["day"] = game["raids"]["day"].get<long long>() - 1;
     setState(game);
+    EXPECT_EQ(call("ENTER_GAME").data["roleData"]["raidCount"], 0) << "the new day shows from the entry on";
     EXPECT_EQ(call("RAID_COUNT_NUM", {{"cfgRaidMissionId", 200101}}).data["counts"], 5);
     EXPECT_EQ(call("ENTER_RAID", {{"cfgRaidMissionId", 200101}}).data["raidCount"], 1);
 }
