@@ -106,6 +106,8 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         reply["bpd"] = {{"bId", battleId}, {"bhl", fight.actors()}};
     }
     game["battle"] = {{"type", type}, {"idx", idx}, {"fight", fight}};
+    // A computed battle has been handed over whole; its rounds need not weigh on the state.
+    if (mode == COMPUTED) game["battle"]["fight"]["rounds"] = nlohmann::json::array();
     settle(game, fight);
     context_.accounts.setGame(call.account, game);
     return reply;
