@@ -1,12 +1,12 @@
 #include "SequencePanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 #include "game/data/Role/HeroDataNew.h"
 #include "game/data/Role/RoleData.h"
-#include "game/fightingLoder/FtSequenceManager.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -18,11 +18,11 @@ constexpr double FACE_X = 3;
 constexpr double FACE_Y = 10;
 }  // namespace
 
-void SequencePanel::starSequence(Ref<SequenceList> list, ByUnit kinds, ByUnit sides, std::int32_t selfUid,
+void SequencePanel::starSequence(std::vector<std::int32_t> list, ByUnit kinds, ByUnit sides, std::int32_t selfUid,
                                  ByUnit slots) {
     for (const Icon& icon : icons_) removeChild(icon.view.get());
     icons_.clear();
-    list_ = list ? std::move(list) : make<SequenceList>();
+    list_ = std::move(list);
     kinds_ = std::move(kinds);
     sides_ = std::move(sides);
     slots_ = std::move(slots);
@@ -37,7 +37,7 @@ void SequencePanel::sequenceMove() {
 }
 
 void SequencePanel::deathMove(std::int32_t uId) {
-    FtSequenceManager::deleteSequenceArr(uId, list_);
+    std::erase(list_, uId);
     for (std::size_t i = 0; i < icons_.size();) {
         if (icons_[i].uId != uId) {
             ++i;
@@ -49,7 +49,7 @@ void SequencePanel::deathMove(std::int32_t uId) {
 }
 
 void SequencePanel::clear() {
-    list_->ids.clear();
+    list_.clear();
     for (const Icon& icon : icons_) removeChild(icon.view.get());
     icons_.clear();
 }
@@ -62,9 +62,9 @@ std::vector<std::int32_t> SequencePanel::shownUnits() const {
 
 // Takes the front of the forecast onto the right end of the bar; an empty forecast adds nothing.
 void SequencePanel::showNext() {
-    if (list_->ids.empty()) return;
-    std::int32_t uId = list_->ids.front();
-    list_->ids.erase(list_->ids.begin());
+    if (list_.empty()) return;
+    std::int32_t uId = list_.front();
+    list_.erase(list_.begin());
     Ref<Sprite> view = iconOf(uId);
     view->setX(double(icons_.size()) * SPACING);
     addChild(view);

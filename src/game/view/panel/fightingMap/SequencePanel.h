@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "game/data/Fighting/SequenceVo.h"
 #include "platform/display/Container.h"
 
 /// The turn-order bar at the top of the battle screen: the next six actors of the forecast, left to right. Each
@@ -17,8 +16,9 @@ public:
 
     using ByUnit = std::map<std::int32_t, std::int32_t>;
 
-    /// Starts the bar on a new forecast, which it shares with the screen and eats from the front.
-    void starSequence(Ref<SequenceList> list, ByUnit kinds, ByUnit sides, std::int32_t selfUid, ByUnit slots);
+    /// Starts the bar on a new forecast (unit ids in acting order), which it keeps for the screen too and eats
+    /// from the front; the maps give each unit's kind, side and slot.
+    void starSequence(std::vector<std::int32_t> list, ByUnit kinds, ByUnit sides, std::int32_t selfUid, ByUnit slots);
     /// One round played.
     void sequenceMove();
     /// The unit is out of the battle: it leaves the forecast and every place it had on the bar.
@@ -28,7 +28,8 @@ public:
 
     /// The units shown, left to right.
     std::vector<std::int32_t> shownUnits() const;
-    const Ref<SequenceList>& list() const { return list_; }
+    /// The forecast not yet shown.
+    const std::vector<std::int32_t>& forecast() const { return list_; }
 
 private:
     struct Icon {
@@ -41,7 +42,7 @@ private:
     void dropIconAt(std::size_t index);
     static std::int32_t lookUp(const ByUnit& map, std::int32_t uId);
 
-    Ref<SequenceList> list_ = make<SequenceList>();
+    std::vector<std::int32_t> list_;
     ByUnit kinds_;
     ByUnit sides_;
     ByUnit slots_;

@@ -1,6 +1,5 @@
 #include "../../../DocumentFixture.h"
 #include "game/assets/IconLoader.h"
-#include "game/fightingLoder/FtSequenceManager.h"
 #include "game/view/panel/fightingMap/HpNumber.h"
 #include "game/view/panel/fightingMap/PreinstallEffectPlay.h"
 #include "game/view/panel/fightingMap/SequencePanel.h"
@@ -10,10 +9,8 @@
 class BattleWidgetsTest : public DocumentFixture {
 protected:
     Ref<SequencePanel> bar(std::vector<std::int32_t> ids) {
-        auto list = make<SequenceList>();
-        list->ids = std::move(ids);
         auto panel = app->addChild(make<SequencePanel>());
-        panel->starSequence(list, {}, {{1, 1}, {2, 2}, {3, 2}}, 1, {{1, 1}, {2, 1}, {3, 2}});
+        panel->starSequence(std::move(ids), {}, {{1, 1}, {2, 2}, {3, 2}}, 1, {{1, 1}, {2, 1}, {3, 2}});
         return panel;
     }
     static std::vector<double> xs(const SequencePanel& panel) {
@@ -30,7 +27,7 @@ protected:
 TEST_F(BattleWidgetsTest, TheBarShowsSixAndEachRoundBringsOneInOnTheRight) {
     auto panel = bar({1, 2, 3, 1, 2, 3, 1, 2});
     EXPECT_EQ(panel->shownUnits(), (std::vector<std::int32_t>{1, 2, 3, 1, 2, 3}));
-    EXPECT_EQ(panel->list()->ids, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(panel->forecast(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(xs(*panel), (std::vector<double>{0, 70, 140, 210, 280, 350}));
     EXPECT_EQ(pathOf(*panel->childAt(0), 0), "ftData/sequence/selfBg.png") << "the player's own unit";
     EXPECT_EQ(pathOf(*panel->childAt(1), 1), "ftData/sequence/21.png") << "side 2, slot 1";
@@ -48,7 +45,7 @@ TEST_F(BattleWidgetsTest, AUnitThatDiesLeavesEveryPlaceAndTheForecastFillsTheGap
     step(400 + 2 * FRAME);
     EXPECT_EQ(panel->shownUnits(), (std::vector<std::int32_t>{1, 3, 1, 3, 1, 3}));
     EXPECT_EQ(xs(*panel), (std::vector<double>{0, 70, 140, 210, 280, 350}));
-    EXPECT_TRUE(panel->list()->ids.empty());
+    EXPECT_TRUE(panel->forecast().empty());
 
     panel->sequenceMove();
     step(400 + 2 * FRAME);

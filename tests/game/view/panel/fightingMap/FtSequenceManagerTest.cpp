@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "RuntimeTest.h"
-#include "game/fightingLoder/FtSequenceManager.h"
+#include "game/view/panel/fightingMap/FtSequenceManager.h"
 
 namespace {
 std::vector<std::int32_t> forecast(const std::vector<SequenceVo>& entries) {
-    return FtSequenceManager::inst().sequence(entries)->ids;
+    return FtSequenceManager::inst().sequence(entries);
 }
 long listed(const std::vector<std::int32_t>& ids, std::int32_t uId) { return std::count(ids.begin(), ids.end(), uId); }
 }  // namespace
@@ -54,9 +54,9 @@ TEST_F(FtSequenceManagerTest, AWildIntervalCannotSwampTheClient) {
     EXPECT_EQ(listed(ids, 2), 0);
 }
 
-TEST_F(FtSequenceManagerTest, DeletingAUnitTakesEveryEntryOfItFromTheSharedList) {
+TEST_F(FtSequenceManagerTest, DeletingAUnitTakesEveryEntryOfItFromTheList) {
     auto list = FtSequenceManager::inst().sequence({{1, 50}, {2, 100}});
-    auto same = FtSequenceManager::deleteSequenceArr(1, list);
-    EXPECT_EQ(same.get(), list.get());
-    EXPECT_EQ(list->ids, std::vector<std::int32_t>(30, 2));
+    auto& same = FtSequenceManager::deleteSequenceArr(1, list);
+    EXPECT_EQ(&same, &list);
+    EXPECT_EQ(list, std::vector<std::int32_t>(30, 2));
 }

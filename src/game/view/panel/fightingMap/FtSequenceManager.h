@@ -3,7 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/Fighting/SequenceVo.h"
+#include "platform/core/Object.h"
+
+/// One unit's place in the turn order: its unit id and its action interval in hundredths of the reply's speed.
+/// A smaller interval acts more often.
+struct SequenceVo {
+    std::int32_t uId = 0;
+    std::int32_t speed = 0;
+};
 
 /// The client's own forecast of the turn order. The server decides who really acts; the forecast only feeds the
 /// turn-order bar.
@@ -21,7 +28,7 @@ public:
     /// The unit ids in acting order: a unit of interval s acts at s, 2s, 3s … up to the slowest interval times
     /// `ROUNDS_MIN`, and units acting at one time go by ascending id. A unit listed twice counts once; one with
     /// no interval is never listed.
-    Ref<SequenceList> sequence(const std::vector<SequenceVo>& entries) const;
+    std::vector<std::int32_t> sequence(const std::vector<SequenceVo>& entries) const;
     /// Takes every entry of the unit out of the list, and hands the list back.
-    static const Ref<SequenceList>& deleteSequenceArr(std::int32_t uId, const Ref<SequenceList>& list);
+    static std::vector<std::int32_t>& deleteSequenceArr(std::int32_t uId, std::vector<std::int32_t>& list);
 };

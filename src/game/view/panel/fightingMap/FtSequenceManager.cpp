@@ -28,25 +28,25 @@ std::vector<Runner> runnersOf(const std::vector<SequenceVo>& entries) {
 
 FtSequenceManager& FtSequenceManager::inst() { return Runtime::current().single<FtSequenceManager>(); }
 
-Ref<SequenceList> FtSequenceManager::sequence(const std::vector<SequenceVo>& entries) const {
-    auto list = make<SequenceList>();
+std::vector<std::int32_t> FtSequenceManager::sequence(const std::vector<SequenceVo>& entries) const {
+    std::vector<std::int32_t> list;
     std::vector<Runner> runners = runnersOf(entries);
     if (runners.empty()) return list;
     std::int64_t slowest = 0;
     for (const Runner& r : runners) slowest = std::max(slowest, r.interval);
     const std::int64_t end = slowest * ROUNDS_MIN;
     // Runners are in id order, so the first one due at the earliest time is the one to list next.
-    while (list->ids.size() < MAX_LENGTH) {
+    while (list.size() < MAX_LENGTH) {
         auto due = std::min_element(runners.begin(), runners.end(),
                                     [](const Runner& a, const Runner& b) { return a.next < b.next; });
         if (due->next > end) break;
-        list->ids.push_back(due->uId);
+        list.push_back(due->uId);
         due->next += due->interval;
     }
     return list;
 }
 
-const Ref<SequenceList>& FtSequenceManager::deleteSequenceArr(std::int32_t uId, const Ref<SequenceList>& list) {
-    if (list) std::erase(list->ids, uId);
+std::vector<std::int32_t>& FtSequenceManager::deleteSequenceArr(std::int32_t uId, std::vector<std::int32_t>& list) {
+    std::erase(list, uId);
     return list;
 }

@@ -11,5 +11,5 @@ public:
 
     /// Registers the sound of `id` unless it is known, and plays it when `play` is set and sound is on. `kind`
     /// tells what the sound is for and changes nothing.
-    void playFightSound(std::int32_t id, int kind = 0, bool play = true);
+    void playFightSound(std::int32_t id, std::int32_t kind = 0, bool play = true);
 };
