@@ -435,7 +435,6 @@ void FightingPanel::setCurrentAction(const RoundRecord& round) {
     handedOver_ = false;
     hitsLanded_ = false;
     recovered_ = false;
-    watchedAction_ = 0;
     reacting_.clear();
     FightingManager& manager = FightingManager::inst();
     if (!action) {
@@ -611,7 +610,10 @@ Ref<FtUnit> FightingPanel::getRoleByUid(std::int32_t uId) const {
 
 void FightingPanel::onFrame() {
     if (isQuit_) return;
-    for (auto& [uId, unit] : Ref<FightingPanel>(this)->units_) {
+    std::vector<Ref<FtUnit>> units;
+    for (auto& [uId, unit] : units_) units.push_back(unit);
+    for (const Ref<FtUnit>& unit : units) {
+        if (isQuit_) return;
         unit->draw();
         for (auto& [buff, effect] : unit->buffIdDic) effect->draw();
     }
@@ -625,21 +627,16 @@ void FightingPanel::onFrame() {
             effect->draw();
         }
     }
-    // Skill actions 7 and 8 report no end of their own: their return to breath ends the attack.
-    if (watchedAction_ != 0 && action_) {
-        Ref<FtUnit> actor = getRoleByUid(action_->uId);
-        if (actor && actor->currentAction() == watchedAction_)
-            watchedAction_ = -watchedAction_;
-        else if (actor && watchedAction_ < 0 && actor->currentAction() == FtUnit::BREATH) {
-            watchedAction_ = 0;
-            const bool landed = hitsLanded_;
-            afterRound(speedDelay(100, 300), landed ? &FightingPanel::recoverOnly : &FightingPanel::landAndRecover);
+    // A unit that died in its reaction loses its buff effects with it.
+    for (const Ref<FtUnit>& unit : units) {
+        if (unit->currHp > 0 || unit->currentAction() != FtUnit::DEATH || unit->buffIdDic.empty()) continue;
+        for (auto& [buff, effect] : unit->buffIdDic) {
+            effect->dispose();
+            effect->removeFromParent();
         }
+        unit->buffIdDic.clear();
     }
 }
-
-void FightingPanel::recoverOnly() { nextAction(false, true); }
-void FightingPanel::landAndRecover() { nextAction(true, true); }
 
 // ---- the round: the action
 
@@ -714,7 +711,6 @@ void FightingPanel::skillEffectPlay(const ActionRecord& action) {
 void FightingPanel::attackInPlace(FtUnit& unit, std::int32_t action, std::int32_t sound) {
     if (sound != 0) FightingSound::getInstance().playFightSound(sound);
     unit.gotoPlay(action);
-    if (action == 7 || action == 8) watchedAction_ = action;
 }
 
 void FightingPanel::dash(FtUnit& attacker, std::int32_t action, std::int32_t hitFrame, double offX, double offY) {

@@ -140,8 +140,6 @@ private:
     void onFrame();
     void hideStartClip();
 
-    void recoverOnly();
-    void landAndRecover();
     void attackInPlace(FtUnit& unit, std::int32_t action, std::int32_t sound);
     void dash(FtUnit& attacker, std::int32_t action, std::int32_t hitFrame, double offX, double offY);
     void arrive(std::int32_t uId, double x, double y);
@@ -207,8 +205,6 @@ private:
     bool handedOver_ = true;
     bool hitsLanded_ = false;
     bool recovered_ = false;
-    /// A skill action whose end the sprite does not report; the screen watches it return to breath.
-    std::int32_t watchedAction_ = 0;
     int watching_ = 0;
     double loadStep_ = 0;
     double loaded_ = 0;

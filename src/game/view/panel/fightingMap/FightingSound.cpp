@@ -7,10 +7,9 @@
 
 FightingSound& FightingSound::getInstance() { return Runtime::current().single<FightingSound>(); }
 
-void FightingSound::playFightSound(std::int32_t id, std::int32_t /*kind*/, bool play) {
-    const std::string name = std::to_string(id);
+void FightingSound::playFightSound(std::int32_t id, std::int32_t, bool play) {
+    std::string name = std::to_string(id);
     SoundManager& sounds = SoundManager::getInstance();
-    if (!sounds.soundIsAdded(name))
-        sounds.addSound(name, Value::object({{"sound", "assets/fightingSound/" + name + ".mp3"}}));
+    sounds.addSound(name, Value::object({{"sound", "assets/fightingSound/" + name + ".mp3"}}));
     if (play) sounds.playSound(name);
 }

@@ -2,26 +2,14 @@
 
 #include <cstdint>
 
-#include "platform/display/Container.h"
+#include "FloatUp.h"
 
-class Timer;
-
-/// A floating HP change over a unit: the sign and the digits rise, settle and go.
-class HpNumber : public Sprite {
+/// The HP change over a unit: a sign and the digits of the amount in green pictures for a rise, red for a fall.
+class HpNumber : public FloatUp {
 public:
-    HpNumber(std::int32_t amount, bool plus);
-
-    static constexpr int TICK_MS = 30;
-    static constexpr int TICKS = 20;
-    static constexpr double DIGIT_WIDTH = 27;
     static constexpr int SIGN = 1001;
+    static constexpr double DIGIT_WIDTH = 27;
 
-protected:
-    HpNumber() = default;
-    void startFloating();
-
-private:
-    void tick();
-
-    Ref<Timer> timer_;
+    /// `amount` is shown without its sign; `plus` tells which way the HP went.
+    HpNumber(std::int32_t amount, bool plus);
 };

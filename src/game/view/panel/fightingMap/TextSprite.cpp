@@ -4,9 +4,5 @@
 
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
-#include "platform/time/Timer.h"
 
-TextSprite::TextSprite(std::int32_t type) {
-    addChild(make<IconLoader>())->setUrl(Assets::fightingText(std::to_string(type)));
-    startFloating();
-}
+TextSprite::TextSprite(int type) { addChild(make<IconLoader>(Assets::fightingText(std::to_string(type)))); }

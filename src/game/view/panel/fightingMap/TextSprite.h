@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "FloatUp.h"
 
-#include "HpNumber.h"
-
-/// A floating battle text, such as the dodge, moving like an HP number.
-class TextSprite : public HpNumber {
+/// A battle word over a unit, such as the dodge, drawn as a picture of its type.
+class TextSprite : public FloatUp {
 public:
-    explicit TextSprite(std::int32_t type);
+    static constexpr int DODGE = 1001;
 
-    static constexpr std::int32_t DODGE = 1001;
+    explicit TextSprite(int type);
 };
