@@ -89,16 +89,21 @@ private:
     void showing() { attacker_->setAlpha(std::min(1.0, attacker_->alpha() + ALPHA_STEP)); }
     void jump() {
         dropTrail();
-        if (gone()) return;
+        if (gone()) return done();
         attacker_->setAlpha(0.1);
         panel_->arrive(attacker_->uId, x_, y_);
         trail(x_, y_, &FightDash::showing, &FightDash::land);
     }
     void land() {
         dropTrail();
-        if (gone()) return;
+        if (gone()) return done();
         attacker_->setAlpha(1);
         panel_->arrived(attacker_->uId);
+        done();
+    }
+    // The screen keeps the dash while it runs; it goes at the end of this turn.
+    void done() {
+        if (panel_->dash_.get() == this) panel_->dash_ = {};
     }
 
     static constexpr double ALPHA_STEP = 0.03;
@@ -244,6 +249,7 @@ void FightingPanel::disposeActors() {
         effect->removeFromParent();
     }
     effects_.clear();
+    dash_ = {};
     if (loadingUnit_) loadingUnit_->off(FtUnit::LOADED, this, &FightingPanel::onActorLoaded);
     loadingUnit_ = {};
     toLoad_.clear();
@@ -733,7 +739,9 @@ void FightingPanel::dash(FtUnit& attacker, std::int32_t action, std::int32_t hit
     x += attacker.side == 1 ? -offX : offX;
     y += offY;
     dashAction_ = action;
-    make<FightDash>(*this, Ref<FtUnit>(&attacker), x, y)->start();
+    Ref<FightDash> dash = make<FightDash>(*this, Ref<FtUnit>(&attacker), x, y);
+    dash_ = dash;
+    dash->start();
 }
 
 void FightingPanel::arrive(std::int32_t uId, double x, double y) {
