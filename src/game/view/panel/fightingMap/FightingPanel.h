@@ -169,7 +169,6 @@ private:
     Ref<Sprite> roleLayer_;
     Ref<IconLoader> background_;
     Ref<Clip> speedMc_;
-    Ref<SoundButton> speedBtn_;
     Ref<SoundButton> closeBtn_;
     Ref<Clip> starFightingMc_;
     Ref<Clip> loadingMc_;

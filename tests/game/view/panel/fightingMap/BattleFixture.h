@@ -102,12 +102,16 @@ private:
         Delay::call(600, Callback<>(this, &StandIn::settle));
     }
     void settle() {
-        if (currHp <= 0) gotoPlay(DEATH);
-        else gotoPlay(BREATH);
+        if (currHp <= 0)
+            gotoPlay(DEATH);
+        else
+            gotoPlay(BREATH);
         if (!isLast) return;
         isLast = false;
-        if (FightingManager::inst().fightingSpeed == 0) FightingManager::inst().effectActionOver();
-        else Delay::call(200, Callback<>(this, &StandIn::lastDone));
+        if (FightingManager::inst().fightingSpeed == 0)
+            FightingManager::inst().effectActionOver();
+        else
+            Delay::call(200, Callback<>(this, &StandIn::lastDone));
     }
     void lastDone() { FightingManager::inst().effectActionOver(); }
 
@@ -143,17 +147,27 @@ protected:
                      {"effectFarm", 6},    {"ownEffect", 0}, {"trajectoryAction", 4},    {"sound", id}};
     }
     static Value skill(int id, int castType, int action) {
-        return Value{{"cfgSkillId", id}, {"castType", castType}, {"action", action}, {"effectFarm", 7},
-                     {"trajectoryAction", 5}, {"castShade1", 7101}, {"skillType", 1}, {"sound", id}};
+        return Value{{"cfgSkillId", id},      {"castType", castType}, {"action", action}, {"effectFarm", 7},
+                     {"trajectoryAction", 5}, {"castShade1", 7101},   {"skillType", 1},   {"sound", id}};
     }
     static Value actor(int uId, int side, int pos, int ut, int rId, int job, int hp) {
-        return Value{{"n", uId == 1 ? "青衣" : "怪"}, {"hp", hp}, {"side", side}, {"pos", pos}, {"rId", rId},
-                     {"uId", uId}, {"ut", ut}, {"j", job}, {"sex", 1}, {"level", 10}, {"spd", 1.0}, {"power", 0}};
+        return Value{{"n", uId == 1 ? "青衣" : "怪"},
+                     {"hp", hp},
+                     {"side", side},
+                     {"pos", pos},
+                     {"rId", rId},
+                     {"uId", uId},
+                     {"ut", ut},
+                     {"j", job},
+                     {"sex", 1},
+                     {"level", 10},
+                     {"spd", 1.0},
+                     {"power", 0}};
     }
     /// The hero (unit 1) against two monsters (units 4 and 5).
     static Value actors() {
-        return Value::list({actor(1, 1, 1, 1, HERO_ROLE, 1001, 100), actor(4, 2, 1, 2, 5001, 0, 50),
-                            actor(5, 2, 2, 2, 5002, 0, 50)});
+        return Value::list(
+            {actor(1, 1, 1, 1, HERO_ROLE, 1001, 100), actor(4, 2, 1, 2, 5001, 0, 50), actor(5, 2, 2, 2, 5002, 0, 50)});
     }
     static Value target(int uId, int thp, int ac = 1) { return Value{{"ac", ac}, {"uId", uId}, {"thp", thp}}; }
     static Value round(int id, int at, int av, int uId, Value ets, Value aad = Value::list()) {
@@ -188,7 +202,17 @@ protected:
         }
         return done();
     }
-    std::int32_t hpOf(int uId) const { return panel()->getRoleByUid(uId)->currHp; }
+    /// The unit's HP bar, or -1 while it is not on the field.
+    std::int32_t hpOf(int uId) const {
+        Ref<FtUnit> unit = panel() ? panel()->getRoleByUid(uId) : Ref<FtUnit>();
+        return unit ? unit->currHp : -1;
+    }
+    void tap(double x, double y) {
+        turn([&] {
+            stage->touchBegin(1, {x, y});
+            stage->touchEnd(1, {x, y});
+        });
+    }
 
     std::vector<std::string> log;
 };

@@ -94,7 +94,7 @@ TEST_F(BattlePlaybackTest, TheSpeedToggleKeepsItsChoiceAndAStepedBattleForcesNor
     start(computed(Value::list()));
     auto speedMc = panel()->skin()->part<Clip>("speedMc");
     EXPECT_EQ(speedMc->currentFrame(), 2);
-    turn([&] { speedMc->dispatch(Event("click")); });
+    tap(588, 144);
     EXPECT_EQ(FightingManager::inst().fightingSpeed, 0);
     EXPECT_EQ(speedMc->currentFrame(), 1);
     turn([] { FightingManager::inst().closeFighting(); });

@@ -30,7 +30,8 @@ TEST_F(BattleReplyTest, OnlyAPlayableReplyOpensABattle) {
         {"no reply", Value(), false},
         {"a list", Value::list({1}), false},
         {"an unknown mode", Value{{"battleType", 3}, {"type", 1}}, false},
-        {"a computed battle without its result", [&] {
+        {"a computed battle without its result",
+         [&] {
              Value v = computedReply;
              v["reply"].erase("brd");
              return v;
@@ -56,7 +57,8 @@ TEST_F(BattleReplyTest, UnitsThatCannotStandAreSkippedAndTheRestRead) {
     Value units = Value::list({actor(1, 1, 1, 1, HERO_ROLE, 1001, 100), actor(1, 2, 1, 2, 5001, 0, 50),
                                actor(9, 2, 1, 2, 5001, 0, 50), actor(3, 3, 1, 2, 5001, 0, 50), Value("junk"),
                                actor(4, 2, 1, 2, 5001, 0, 50)});
-    std::optional<FightingReply> r = FightingReply::parse(computed(Value::list({emptyRound(1), Value(7)}), 2, 6, units));
+    std::optional<FightingReply> r =
+        FightingReply::parse(computed(Value::list({emptyRound(1), Value(7)}), 2, 6, units));
     ASSERT_TRUE(r);
     ASSERT_EQ(r->actors.size(), 2u);
     EXPECT_EQ(r->actors[0].uId, 1);
@@ -69,6 +71,7 @@ TEST_F(BattleReplyTest, UnitsThatCannotStandAreSkippedAndTheRestRead) {
 TEST_F(BattleReplyTest, TheHerosUnitIsTheFigureWithTheRolesIdNotAMonsterOfTheSameNumber) {
     Value units = Value::list({actor(2, 2, 1, 2, HERO_ROLE, 0, 50), actor(3, 1, 1, 1, HERO_ROLE, 1001, 100)});
     start(computed(Value::list(), 1, 6, units));
+    step(1000);
     EXPECT_EQ(FightingManager::inst().currenSelfUid, 3);
     EXPECT_EQ(panel()->mySide(), 1);
 }
@@ -83,8 +86,8 @@ TEST_F(BattleReplyTest, MutatedRepliesPlayOrAreRefusedCleanly) {
         round(4, 2, 2001, 1, Value::list({target(5, 0)}), piece(4, 0)),
     }));
     const std::string text = Json::write(base);
-    const Value weird[] = {Value(), Value(nullptr), Value("x"), Value(-1), Value(2147483647), Value(1e300),
-                           Value(-1e300), Value::list(), Value::object(), Value(99), Value(0)};
+    const Value weird[] = {Value(),       Value(nullptr), Value("x"),      Value(-1), Value(2147483647), Value(1e300),
+                           Value(-1e300), Value::list(),  Value::object(), Value(99), Value(0)};
     for (unsigned seed = 1; seed <= 500; ++seed) {
         std::mt19937 rng(seed);
         Value reply = Json::parse(text).value;
@@ -96,8 +99,10 @@ TEST_F(BattleReplyTest, MutatedRepliesPlayOrAreRefusedCleanly) {
                     std::vector<std::string> keys = at->keys();
                     const std::string key = keys[rng() % keys.size()];
                     if (rng() % 3 == 0) {
-                        if (rng() % 2) at->erase(key);
-                        else (*at)[key] = weird[rng() % std::size(weird)];
+                        if (rng() % 2)
+                            at->erase(key);
+                        else
+                            (*at)[key] = weird[rng() % std::size(weird)];
                         break;
                     }
                     at = &(*at)[key];

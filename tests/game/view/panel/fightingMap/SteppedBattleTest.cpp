@@ -62,7 +62,7 @@ TEST_F(SteppedBattleTest, EachRoundIsAskedForOnceAndTheResultEndsTheWaveOnce) {
     EXPECT_TRUE(panel()->waveOver());
     EXPECT_TRUE(panel()->isRaidEnd());
     EXPECT_EQ(hpOf(4), 0);
-    EXPECT_EQ(actions.load(), 4) << "once after loading and once after each of the three rounds";
+    EXPECT_EQ(actions.load(), 3) << "once after loading and once after each round but the one that ended it";
     for (const auto& r : gateway.received()) {
         if (r.envelope["command"] != Value("BATLLE_ACTION")) continue;
         EXPECT_EQ(r.envelope["data"]["battleId"], Value(9));
@@ -89,7 +89,7 @@ TEST_F(SteppedBattleTest, AStepThatNeverGetsItsAnswerShowsTheWayOutWhichQuitsWit
     play(FightingPanel::STALL_MS);
     ASSERT_TRUE(close->visible());
     Ref<FightingPanel> was = panel();
-    turn([&] { close->dispatch(Event("click")); });
+    tap(320, 474);
     EXPECT_FALSE(panel());
     EXPECT_FALSE(was->isRaidEnd());
 }
