@@ -56,7 +56,10 @@ TEST_F(BattlePlaybackTest, EveryKindOfRoundHandsOverExactlyOnce) {
 
 TEST_F(BattlePlaybackTest, AHitTakesTheHpShowsTheReactionAndADeathLeavesTheTurnBar) {
     start(computed(Value::list({round(1, 1, 0, 1, Value::list({target(4, 0)}))})));
+    step(300);
+    shot("battle-loading");
     ASSERT_TRUE(until([&] { return panel()->waveOver(); }));
+    shot("battle-end");
     EXPECT_EQ(hpOf(4), 0);
     EXPECT_EQ(count("4 plays 2"), 1) << "the hit reaction";
     EXPECT_EQ(count("4 plays 3"), 1) << "then the death";
