@@ -52,7 +52,7 @@ void FightingManager::fightingMotion(const RoundRecord& round) {
     Ref<FightingPanel> panel = panel_;
     isAttick = true;
     if (!round.prd.empty()) panel->prdAndaddCenter(round.prd, 1);
-    panel->setCurrentAction(round.rad, round.power);
+    panel->setCurrentAction(round);
 }
 
 void FightingManager::fightingGuideGoon() {}
