@@ -1,6 +1,7 @@
 #include "FightSkillBar.h"
 
 #include "FightingPanel.h"
+#include "FtRoleLoadManger.h"
 #include "PreinstallEffectPlay.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
@@ -58,14 +59,14 @@ void FightSkillBar::buildSlots() {
         skillOfSlot_[slot->name()] = id;
         pictureOf_[id] = picture;
         slot->on(MouseEvent::CLICK, this, &FightSkillBar::onSkillTap);
-        addPreload(row->castShade1, "skillEffect");
-        addPreload(row->globalEffect, "globalEffect");
-        addPreload(row->effectShade, "effectShade");
+        preload(row->castShade1, "skillEffect");
+        preload(row->globalEffect, "globalEffect");
+        preload(row->effectShade, "effectShade");
     }
 }
 
-void FightSkillBar::addPreload(std::int32_t id, const char* folder) {
-    if (id != 0) preloads_.push_back({std::to_string(id), folder});
+void FightSkillBar::preload(std::int32_t id, const char* folder) {
+    if (id != 0) FtRoleLoadManger::inst().add(std::to_string(id), folder);
 }
 
 void FightSkillBar::setPower(std::int32_t uId, std::int32_t power) {

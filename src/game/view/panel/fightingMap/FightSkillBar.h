@@ -16,7 +16,7 @@ class PreinstallEffectPlay;
 
 /// The skill bar of the battle screen: the player's active preset skills in four slots, the queued skill in the
 /// fifth with its ready glow, and six power pips. A skill whose power the player lacks shows grey. In a stepped
-/// battle a tap on a skill queues it with the server.
+/// battle a tap on a skill queues it with the server. The skills' effects are loaded with the battle.
 class FightSkillBar : public Object {
 public:
     static constexpr int SLOTS = 4;
@@ -24,12 +24,6 @@ public:
     /// The fourth preset slot opens at this level.
     static constexpr std::int32_t FOURTH_SLOT_LEVEL = 40;
     static constexpr double READY_Y = 734;
-
-    /// An effect that the bar's skills play, to be loaded before the battle starts.
-    struct Preload {
-        std::string name;
-        std::string folder;
-    };
 
     FightSkillBar(FightingPanel& panel, const Ref<Clip>& skin);
 
@@ -43,8 +37,6 @@ public:
     /// The quit: every slot picture is cleared.
     void clear();
 
-    /// The effects of the bar's skills, in slot order.
-    const std::vector<Preload>& preloads() const { return preloads_; }
     /// The picture of a skill's slot, or empty.
     Ref<IconLoader> slotPicture(std::int32_t skillId) const;
     /// The queued skill's picture; its `id` is the skill, 0 for none.
@@ -57,7 +49,7 @@ public:
 
 private:
     void buildSlots();
-    void addPreload(std::int32_t id, const char* folder);
+    static void preload(std::int32_t id, const char* folder);
     void onSkillTap(Event& e);
     void onSkillQueued(const Value& reply);
     void playReady();
@@ -72,7 +64,6 @@ private:
     std::map<std::int32_t, Ref<IconLoader>> pictureOf_;
     Ref<IconLoader> queued_;
     Ref<PreinstallEffectPlay> ready_;
-    std::vector<Preload> preloads_;
     std::int32_t currentPower_ = 0;
     std::int32_t lastPower_ = 0;
 };

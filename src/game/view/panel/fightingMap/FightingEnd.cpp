@@ -64,11 +64,11 @@ Ref<Clip> FightingEnd::fightingGuide(const std::string& button) const {
     return overPanel_ ? overPanel_->fightingGuide(button) : Ref<Clip>();
 }
 
-// One end request at a time is out; the screen's way out shows when it never answers.
+// One end request at a time is out; the screen shows its way out when it never answers.
 void FightingEnd::ask(const char* command, const Value& args, void (FightingEnd::*answer)(const Value&)) {
-    stall_.cancel();
-    stall_ = Delay::call(STALL_MS, this, &FightingEnd::stalled);
     holding_ = panel_.lock();
+    if (!holding_) return;
+    holding_->watchReply();
     CheckServerManager::inst().callServer(command, args, {this, answer});
 }
 
@@ -104,13 +104,8 @@ void FightingEnd::onMissionReward(const Value& reply) {
 }
 
 void FightingEnd::answered() {
-    stall_.cancel();
+    if (holding_) holding_->replyCame();
     holding_.reset();
-}
-
-void FightingEnd::stalled() {
-    holding_.reset();
-    if (Ref<FightingPanel> panel = panel_.lock(); panel && !panel->isQuit()) panel->showCloseBtn();
 }
 
 void FightingEnd::onQuit(Event&) {

@@ -5,7 +5,6 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
-#include "platform/time/Delay.h"
 
 class Clip;
 class Event;
@@ -14,12 +13,9 @@ class FtOverPanel;
 
 /// The end of a battle on its screen. A lost battle and the battles that only show their outcome go straight to
 /// the result panel; any other won battle asks the server what follows: the next wave on the same screen, or the
-/// mission's reward and the victory panel. An end request that never gets its answer leaves the screen's way out.
+/// mission's reward and the victory panel. An end request that never gets its answer shows the screen's way out.
 class FightingEnd : public Object {
 public:
-    /// How long an end request may go unanswered before the way out shows; by then its last send has given up.
-    static constexpr std::int64_t STALL_MS = 35000;
-
     explicit FightingEnd(FightingPanel& panel);
 
     /// Computed battle, no round left.
@@ -44,7 +40,6 @@ private:
     void onNextWave(const Value& reply);
     void onMissionReward(const Value& reply);
     void answered();
-    void stalled();
     void onQuit(Event& e);
     void raiseProgress(const FightingPanel& panel);
 
@@ -52,5 +47,4 @@ private:
     // The screen while an end request is out, so that a reply after the quit still credits its reward.
     Ref<FightingPanel> holding_;
     Ref<FtOverPanel> overPanel_;
-    Delay::Handle stall_;
 };
