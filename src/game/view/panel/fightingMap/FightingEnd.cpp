@@ -23,6 +23,26 @@ constexpr std::int32_t SPACE_PLAYERS = 13;
 constexpr std::int32_t SPACE_MINES = 14;
 }  // namespace
 
+/// One end request out. It keeps the screen until the request ends, answered or given up, so that a reply that
+/// comes after the quit still credits its reward.
+class FightingEnd::Request : public Object {
+public:
+    using Answer = void (FightingEnd::*)(const Value&);
+
+    Request(FightingEnd& end, Ref<FightingPanel> panel, Answer answer)
+        : end_(&end), panel_(std::move(panel)), answer_(answer) {}
+
+    void onReply(const Value& reply) {
+        panel_->replyCame();
+        ((*end_).*answer_)(reply);
+    }
+
+private:
+    Ref<FightingEnd> end_;
+    Ref<FightingPanel> panel_;
+    Answer answer_;
+};
+
 FightingEnd::FightingEnd(FightingPanel& panel) : panel_(&panel) {}
 
 bool FightingEnd::panelOnly(std::int32_t type, std::int32_t mode) {
@@ -66,14 +86,14 @@ Ref<Clip> FightingEnd::fightingGuide(const std::string& button) const {
 
 // One end request at a time is out; the screen shows its way out when it never answers.
 void FightingEnd::ask(const char* command, const Value& args, void (FightingEnd::*answer)(const Value&)) {
-    holding_ = panel_.lock();
-    if (!holding_) return;
-    holding_->watchReply();
-    CheckServerManager::inst().callServer(command, args, {this, answer});
+    Ref<FightingPanel> panel = panel_.lock();
+    if (!panel) return;
+    panel->watchReply();
+    auto request = make<Request>(*this, panel, answer);
+    CheckServerManager::inst().callServer(command, args, {request, &Request::onReply});
 }
 
 void FightingEnd::onRaidInfo(const Value& reply) {
-    answered();
     Ref<FightingPanel> panel = panel_.lock();
     if (!panel || panel->isQuit()) return;
     if (!reply["raidEnd"].toBool()) {
@@ -84,7 +104,6 @@ void FightingEnd::onRaidInfo(const Value& reply) {
 }
 
 void FightingEnd::onNextWave(const Value& reply) {
-    answered();
     Ref<FightingPanel> panel = panel_.lock();
     if (!panel || panel->isQuit()) return;
     std::optional<FightingReply> wave = FightingReply::parse(reply);
@@ -98,14 +117,8 @@ void FightingEnd::onNextWave(const Value& reply) {
 // The reward and the mission's progress are the player's before the level can move on: a new level may start a
 // guide module that ends the battle at once, and the screens it reopens read that progress.
 void FightingEnd::onMissionReward(const Value& reply) {
-    answered();
     showReward(true, reply["rewardData"]);
     if (reply.has("level")) HeroDataNew::inst().setLevel(reply["level"].toInt());
-}
-
-void FightingEnd::answered() {
-    if (holding_) holding_->replyCame();
-    holding_.reset();
 }
 
 void FightingEnd::onQuit(Event&) {

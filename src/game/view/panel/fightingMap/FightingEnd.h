@@ -35,16 +35,15 @@ public:
     static bool panelOnly(std::int32_t type, std::int32_t mode);
 
 private:
+    class Request;
+
     void ask(const char* command, const Value& args, void (FightingEnd::*answer)(const Value&));
     void onRaidInfo(const Value& reply);
     void onNextWave(const Value& reply);
     void onMissionReward(const Value& reply);
-    void answered();
     void onQuit(Event& e);
     void raiseProgress(const FightingPanel& panel);
 
     Weak<FightingPanel> panel_;
-    // The screen while an end request is out, so that a reply after the quit still credits its reward.
-    Ref<FightingPanel> holding_;
     Ref<FtOverPanel> overPanel_;
 };
