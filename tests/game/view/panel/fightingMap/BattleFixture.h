@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../../manager/GatewayFixture.h"
+#include "game/data/Role/HeroDataNew.h"
 #include "game/data/Role/RoleData.h"
 #include "game/manager/FightingManager.h"
 #include "game/view/Main.h"
@@ -44,6 +45,8 @@ protected:
     BattleFixture() {
         FtUnit::maker() = [](bool) -> Ref<FtUnit> { return make<ReadyUnit>(); };
         RoleData::inst().roleId = ROLE;
+        RoleData::inst().sex = 1;
+        HeroDataNew::inst().job = 1001;
         gateway.answer([this](const TestGateway::Received& r) { return answerOf(r); });
         app->addChild(main);
     }
