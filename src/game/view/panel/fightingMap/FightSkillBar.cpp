@@ -13,6 +13,7 @@
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/SkillManager.h"
+#include "game/view/Main.h"
 #include "platform/clip/Clip.h"
 #include "platform/events/InputEvents.h"
 
@@ -26,6 +27,7 @@ constexpr double QUEUED_Y = 10;
 constexpr double QUEUED_SCALE = 1.1;
 constexpr const char* SLOT = "skillBtn_";
 constexpr const char* QUEUED_SLOT = "skillBtn_5";
+constexpr std::int32_t GUIDED_DUNGEON = 1;
 }  // namespace
 
 FightSkillBar::FightSkillBar(FightingPanel& panel, const Ref<Clip>& skin) : panel_(&panel), skin_(skin) {
@@ -137,6 +139,11 @@ void FightSkillBar::onSkillQueued(const Value& reply) {
     bool affordable = currentPower_ >= powerOf(skillId);
     grey(*queued_, !affordable);
     if (affordable) playReady();
+    // The guided first battle goes on once its skill is queued.
+    Ref<FightingPanel> panel = panel_.lock();
+    Ref<Main> main = Main::instance();
+    if (panel && main && panel->type() == GUIDED_DUNGEON && FightingManager::inst().isFightGuide)
+        FightingManager::inst().fightingGoon(main->currentGuideCfgId);
 }
 
 // One glow at a time, over the queued slot.
