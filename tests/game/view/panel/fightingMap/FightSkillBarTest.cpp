@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "FightFixture.h"
 #include "game/assets/IconLoader.h"
 #include "game/data/Fighting/CommonEffectLoadVo.h"
 #include "game/data/Role/HeroDataNew.h"
@@ -19,7 +19,7 @@ Value skill(int id, int type, int power, int castShade = 0, int effectShade = 0)
 }  // namespace
 
 /// The hero's four preset skills: 2001 (power 2), a passive one, 2002 (power 4) and 2004 (power 0).
-class FightSkillBarTest : public BattleFixture {
+class FightSkillBarTest : public FightFixture {
 protected:
     FightSkillBarTest() {
         tables({{"cfg_skill", Value::list({skill(2001, 1, 2, 7101, 7001), skill(2003, 2, 0), skill(2002, 1, 4, 7102),

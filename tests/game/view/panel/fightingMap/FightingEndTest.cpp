@@ -1,5 +1,5 @@
 #include "../../../data/PlayerFixture.h"
-#include "BattleFixture.h"
+#include "FightFixture.h"
 #include "game/data/Role/HeroDataNew.h"
 #include "game/manager/ItemCenter.h"
 #include "game/utils/GameTimer.h"
@@ -32,7 +32,7 @@ public:
 
 }  // namespace
 
-class FightingEndTest : public BattleFixture {
+class FightingEndTest : public FightFixture {
 protected:
     FightingEndTest() {
         RoleLinks::install(links);

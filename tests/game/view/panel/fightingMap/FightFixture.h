@@ -15,10 +15,10 @@
 #include "platform/time/Delay.h"
 
 /// A battle unit that shows nothing and is ready a moment after it is asked for an animation.
-class ReadyUnit : public FtUnit {
+class ReadyAtOnce : public FtUnit {
 public:
     void setSourcedata(const std::string&) override {}
-    void load(std::int32_t, const std::string&) override { Delay::call(0, this, &ReadyUnit::ready); }
+    void load(std::int32_t, const std::string&) override { Delay::call(0, this, &ReadyAtOnce::ready); }
     void gotoPlay(std::int32_t action) override { action_ = action; }
     std::int32_t currentAction() const override { return action_; }
     void draw() override {}
@@ -38,12 +38,12 @@ private:
 
 /// Battles on the world map against a gateway that answers each command as the test says, with units that are
 /// ready at once. The player is role 77, the hero of job 1001.
-class BattleFixture : public GatewayFixture {
+class FightFixture : public GatewayFixture {
 protected:
     static constexpr std::int32_t ROLE = 77;
 
-    BattleFixture() {
-        FtUnit::maker() = [](bool) -> Ref<FtUnit> { return make<ReadyUnit>(); };
+    FightFixture() {
+        FtUnit::maker() = [](bool) -> Ref<FtUnit> { return make<ReadyAtOnce>(); };
         RoleData::inst().roleId = ROLE;
         RoleData::inst().sex = 1;
         HeroDataNew::inst().job = 1001;
