@@ -37,15 +37,17 @@
 #include "platform/tween/Tween.h"
 
 /// A step of the battle that waits: it runs only while its wave (and, when given, its round) is still the one
-/// playing, so a new wave or the quit drops it.
+/// playing, so a new wave or the quit drops it. It does not keep a quit screen alive.
 class FightStep : public Object {
 public:
     FightStep(FightingPanel& panel, bool ofRound, std::function<void(FightingPanel&)> work)
         : panel_(&panel), wave_(panel.wave_), round_(ofRound ? panel.round_ : -1), work_(std::move(work)) {}
 
     void run() {
-        if (panel_->isQuit_ || panel_->wave_ != wave_ || (round_ >= 0 && panel_->round_ != round_)) return;
-        work_(*panel_);
+        Ref<FightingPanel> panel = panel_.lock();
+        if (!panel) return;
+        if (panel->isQuit_ || panel->wave_ != wave_ || (round_ >= 0 && panel->round_ != round_)) return;
+        work_(*panel);
     }
 
     static void after(FightingPanel& panel, int ms, bool ofRound, std::function<void(FightingPanel&)> work) {
@@ -53,7 +55,7 @@ public:
     }
 
 private:
-    Ref<FightingPanel> panel_;
+    Weak<FightingPanel> panel_;
     std::int32_t wave_;
     std::int32_t round_;
     std::function<void(FightingPanel&)> work_;
@@ -89,16 +91,21 @@ private:
     void showing() { attacker_->setAlpha(std::min(1.0, attacker_->alpha() + ALPHA_STEP)); }
     void jump() {
         dropTrail();
-        if (gone()) return;
+        if (gone()) return done();
         attacker_->setAlpha(0.1);
         panel_->arrive(attacker_->uId, x_, y_);
         trail(x_, y_, &FightDash::showing, &FightDash::land);
     }
     void land() {
         dropTrail();
-        if (gone()) return;
+        if (gone()) return done();
         attacker_->setAlpha(1);
         panel_->arrived(attacker_->uId);
+        done();
+    }
+    // The screen keeps the dash while it runs; it goes at the end of this turn.
+    void done() {
+        if (panel_->dash_.get() == this) panel_->dash_ = {};
     }
 
     static constexpr double ALPHA_STEP = 0.03;
@@ -145,8 +152,8 @@ FightingPanel::FightingPanel() { buildSkin(); }
 
 void FightingPanel::buildSkin() {
     skin_ = addChild(Library::current().create(SKIN));
+    // The toggle's two frames are the two speeds, so it is not a button of four.
     speedMc_ = skin_->part<Clip>("speedMc");
-    speedBtn_ = make<SoundButton>(speedMc_);
     speedMc_->on("click", this, &FightingPanel::toggleSpeed);
     showSpeed();
     Ref<Clip> field = skin_->part<Clip>("ftghting_bg");
@@ -158,10 +165,9 @@ void FightingPanel::buildSkin() {
     starFightingMc_->gotoAndStop(1);
     loadingMc_ = skin_->part<Clip>("loadingMc");
     loadMask_ = loadingMc_->part<Clip>("load_tiao")->part<DisplayObject>("mask");
-    Ref<Clip> close = skin_->part<Clip>("closeBtn");
-    closeBtn_ = make<SoundButton>(close);
-    close->on("click", this, &FightingPanel::onClose);
-    close->setVisible(false);
+    closeBtn_ = make<SoundButton>(skin_->part<Clip>("closeBtn"));
+    closeBtn_->on("click", this, &FightingPanel::onClose);
+    closeBtn_->setVisible(false);
     skillBar_ = make<FightSkillBar>(*this, skin_);
     end_ = make<FightingEnd>(*this);
     on("enterFrame", this, &FightingPanel::onFrame);
@@ -244,6 +250,7 @@ void FightingPanel::disposeActors() {
         effect->removeFromParent();
     }
     effects_.clear();
+    dash_ = {};
     if (loadingUnit_) loadingUnit_->off(FtUnit::LOADED, this, &FightingPanel::onActorLoaded);
     loadingUnit_ = {};
     toLoad_.clear();
@@ -565,7 +572,7 @@ void FightingPanel::onStall() {
     showCloseBtn();
 }
 
-void FightingPanel::showCloseBtn() { skin_->part<Clip>("closeBtn")->setVisible(true); }
+void FightingPanel::showCloseBtn() { closeBtn_->setVisible(true); }
 
 void FightingPanel::onClose() {
     isRaidEnd_ = false;
@@ -733,7 +740,9 @@ void FightingPanel::dash(FtUnit& attacker, std::int32_t action, std::int32_t hit
     x += attacker.side == 1 ? -offX : offX;
     y += offY;
     dashAction_ = action;
-    make<FightDash>(*this, Ref<FtUnit>(&attacker), x, y)->start();
+    Ref<FightDash> dash = make<FightDash>(*this, Ref<FtUnit>(&attacker), x, y);
+    dash_ = dash;
+    dash->start();
 }
 
 void FightingPanel::arrive(std::int32_t uId, double x, double y) {

@@ -101,6 +101,8 @@ public:
     const Ref<FightSkillBar>& skillBar() const { return skillBar_; }
     const Ref<FightingEnd>& end() const { return end_; }
 
+    /// The wave has reached its end (its result is being shown or asked for).
+    bool waveOver() const { return ended_; }
     /// Stops the stepped battle's poll and forgets the waiting rounds (the end of a battle).
     void stopPlayback();
 
@@ -167,7 +169,6 @@ private:
     Ref<Sprite> roleLayer_;
     Ref<IconLoader> background_;
     Ref<Clip> speedMc_;
-    Ref<SoundButton> speedBtn_;
     Ref<SoundButton> closeBtn_;
     Ref<Clip> starFightingMc_;
     Ref<Clip> loadingMc_;
@@ -180,6 +181,8 @@ private:
     std::optional<ActionRecord> action_;
     std::vector<EffectPiece> aad_;
     std::int32_t dashAction_ = 0;
+    /// The dash under way, kept until it has landed.
+    Ref<Object> dash_;
     std::vector<Ref<FtUnit>> effects_;
     Ref<FtUnit> loadingUnit_;
 
