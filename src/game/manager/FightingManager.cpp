@@ -40,6 +40,9 @@ void FightingManager::fightingPanelOver() {
     Ref<FightingPanel> panel = std::move(panel_);
     panel->off(FightingPanel::OVER, this, &FightingManager::fightingPanelOver);
     panel->removeFromParent();
+    // A new level's guide module may end the battle before its quit; the world poll and the caches are set right
+    // all the same.
+    panel->quitFt();
     if (Ref<Main> main = Main::instance()) main->playCurrentCitySceneSound();
 }
 

@@ -11,6 +11,7 @@
 
 namespace {
 constexpr double SELF_BG_Y = -14;
+constexpr double HEAD_X = 2;
 constexpr double HEAD_Y = 3;
 // The hero's head is drawn for the bag and the character screen; on the bar it must fit one place.
 constexpr double HEAD_SCALE = 0.6;
@@ -78,7 +79,7 @@ Ref<Sprite> SequencePanel::iconOf(std::int32_t uId) const {
         auto bg = view->addChild(make<IconLoader>(Assets::sequence("selfBg")));
         bg->setY(SELF_BG_Y);
         auto head = view->addChild(make<IconLoader>(Assets::iconHead(HeroDataNew::inst().job, RoleData::inst().sex)));
-        head->setY(HEAD_Y);
+        head->setPosition(HEAD_X, HEAD_Y);
         head->setScale(HEAD_SCALE);
         return view;
     }
