@@ -125,7 +125,8 @@ std::vector<Baker::Job> Baker::jobs(QStringList& errors) {
     const std::pair<const char*, Lister> kinds[] = {{"skins", &Baker::skinJobs},
                                                     {"movies", &Baker::movieJobs},
                                                     {"pictures", &Baker::pictureJobs},
-                                                    {"tunes", &Baker::tuneJobs}};
+                                                    {"tunes", &Baker::tuneJobs},
+                                                    {"animations", &Baker::animationJobs}};
     for (const auto& [folder, lister] : kinds) {
         for (const QString& file : files_.list(folder, ".xml")) {
             try {
@@ -204,4 +205,9 @@ void Baker::tuneJobs(const QString& file, std::vector<Job>& out) {
     const Element& root = rootOf(files_, file, "tune");
     out.push_back({outputPath(root, {".mp3"}),
                    [this, file] { return Mp3Encoder::encode(TuneSynth::render(files_.xml(file)), TuneSynth::kRate); }});
+}
+
+void Baker::animationJobs(const QString& file, std::vector<Job>& out) {
+    for (const Animations::Output& o : animations_.list(file))
+        out.push_back({o.path, [this, o] { return animations_.bake(o); }});
 }

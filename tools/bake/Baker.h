@@ -6,14 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "Animations.h"
 #include "ArtFiles.h"
 #include "Drawings.h"
 #include "Manifest.h"
 #include "Resolver.h"
 
-/// Turns the art folder into the build's assets. Every output is baked in memory first; only when all of them
-/// succeeded are the changed ones written, each under a temporary name and then renamed, so a failed bake leaves
-/// the last good assets as they were.
+/// Turns the art folder into the build's assets and battle animations. Every output is baked in memory first; only when
+/// all of them succeeded are the changed ones written, each under a temporary name and then renamed, so a failed bake
+/// leaves the last good assets as they were.
 class Baker {
 public:
     struct Report {
@@ -39,6 +40,7 @@ private:
     void movieJobs(const QString& file, std::vector<Job>& out);
     void pictureJobs(const QString& file, std::vector<Job>& out);
     void tuneJobs(const QString& file, std::vector<Job>& out);
+    void animationJobs(const QString& file, std::vector<Job>& out);
     bool unchanged(const Manifest::Entry& entry, const QString& output);
 
     QString outDir_;
@@ -46,4 +48,5 @@ private:
     ArtFiles files_;
     Drawings drawings_{files_};
     Resolver resolver_{files_, drawings_};
+    Animations animations_{files_, drawings_};
 };

@@ -82,6 +82,29 @@ Art Drawings::inlined(const Element& svg) {
     return finish(std::move(root));
 }
 
+Element Drawings::content(const QString& src, const Arguments& arguments, const QString& file, int line) {
+    return load(src, arguments, file, line, 0);
+}
+
+Element Drawings::content(const Element& svg) {
+    Element root = svg;
+    placeIncludes(root, 0);
+    return root;
+}
+
+Rig Drawings::rig(const QString& name, const Arguments& arguments, const QString& file, int line) {
+    int outer = puppetDepth_;
+    puppetDepth_ = 1;
+    try {
+        Rig found = puppets_.rig(name, arguments, file, line);
+        puppetDepth_ = outer;
+        return found;
+    } catch (...) {
+        puppetDepth_ = outer;
+        throw;
+    }
+}
+
 Element Drawings::load(const QString& src, const Arguments& arguments, const QString& file, int line, int depth) {
     if (depth > kDeepestInclude) throw BakeError(file, line, QString("drawings include each other: %1").arg(src));
     QString path = "drawings/" + src + ".svg";

@@ -28,6 +28,16 @@ public:
     /// An `<svg>` written inside a skin or a picture, already expanded in its scope.
     Art inlined(const Element& svg);
 
+    // The steps of the two above, for whoever composes a drawing of its own from pieces (the animations):
+    /// `drawings/SRC.svg` worked out, its includes and puppets placed, without the palette.
+    Element content(const QString& src, const Arguments& arguments, const QString& file, int line);
+    /// An `<svg>` already expanded in its scope, its includes and puppets placed.
+    Element content(const Element& svg);
+    /// Rig `name` in the variant `arguments`.
+    Rig rig(const QString& name, const Arguments& arguments, const QString& file, int line);
+    /// A whole drawing as text: the palette copied in, and checked for what Qt would ignore.
+    Art finished(Element root) { return finish(std::move(root)); }
+
 private:
     Element load(const QString& src, const Arguments& arguments, const QString& file, int line, int depth);
     Scope bind(const Element& source, const Arguments& arguments, const QString& what, const QString& file,

@@ -119,6 +119,7 @@ Rig Puppets::rig(const QString& name, const Arguments& arguments, const QString&
         else
             throw BakeError(e.file, e.line, "a <rig> holds <param>s, <piece>s and <pose>s");
     }
+    rig.known_ = std::move(known);
     return rig;
 }
 

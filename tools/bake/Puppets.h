@@ -39,6 +39,8 @@ public:
     Pose pose(const QString& name, const QString& file, int line) const;
     /// The pieces as nested `<g>`s, each turned and moved as `pose` says; the rig's origin stays at 0, 0.
     Element draw(const Pose& pose) const;
+    /// Whether any variant of the rig has a piece of that name.
+    bool knows(const QString& piece) const { return known_.count(piece) > 0; }
 
 private:
     friend class Puppets;
@@ -52,6 +54,7 @@ private:
 
     Piece root_;
     std::map<QString, Source> poses_;
+    std::set<QString> known_;
 };
 
 /// The rigs of `puppets/`: `puppets/NAME.xml` holds one `<rig>`. A piece's art is a drawing (`src`, with the

@@ -17,7 +17,7 @@ namespace {
 const char* kUsage =
     "usage: tavrin-bake ART_DIR OUT_DIR\n"
     "\n"
-    "Bakes ART_DIR (skins, movies, pictures, drawings, tunes) into OUT_DIR/assets.\n"
+    "Bakes ART_DIR (skins, movies, pictures, drawings, tunes, animations) into OUT_DIR/assets and OUT_DIR/ftData.\n"
     "Only outputs whose sources changed are written; outputs whose source is gone are removed.\n"
     "A mistake in a source is reported as FILE:LINE: message, and then nothing is written.\n";
 
