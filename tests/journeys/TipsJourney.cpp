@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Journey.h"
+#include "game/data/Role/RoleData.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
@@ -50,5 +51,26 @@ TEST_F(TipsJourney, TheBagsTipsUseAPillAndWearAPieceOfTheSuit) {
     play().tap("AlertFrame/okBtn").wait(1500);
     EXPECT_EQ(HeroManager::inst().equipeDownDic[1], SWORD);
     EXPECT_TRUE(ItemCenter::inst().equipmentIdDic[SWORD]->isBand);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+// The sale's silver reaches the HUD at once, and the character screen's worn piece comes off through its tip.
+TEST_F(TipsJourney, ASaleRaisesTheHudsSilverAndAWornPieceComesOffItsHero) {
+    play().tap("enterBtn").until("NoticePanel");
+    play().tap("NoticePanel/okBtn").wait(300);
+    std::string silver = play().textOf("frontUI/silver");
+    play().tap("bagBtn").until("itemPanelNew").wait(1500);
+    play().tap("page_1/grid_1").until("goodsAlert").wait(800);
+    play().tap("goodsAlert/sellBtn").wait(1500);
+    EXPECT_NE(play().textOf("frontUI/silver"), silver) << "the HUD kept the silver from before the sale";
+    EXPECT_EQ(std::to_string(RoleData::inst().silver()), play().textOf("frontUI/silver"));
+    play().tap("itemPanelNew/closeBtn").wait(500);
+
+    play().tap("roleHead").until("rolePanelNew").wait(1500);
+    play().tap("rolePanelNew/equip_2").until("equipAlert").wait(800);
+    shot("tip-worn.png");
+    play().tap("equipAlert/unloadBtn").wait(1500);
+    EXPECT_EQ(HeroManager::inst().equipeDownDic[2], 0);
+    EXPECT_FALSE(ItemCenter::inst().equipmentIdDic[NECKLACE]->isEquip);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "RaidRecord.h"
+
 Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     : tables_(tables),
       accounts_(accounts),
@@ -7,13 +9,17 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       random_(seed),
       heroes_({tables_, accounts_, others_, random_}),
       items_({tables_, accounts_, others_, random_}),
-      equipment_({tables_, accounts_, others_, random_}) {
+      equipment_({tables_, accounts_, others_, random_}),
+      battles_({tables_, accounts_, others_, random_}, seed),
+      raids_({tables_, accounts_, others_, random_}, seed) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     // The world poll has nothing to tell yet: no chat, no notices, no red dots.
     table_["WORLD_INFO"] = [](const Call&) { return nlohmann::json::object(); };
     heroes_.enlist(table_);
     items_.enlist(table_);
     equipment_.enlist(table_);
+    battles_.enlist(table_);
+    raids_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -26,7 +32,7 @@ nlohmann::json Commands::run(const Envelope& request, const std::string& account
     auto handler = table_.find(command);
     if (handler == table_.end()) return refusal(request, UNKNOWN_COMMAND);
     try {
-        return success(request, handler->second(Call{request.data, account}));
+        return success(request, handler->second(Call{request.data, account, nowMs}));
     } catch (const Refused& refused) {
         return refusal(request, refused.code);
     } catch (const nlohmann::json::exception&) {
@@ -61,6 +67,11 @@ nlohmann::json Commands::enterGame(const Call& call) {
         long long heroId = call.whole("heroId");
         const auto& hero = game.value("hero", nlohmann::json::object());
         if (!hero.is_object() || hero.value("heroId", nlohmann::json()) != heroId) throw Refused{refusal::NO_ROLE};
+    }
+    // A new day's dungeon counts show from the entry on, not only after the first dungeon command.
+    if (game.contains("roleData") && game.contains("raids")) {
+        RaidRecord(game, call.nowMs);
+        accounts_.setGame(call.account, game);
     }
     return game;
 }

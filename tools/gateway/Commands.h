@@ -6,12 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Accounts.h"
+#include "BattleCommands.h"
 #include "Call.h"
 #include "EquipCommands.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
+#include "RaidCommands.h"
 #include "Tables.h"
 
 /// The commands the gateway answers, each reply {code, data}. A successful reply's data is an object that echoes
@@ -45,5 +47,7 @@ private:
     HeroCommands heroes_;
     ItemCommands items_;
     EquipCommands equipment_;
+    BattleCommands battles_;
+    RaidCommands raids_;
     CommandTable table_;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/core/Kelvo.h"
 #include "framework/ui/controls/ProgressBar.h"
+#include "framework/utils/Debug.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 #include "game/configs/NameConst.h"
@@ -13,9 +14,11 @@
 #include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/data/cfg/CfgLevelExperience.h"
+#include "game/data/cfg/CfgRaidMission.h"
 #include "game/events/UpdateChangeEvent.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/FightingManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SkillManager.h"
@@ -26,6 +29,7 @@
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
+#include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
 #include "game/view/panel/role/RolePanelNew.h"
@@ -43,6 +47,11 @@ namespace {
 constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "skillBtn", "mallBtn", "chatBtn"};
 constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
+constexpr int DUNGEON_CITY = 1003;
+// A new player starts on the first chapter.
+constexpr std::int32_t FIRST_CHAPTER = 2001;
+// The arena's battles are fought with its panel closed.
+constexpr int ARENA_BATTLE = 9;
 
 // What each flag of the poll's red-dot list marks, by its index; the later flags belong to other screens.
 struct NewsTarget {
@@ -89,6 +98,26 @@ const char* townMusic(std::int32_t townId) {
     }
 }
 
+// The chapter the dungeon opens on: the one the mission dialog kept for after its battle, once; else the
+// chapter of the next mission when the hero is up to it, else (also at the last mission) the last cleared one's.
+std::int32_t openingChapter() {
+    UIManager& ui = UIManager::inst();
+    if (std::int32_t kept = ui.currentChooseRaidId; kept != 0) {
+        ui.currentChooseRaidId = 0;
+        return kept;
+    }
+    std::int32_t cleared = RoleData::inst().missionId;
+    if (cleared == 0) return FIRST_CHAPTER;
+    auto current = ConfigManager::inst().getCFGById<CfgRaidMission>(cleared);
+    if (!current) {
+        Debug::warn("no mission {0}", "Main", cleared);
+        return FIRST_CHAPTER;
+    }
+    auto next = ConfigManager::inst().getCFGById<CfgRaidMission>(current->nextMissionId);
+    if (next && next->needLevel <= HeroDataNew::inst().level()) return next->cfgRaidId;
+    return current->cfgRaidId;
+}
+
 // Where the run keeps its world map for the other screens.
 class MainSlot : public Object {
 public:
@@ -124,10 +153,11 @@ void Main::wrapHud() {
 void Main::buildMap() {
     mapButtons_.clear();
     cities_.clear();
-    // A city's tap opens its screen once that screen is built; for now it only sounds.
+    // A city's tap opens its screen once that screen is built; until then it only sounds.
     for (int id : CITIES) {
         Ref<Clip> city = midUI_->part<Clip>(cityPart(id));
-        mapButtons_.push_back(make<SoundButton>(city));
+        auto button = mapButtons_.emplace_back(make<SoundButton>(city));
+        if (id == DUNGEON_CITY) button->on(MouseEvent::CLICK, this, &Main::ectypeLoadComplete);
         cities_.push_back(make<CityButton>(city, id));
     }
     auto roleHead = midUI_->part<Container>("roleHead");
@@ -181,6 +211,28 @@ void Main::replaceMapLayer(Ref<Clip> layer, bool overHud) {
     if ((childIndex(midUI_.get()) > childIndex(frontUI_.get())) != overHud) swapChildren(midUI_.get(), frontUI_.get());
 }
 
+// The dungeon screen lies over the HUD, outside the panel slot: the open panel stays under it.
+void Main::ectypeLoadComplete() {
+    std::int32_t chapter = openingChapter();
+    ectypePanel_ = frontUI_->addChild(make<EctypePanel>(chapter, UIManager::inst().currentChooseRaidType));
+}
+
+void Main::selfMotionOpenPanel(const std::string& type) {
+    if (type == UIManager::ECTYPEPANEL) ectypeLoadComplete();
+}
+
+void Main::chooseRaid(std::int32_t id, std::int32_t eliteRaidId) {
+    if (ectypePanel_) ectypePanel_->getRaidStar(id, eliteRaidId);
+}
+
+void Main::fightingStar(int type, int fbtype, std::int32_t index) {
+    if (fbtype == ARENA_BATTLE) UIManager::inst().openPanelInMain<Sprite>(true);
+    CheckServerManager::inst().callServer(ServiceName::BATTLE, {{"battleType", type}, {"type", fbtype}, {"idx", index}},
+                                          {this, &Main::reidBattleBattle});
+}
+
+void Main::reidBattleBattle(const Value& data) { FightingManager::inst().setFighting(data, currentEctypeID); }
+
 // The head is raised over the map's other parts at once; the screen waits for the server's word.
 void Main::openRole() {
     midUI_->setChildIndex(midUI_->part<DisplayObject>("roleHead").get(), 1);
@@ -229,7 +281,11 @@ void Main::initialize() {
     GameTimer::getInstance().registerTimer(NOTICE_TIMER, NOTICE_SECONDS, 0, {this, &Main::nextNotice});
 }
 
+// A battle ended here may reopen the dungeon screen, which goes with the rest.
 void Main::destroy() {
+    FightingManager::inst().closeFighting();
+    if (ectypePanel_ && ectypePanel_->parent()) ectypePanel_->removeFromParent();
+    ectypePanel_.reset();
     ItemCenter::inst().reset();
     UIManager::inst().skillIdArr.clear();
     SkillManager::inst().skillIdArr.clear();

@@ -10,6 +10,7 @@
 class CityButton;
 class Clip;
 class Container;
+class EctypePanel;
 class IconLoader;
 class ProgressBar;
 class SoundButton;
@@ -48,6 +49,18 @@ public:
     /// described the hero.
     void getOtherPlayerInfo(std::int32_t roleId);
 
+    /// Opens a screen for another screen: "ectypePanel" the dungeon screen, as its city does; other names nothing.
+    void selfMotionOpenPanel(const std::string& type);
+    /// A chapter chosen on the dungeon screen's strip: the screen shows its map.
+    void chooseRaid(std::int32_t id, std::int32_t eliteRaidId);
+    /// Asks the server for a battle of mode `type` (1 computed, 2 stepped), type code `fbtype` and `index`.
+    void fightingStar(int type, int fbtype, std::int32_t index);
+    /// Every battle reply goes this way to the battle screen, with the background of the dungeon mission last
+    /// chosen.
+    void reidBattleBattle(const Value& data);
+    /// The dungeon screen this map opened last, or empty.
+    const Ref<EctypePanel>& ectypePanel() const { return ectypePanel_; }
+
     /// The dungeon mission whose background the next battle shows.
     std::int32_t currentEctypeID = 0;
     /// The newbie guide's current step.
@@ -70,6 +83,7 @@ private:
     void initTown(std::int32_t townId);
     void leaveTown();
     void replaceMapLayer(Ref<Clip> layer, bool overHud);
+    void ectypeLoadComplete();
     void openRole();
     void onItemLast(const Value& reply);
     void onOtherRole(const Value& reply);
@@ -104,6 +118,7 @@ private:
     // The map's own buttons, made anew with each map layer.
     std::vector<Ref<SoundButton>> mapButtons_;
     Ref<TownControls> town_;
+    Ref<EctypePanel> ectypePanel_;
     // The cities' small raid icons are prepared by these, which their handlers need alive.
     std::vector<Ref<CityButton>> cities_;
     std::vector<Ref<TextField>> marquee_;

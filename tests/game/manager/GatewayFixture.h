@@ -28,6 +28,22 @@ protected:
     /// Lets real requests and replies go until `done`; fails the test when they take too long.
     void pumpUntil(const std::function<bool()>& done) { EXPECT_TRUE(EventPump::runUntil(done, patienceMs)); }
 
+    /// The count of live objects once it has stood still for a second of frames: a picture on its way keeps its
+    /// view alive until it has come.
+    std::int64_t settledLiveCount() {
+        constexpr int stillFrames = 30;
+        std::int64_t last = -1;
+        int still = 0;
+        pumpUntil([&] {
+            step(DocumentFixture::FRAME);
+            turn([] {});
+            still = Object::liveCount() == last ? still + 1 : 0;
+            last = Object::liveCount();
+            return still == stillFrames;
+        });
+        return last;
+    }
+
     // What reached a callback, as "name value".
     class Calls : public Object {
     public:

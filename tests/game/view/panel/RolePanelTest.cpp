@@ -153,23 +153,11 @@ TEST_F(RolePanelTest, OpeningAndClosingEachScreenLeavesNothingBehind) {
             links->calls.clear();
         }
     };
-    // The first round fills the picture cache; a picture on its way keeps its view until it has come.
-    auto settled = [&] {
-        std::int64_t last = -1;
-        int still = 0;
-        pumpUntil([&] {
-            step(FRAME);
-            turn([] {});
-            still = Object::liveCount() == last ? still + 1 : 0;
-            last = Object::liveCount();
-            return still == 30;
-        });
-        return last;
-    };
+    // The first round fills the picture cache.
     cycle();
-    std::int64_t before = settled();
+    std::int64_t before = settledLiveCount();
     cycle();
-    settled();
+    settledLiveCount();
     EXPECT_EQ(Object::liveCount(), before);
 }
 

@@ -115,6 +115,27 @@ TEST_F(TipManagerTest, EachKindShowsItsButtonsOnACentredTipOverTheVeil) {
     EXPECT_EQ(app->numChildren(), 0);
 }
 
+// A tip closed by its button leaves nothing behind, however often it opens; the pictures' cache fills on the first
+// round, so the count is taken after it.
+TEST_F(TipManagerTest, OpeningAndClosingTheTipsLeavesNothingBehind) {
+    auto goods = stack(1, POTION, 1);
+    auto sword = piece(2, SWORD);
+    auto cycle = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i)
+            turn([&] {
+                tipsOf().showGoodsTip(goods);
+                tap(tip("goodsAlert"), "closeBtn");
+                tipsOf().showEquipTip(sword, 2);
+                tap(tip("equipAlert"), "closeBtn");
+            });
+    };
+    cycle(1);
+    std::int64_t before = settledLiveCount();
+    cycle(200);
+    EXPECT_EQ(app->numChildren(), 0);
+    EXPECT_EQ(settledLiveCount(), before);
+}
+
 TEST_F(TipManagerTest, GoodsWithoutTheirTableRowOpenNoTip) {
     tipsOf().showGoodsTip(stack(1, 777, 1));
     tipsOf().showEquipTip(piece(2, NAMELESS));

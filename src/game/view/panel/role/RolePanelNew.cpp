@@ -16,7 +16,9 @@
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
+#include "game/view/Main.h"
 #include "game/view/compement/Grid.h"
+#include "game/view/panel/duJie/DujiePanel.h"
 #include "game/view/tips/EquipTip.h"
 #include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
@@ -263,7 +265,14 @@ void RolePanelNew::showEquipment() {
 }
 
 // The tribulation is a screen still to come; until then the button only sounds.
-void RolePanelNew::onTribulation() {}
+// The tribulation lies on the world map's own layer, as the special screen of the run, in place of this one.
+void RolePanelNew::onTribulation() {
+    auto main = Main::instance();
+    if (!main) return;
+    auto tribulation = main->midUI()->addChild(make<DujiePanel>());
+    UIManager::inst().specialPanel = tribulation;
+    close();
+}
 
 void RolePanelNew::close() {
     picture_->clear();

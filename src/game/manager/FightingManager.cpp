@@ -1,0 +1,86 @@
+#include "FightingManager.h"
+
+#include "framework/utils/Debug.h"
+#include "game/data/Fighting/FightingReply.h"
+#include "game/sounds/SoundManager.h"
+#include "game/view/Main.h"
+#include "game/view/panel/fightingMap/FightingPanel.h"
+#include "platform/core/Runtime.h"
+#include "platform/events/Event.h"
+
+FightingManager& FightingManager::inst() { return Runtime::current().single<FightingManager>(); }
+
+void FightingManager::setFighting(const Value& data, std::int32_t currentMissionID) {
+    advanceGuideBeforeBattle();
+    if (data.isNone()) return;
+    std::optional<FightingReply> reply = FightingReply::parse(data);
+    if (!reply) {
+        Debug::warn("a battle reply that cannot be played opens no battle");
+        return;
+    }
+    openPanel();
+    panel_->setFightingBg(currentMissionID);
+    panel_->setFight(*reply);
+    SoundManager::getInstance().playSenceSound(FIGHTING_MUSIC);
+}
+
+// The guide's step that leads into the first battle moves on even when the battle does not come; the guide
+// itself joins later.
+void FightingManager::advanceGuideBeforeBattle() {}
+
+void FightingManager::openPanel() {
+    if (panel_) return;
+    panel_ = make<FightingPanel>();
+    panel_->on(FightingPanel::OVER, this, &FightingManager::fightingPanelOver);
+    if (Ref<Main> main = Main::instance()) main->addChild(panel_);
+}
+
+void FightingManager::fightingPanelOver() {
+    if (!panel_) return;
+    Ref<FightingPanel> panel = std::move(panel_);
+    panel->off(FightingPanel::OVER, this, &FightingManager::fightingPanelOver);
+    panel->removeFromParent();
+    if (Ref<Main> main = Main::instance()) main->playCurrentCitySceneSound();
+}
+
+void FightingManager::closeFighting() {
+    if (panel_) panel_->quitFt();
+}
+
+void FightingManager::fightingMotion(const RoundRecord& round) {
+    if (!panel_ || panel_->isQuit()) return;
+    Ref<FightingPanel> panel = panel_;
+    isAttick = true;
+    if (!round.prd.empty()) panel->prdAndaddCenter(round.prd, 1);
+    panel->setCurrentAction(round.rad, round.power);
+}
+
+void FightingManager::fightingGuideGoon() {}
+
+void FightingManager::attackActionOver(bool isEffect, bool isRecoverPoint) {
+    if (panel_) Ref<FightingPanel>(panel_)->nextAction(isEffect, isRecoverPoint);
+}
+
+void FightingManager::effectDisplacementM(std::int32_t uId) {
+    if (panel_) Ref<FightingPanel>(panel_)->effectDisplacement(uId);
+}
+
+void FightingManager::effectActionOver() {
+    if (panel_) Ref<FightingPanel>(panel_)->lastTargetDone();
+}
+
+void FightingManager::skillActionOver(std::int32_t type, std::int32_t uId) {
+    if (panel_) Ref<FightingPanel>(panel_)->playCommonAttic(type, uId);
+}
+
+void FightingManager::progressLength() {
+    if (panel_) Ref<FightingPanel>(panel_)->effectLoadProgress();
+}
+
+void FightingManager::guide(const std::string& buttonName) {
+    if (panel_) Ref<FightingPanel>(panel_)->fightingGuide(buttonName);
+}
+
+void FightingManager::fightingGoon(std::int32_t id) {
+    if (panel_) Ref<FightingPanel>(panel_)->guideFightGoon(id);
+}
