@@ -68,7 +68,7 @@ protected:
     void waitForPictures(const FtOverPanel& panel) {
         std::size_t wanted = 0;
         for (const auto& cell : panel.cells())
-            if (auto view = cell->part<Container>("picture")->childAt(0).as<IconLoader>()) {
+            if (auto view = cell->part<Container>("sp")->childAt(0).as<IconLoader>()) {
                 Assets::loadManager().load(Assets::validatePath(view->url()), {heard, &Heard::loaded});
                 ++wanted;
             }
@@ -115,7 +115,7 @@ TEST_F(FtOverPanelTest, AVictoryCreditsItsRewardAndShowsSixCellsCardsFirst) {
     std::vector<std::string> pictures;
     std::vector<double> xs;
     for (const auto& cell : panel->cells()) {
-        auto view = cell->part<Container>("picture")->childAt(0).as<IconLoader>();
+        auto view = cell->part<Container>("sp")->childAt(0).as<IconLoader>();
         pictures.push_back(view ? view->url() : "");
         xs.push_back(cell->x());
     }
@@ -124,8 +124,8 @@ TEST_F(FtOverPanelTest, AVictoryCreditsItsRewardAndShowsSixCellsCardsFirst) {
                                                   "assets/icon/item/2001.png", "assets/icon/equip/3101.png"}));
     double width = panel->cells()[0]->width();
     EXPECT_EQ(xs[5], FtOverPanel::CELLS_X + 5 * width);
-    EXPECT_EQ(panel->cells()[3]->part<Container>("picture")->numChildren(), 2) << "the fragment's mark";
-    EXPECT_EQ(panel->cells()[2]->part<Container>("picture")->numChildren(), 1);
+    EXPECT_EQ(panel->cells()[3]->part<Container>("topLayer")->numChildren(), 1) << "the fragment's mark";
+    EXPECT_EQ(panel->cells()[2]->part<Container>("topLayer")->numChildren(), 0);
 
     EXPECT_TRUE(panel->skin()->part<DisplayObject>("victory")->visible());
     EXPECT_FALSE(panel->skin()->part<DisplayObject>("defeated")->visible());
