@@ -85,6 +85,8 @@ public:
     void removeAllGuide();
     /// The guide's steps on the map's own controls, by the name the step gives.
     void guideMain_button(const std::string& button);
+    /// The extra shade goes and the chat button works again.
+    void removeOtherShade();
     /// The chat button's switch: off while the guide's extra shade covers the bottom bar.
     bool chatSwitch() const { return chatSwitch_; }
     /// The story told now, or empty.
@@ -113,7 +115,6 @@ private:
     void openChat();
     void advanceGuide();
     void setGuideTalk();
-    void removeOtherShade();
     void layOtherShade(const Ref<Container>& otherMc, int otherNum, bool isIndex);
     /// Closes the panel of that class when it is the one open, else opens it in the panel slot.
     template <class Panel>

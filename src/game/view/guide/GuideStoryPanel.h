@@ -29,8 +29,6 @@ public:
     /// A line of the hero's own begins with this mark.
     static constexpr char HERO_MARK = '#';
     static constexpr const char* SYMBOL = "guideStoryPanel";
-    /// The character whose picture is the text box's.
-    static constexpr std::int32_t BOX_PICTURE = 1001;
 
 private:
     void onTap(MouseEvent& e);
@@ -40,8 +38,7 @@ private:
     void placeHero(Event& e);
 
     Ref<Clip> skin_;
-    Ref<Container> box_;
-    Ref<IconLoader> boxPicture_;
+    Ref<Clip> box_;
     Ref<IconLoader> npc_;
     Ref<IconLoader> hero_;
     Ref<TextField> name_;
