@@ -5,19 +5,6 @@
 // is told once.
 class GuideCommandsTest : public GatewayFixture {
 protected:
-    struct Reply {
-        int code = 0;
-        nlohmann::json data;
-    };
-
-    Reply call(const std::string& command, nlohmann::json data = nlohmann::json::object()) {
-        data["packetId"] = ++packet_;
-        auto received = send({.command = command, .data = data, .token = token_});
-        EXPECT_TRUE(received.json) << command;
-        if (!received.json) return {};
-        return {(*received.json)["code"].get<int>(), (*received.json)["data"]};
-    }
-
     void SetUp() override {
         GatewayFixture::SetUp();
         token_ = login("player");
@@ -26,9 +13,6 @@ protected:
         ASSERT_EQ(call("CREATE", {{"account", "player"}, {"name", "云中鹤"}, {"job", 1001}, {"sex", 1}}).code, 200);
     }
     long long guideId() { return call("ENTER_GAME").data["roleData"]["guideId"]; }
-
-    std::string token_;
-    long long packet_ = 10;
 };
 
 TEST_F(GuideCommandsTest, AFinishedModuleOutlivesARestartAndTheGuideNeverGoesBack) {
