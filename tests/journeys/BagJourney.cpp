@@ -35,7 +35,8 @@ protected:
                               {"effectValue1", 0},
                               {"effectValue2", 0},
                               {"effectValue3", 0}});
-        nlohmann::json game = {{"roleData", {{"name", "青衣"}, {"sex", 1}}},
+        // A player who has been through the newbie guide.
+        nlohmann::json game = {{"roleData", {{"name", "青衣"}, {"sex", 1}, {"guideId", 99}}},
                                {"hero", {{"heroId", 9}, {"job", 1001}, {"level", 12}, {"equipment1", 501}}},
                                {"itemData", {{"items", items}}},
                                {"equipmentData", {{"equipments", pieces}}}};

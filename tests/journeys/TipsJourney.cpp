@@ -22,7 +22,8 @@ protected:
                                   {"effectValue2", 0},     {"effectValue3", 0}};
         };
         nlohmann::json game = {
-            {"roleData", {{"name", "青衣"}, {"sex", 1}}},
+            // A player who has been through the newbie guide.
+            {"roleData", {{"name", "青衣"}, {"sex", 1}, {"guideId", 99}}},
             {"hero", {{"heroId", 9}, {"job", 1001}, {"level", 32}, {"equipment2", NECKLACE}}},
             {"itemData",
              {{"items",

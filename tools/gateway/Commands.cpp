@@ -7,13 +7,15 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       random_(seed),
       heroes_({tables_, accounts_, others_, random_}),
       items_({tables_, accounts_, others_, random_}),
-      equipment_({tables_, accounts_, others_, random_}) {
+      equipment_({tables_, accounts_, others_, random_}),
+      guide_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     // The world poll has nothing to tell yet: no chat, no notices, no red dots.
     table_["WORLD_INFO"] = [](const Call&) { return nlohmann::json::object(); };
     heroes_.enlist(table_);
     items_.enlist(table_);
     equipment_.enlist(table_);
+    guide_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

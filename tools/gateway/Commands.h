@@ -8,6 +8,7 @@
 #include "Accounts.h"
 #include "Call.h"
 #include "EquipCommands.h"
+#include "GuideCommands.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
 #include "OtherPlayers.h"
@@ -45,5 +46,6 @@ private:
     HeroCommands heroes_;
     ItemCommands items_;
     EquipCommands equipment_;
+    GuideCommands guide_;
     CommandTable table_;
 };
