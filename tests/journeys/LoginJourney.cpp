@@ -41,8 +41,9 @@ protected:
         play().tap("enterBtn");
     }
 
+    // A hero past the newbie guide, whose map sends nothing of it.
     static constexpr const char* HERO =
-        R"({"roleData": {"name": "青衣", "sex": 1}, "hero": {"heroId": 9, "job": 1002, "level": 12}})";
+        R"({"roleData": {"name": "青衣", "sex": 1, "guideId": 99}, "hero": {"heroId": 9, "job": 1002, "level": 12}})";
 };
 
 TEST_F(LoginJourney, ANewAccountGoesThroughTablesLoginAndEntryToTheIntroCartoon) {

@@ -16,6 +16,7 @@ constexpr int LEVEL_TOO_LOW = 1006;
 constexpr int HAS_ROLE = 1008;
 constexpr int NAME_TAKEN = 1009;
 constexpr int NO_ITEM = 1011;
+constexpr int NO_ATTEMPTS_TODAY = 1012;
 constexpr int NO_EQUIPMENT = 1014;
 constexpr int SKILL_KNOWN = 1018;
 constexpr int NO_KEY = 1019;
@@ -30,6 +31,15 @@ constexpr int WRONG_PART = 1027;
 constexpr int WRONG_SEX = 1028;
 constexpr int NAME_CHARACTERS = 1029;
 constexpr int WORN_ALREADY = 1030;
+constexpr int MISSION_LOCKED = 1031;
+constexpr int NOT_ENTERED = 1032;
+constexpr int NEEDS_THREE_STARS = 1033;
+constexpr int NO_BATTLE = 1034;
+constexpr int SKILL_NOT_SET = 1035;
+constexpr int NO_CHALLENGES_TODAY = 1036;
+constexpr int ALL_GRADES_PASSED = 1037;
+constexpr int NOT_WON = 1038;
+constexpr int NO_REWARD = 1039;
 }  // namespace refusal
 
 /// Thrown by a command that will not be carried out; nothing it changed is kept.
@@ -37,10 +47,11 @@ struct Refused {
     int code = refusal::BAD_ARGUMENTS;
 };
 
-/// One command being answered: its arguments and whose token signed it.
+/// One command being answered: its arguments, whose token signed it and when, in milliseconds since the epoch.
 struct Call {
     const nlohmann::json& data;
     const std::string& account;
+    long long nowMs = 0;
 
     /// A whole-number argument; a missing one, or one of another kind, refuses the command.
     long long whole(const std::string& key) const;

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "RaidRecord.h"
+
 Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     : tables_(tables),
       accounts_(accounts),
@@ -8,6 +10,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       heroes_({tables_, accounts_, others_, random_}),
       items_({tables_, accounts_, others_, random_}),
       equipment_({tables_, accounts_, others_, random_}),
+      battles_({tables_, accounts_, others_, random_}, seed),
+      raids_({tables_, accounts_, others_, random_}, seed),
       guide_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     // The world poll has nothing to tell yet: no chat, no notices, no red dots.
@@ -15,6 +19,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     heroes_.enlist(table_);
     items_.enlist(table_);
     equipment_.enlist(table_);
+    battles_.enlist(table_);
+    raids_.enlist(table_);
     guide_.enlist(table_);
 }
 
@@ -28,7 +34,7 @@ nlohmann::json Commands::run(const Envelope& request, const std::string& account
     auto handler = table_.find(command);
     if (handler == table_.end()) return refusal(request, UNKNOWN_COMMAND);
     try {
-        return success(request, handler->second(Call{request.data, account}));
+        return success(request, handler->second(Call{request.data, account, nowMs}));
     } catch (const Refused& refused) {
         return refusal(request, refused.code);
     } catch (const nlohmann::json::exception&) {
@@ -63,6 +69,11 @@ nlohmann::json Commands::enterGame(const Call& call) {
         long long heroId = call.whole("heroId");
         const auto& hero = game.value("hero", nlohmann::json::object());
         if (!hero.is_object() || hero.value("heroId", nlohmann::json()) != heroId) throw Refused{refusal::NO_ROLE};
+    }
+    // A new day's dungeon counts show from the entry on, not only after the first dungeon command.
+    if (game.contains("roleData") && game.contains("raids")) {
+        RaidRecord(game, call.nowMs);
+        accounts_.setGame(call.account, game);
     }
     return game;
 }

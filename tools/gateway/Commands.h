@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Accounts.h"
+#include "BattleCommands.h"
 #include "Call.h"
 #include "EquipCommands.h"
 #include "GuideCommands.h"
@@ -13,6 +14,7 @@
 #include "ItemCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
+#include "RaidCommands.h"
 #include "Tables.h"
 
 /// The commands the gateway answers, each reply {code, data}. A successful reply's data is an object that echoes
@@ -46,6 +48,8 @@ private:
     HeroCommands heroes_;
     ItemCommands items_;
     EquipCommands equipment_;
+    BattleCommands battles_;
+    RaidCommands raids_;
     GuideCommands guide_;
     CommandTable table_;
 };

@@ -1,40 +1,44 @@
 #include "GuideCommands.h"
 
-#include <algorithm>
-
 namespace {
-// The missions whose story the player has been told, kept beside the state that entering the game hands back.
-constexpr const char* TOLD = "storiesTold";
+// The missions whose story the account has been told, beside its role in the stored state.
+constexpr const char* TOLD = "guideStories";
+
+nlohmann::json gameWithRole(const Context& context, const std::string& account) {
+    auto game = context.accounts.game(account);
+    if (!game.contains("roleData") || !game["roleData"].is_object()) throw Refused{refusal::NO_ROLE};
+    return game;
+}
 }  // namespace
 
 void GuideCommands::enlist(CommandTable& table) {
-    table["GUIDE"] = [this](const Call& call) { return done(call); };
+    table["GUIDE"] = [this](const Call& call) { return finish(call); };
     table["GUIDE_STORYID"] = [this](const Call& call) { return story(call); };
 }
 
-// A module reported again, or an earlier one, leaves the progress where it is.
-nlohmann::json GuideCommands::done(const Call& call) {
+// A module reported again, or one before the last kept (the client may repeat a module it started anew), leaves
+// the account where it was: the guide never goes back.
+nlohmann::json GuideCommands::finish(const Call& call) {
     long long guideId = call.whole("guideId");
-    auto game = context_.accounts.game(call.account);
-    if (!game.is_object() || !game.contains("roleData") || !game["roleData"].is_object())
-        throw Refused{refusal::NO_ROLE};
+    if (!context_.tables.row("cfg_guide", "id", guideId)) throw Refused{refusal::BAD_ARGUMENTS};
+    auto game = gameWithRole(context_, call.account);
     auto& role = game["roleData"];
-    long long before = role.value("guideId", 0LL);
-    role["guideId"] = std::max(before, guideId);
-    context_.accounts.setGame(call.account, game);
+    if (guideId > role.value("guideId", 0LL)) {
+        role["guideId"] = guideId;
+        context_.accounts.setGame(call.account, game);
+    }
     return nlohmann::json::object();
 }
 
 nlohmann::json GuideCommands::story(const Call& call) {
     long long mission = call.whole("cfgRaidId");
-    auto game = context_.accounts.game(call.account);
-    if (!game.is_object()) throw Refused{refusal::NO_ROLE};
+    if (!context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", mission)) throw Refused{refusal::BAD_ARGUMENTS};
+    auto game = gameWithRole(context_, call.account);
     auto& told = game[TOLD];
     if (!told.is_array()) told = nlohmann::json::array();
-    bool first = std::find(told.begin(), told.end(), mission) == told.end();
-    if (first) {
-        told.push_back(mission);
-        context_.accounts.setGame(call.account, game);
-    }
-    return {{"isFirst", first ? 1 : 0}};
+    for (const auto& seen : told)
+        if (seen == mission) return {{"isFirst", 0}};
+    told.push_back(mission);
+    context_.accounts.setGame(call.account, game);
+    return {{"isFirst", 1}};
 }

@@ -4,6 +4,7 @@
 
 #include "Attributes.h"
 #include "Contents.h"
+#include "Experience.h"
 
 namespace {
 constexpr int SELL_ITEM = 1;
@@ -79,20 +80,10 @@ void ItemCommands::heal(Inventory& inventory, double life, nlohmann::json& reply
     reply["value"] = now;
 }
 
-// Each level of cfg_level needs its own experience; what is left over counts towards the next one.
 void ItemCommands::gainExperience(Inventory& inventory, long long experience, nlohmann::json& reply) {
-    long long level = inventory.level(), have = whole(inventory.hero(), "experience") + experience;
-    while (const auto* row = context_.tables.row("cfg_level", "level", level)) {
-        long long need = whole(*row, "expNeed");
-        if (need <= 0 || have < need || !context_.tables.row("cfg_level", "level", level + 1)) break;
-        have -= need;
-        ++level;
-    }
-    inventory.hero()["level"] = level;
-    inventory.hero()["experience"] = have;
-    reply["value"] = have;
-    reply["experience"] = have;
-    reply["level"] = level;
+    reply["level"] = experience::gain(context_.tables, inventory.hero(), experience);
+    reply["experience"] = inventory.hero()["experience"];
+    reply["value"] = inventory.hero()["experience"];
 }
 
 void ItemCommands::learn(Inventory& inventory, long long cfgSkillId, nlohmann::json& reply) {

@@ -17,6 +17,9 @@ struct Kept {
 const Kept ITEMS[] = {{10001, 5}, {10012, 2}, {10010, 1}, {10009, 1}, {10008, 1}};
 // A sword and a breastplate of one suit, and a silver ring, none of them worn yet.
 const long long PIECES[] = {3001, 3002, 3502};
+// A new hero fights with the first skills of its job already set, in their order.
+constexpr std::size_t FIRST_SKILLS = 2;
+constexpr int ACTIVE = 1;
 
 nlohmann::json role(const Hero& hero) {
     nlohmann::json role = {{"roleId", hero.roleId}, {"account", hero.account},   {"name", hero.name}, {"sex", hero.sex},
@@ -27,6 +30,16 @@ nlohmann::json role(const Hero& hero) {
         role[zero] = 0;
     role["banned"] = false;
     return role;
+}
+
+nlohmann::json firstSkills(const Tables& tables, int job) {
+    nlohmann::json skills = nlohmann::json::array();
+    for (const auto& row : tables.rows("cfg_skill")) {
+        if (skills.size() == FIRST_SKILLS) break;
+        if (row.value("job", 0) != job || row.value("skillType", 0) != ACTIVE) continue;
+        skills.push_back({{"cfgSkillId", row["cfgSkillId"]}, {"idx", skills.size() + 1}, {"level", 1}});
+    }
+    return skills;
 }
 }  // namespace
 
@@ -46,6 +59,6 @@ nlohmann::json game(const Tables& tables, const Hero& hero, std::mt19937& random
             {"itemData", {{"items", items}}},
             {"equipmentData", {{"equipments", pieces}}},
             {"cardData", {{"cards", nlohmann::json::array()}}},
-            {"skills", nlohmann::json::array()}};
+            {"skills", firstSkills(tables, hero.job)}};
 }
 }  // namespace starter

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "Battle.h"
+#include "Call.h"
+#include "Context.h"
+#include "Run.h"
+
+/// The fights: dungeon missions of the normal (type 1) and elite (type 10) lines, wave after wave, and the
+/// tribulation (type 11). A fight is computed whole (mode 1) or stepped one round a command (mode 2); either
+/// way it is played by `Battle` with dice of its own, the same for the same gateway seed and battle, and kept in
+/// the account's state under "battle" until the next one starts.
+///
+///   BATTLE {battleType, type, idx}                → mode 1: {battleType, type, idx, reply: {brl, brd: {ws}, bpd:
+///   {bhl}}}
+///                                                   mode 2: {battleType, type, idx, bpd: {bId, bhl}}
+///   BATTLE_DATA {battleId, battleRoundId}         → {brl: the rounds after that id, brd: {ws} once decided,
+///                                                    battleType, type, bpd}
+///   BATLLE_ACTION {battleId}                      → {roundId}: one more round, none once decided
+///   BATTLE_OPERATION {battleId, battleType, battleActionType: 2, battleSkillId}
+///                                                 → {selectSkillId}
+///   RAID_INFO {}                                  → {raidEnd}: whether the won wave was the last
+///   RAID_MISSION_REWARD {}                        → {level, rewardData: {rewardExp, rewardSilver,
+///                                                    rewardSkillPoint, reward}}
+class BattleCommands {
+public:
+    static constexpr int NORMAL_MISSION = 1;
+    static constexpr int ELITE_MISSION = 10;
+    static constexpr int TRIBULATION = 11;
+
+    BattleCommands(Context context, unsigned seed) : context_(context), seed_(seed) {}
+    void enlist(CommandTable& table);
+
+    /// The waves of a mission row: `monsters` taken in turn by the counts of `waveNumber`, one wave of them
+    /// all when there are no counts.
+    static std::vector<std::vector<long long>> wavesOf(const nlohmann::json& mission);
+
+private:
+    nlohmann::json battle(const Call& call);
+    nlohmann::json data(const Call& call);
+    nlohmann::json action(const Call& call);
+    nlohmann::json operation(const Call& call);
+    nlohmann::json raidInfo(const Call& call);
+    nlohmann::json missionReward(const Call& call);
+
+    Run nextWave(nlohmann::json& game, int type, std::vector<long long>& monsters, double& ratio, int& level);
+    Run startTribulation(nlohmann::json& game, std::vector<long long>& monsters, double& ratio, int& level);
+    Battle liveBattle(const nlohmann::json& game, const Call& call) const;
+    void settle(nlohmann::json& game, const Battle& battle) const;
+    long long missionWaves(const Run& run) const;
+
+    std::uint64_t battleSeed(const nlohmann::json& game, long long battleId) const;
+    std::mt19937 spoilsDice(const nlohmann::json& game, long long battleId) const;
+
+    Context context_;
+    unsigned seed_;
+};
