@@ -26,9 +26,11 @@
 #include "game/data/cfg/CfgMonster.h"
 #include "game/data/cfg/CfgRaidMission.h"
 #include "game/data/cfg/CfgSkill.h"
+#include "game/fightingLoder/AnmationdataManger.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
+#include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -597,7 +599,17 @@ void FightingPanel::quitFt() {
     disposeActors();
     FtRoleLoadManger::inst().off(FtRoleLoadManger::LOAD_COMPLETE_ALL, this, &FightingPanel::onLoadCompleteAll);
     FtRoleLoadManger::inst().loadList.clear();
-    // The dungeon or the arena opens again, and a won dungeon battle tells the guide, once those screens come.
+    AnmationdataManger::inst().reLoad();
+    AnmationdataManger::inst().clearAnmation();
+    reopenOrigin();
+}
+
+// The dungeon and the arena are closed while their battle plays; they come back when it is quit.
+void FightingPanel::reopenOrigin() const {
+    Ref<Main> main = Main::instance();
+    if (!main) return;
+    if (type_ == DUNGEON_TYPE || type_ == ELITE_DUNGEON_TYPE) main->selfMotionOpenPanel(UIManager::ECTYPEPANEL);
+    if (type_ == ARENA_TYPE) main->selfMotionOpenPanel(UIManager::ARENAPANEL);
 }
 
 // ---- the skill bar and the end

@@ -113,6 +113,9 @@ public:
     static constexpr double LOAD_FULL = 191;
     static constexpr std::int32_t WORLD_BOSS_MISSION = 70101;
     static constexpr std::int32_t WORLD_BOSS_TYPE = 4;
+    static constexpr std::int32_t DUNGEON_TYPE = 1;
+    static constexpr std::int32_t ELITE_DUNGEON_TYPE = 10;
+    static constexpr std::int32_t ARENA_TYPE = 9;
 
     static constexpr int STALL_MS = 35000;
     static constexpr int PIECE_MS = 300;
@@ -139,6 +142,7 @@ private:
     void onActionSent(const Value& reply);
     void onStall();
     void onClose();
+    void reopenOrigin() const;
     void onFrame();
     void hideStartClip();
 
