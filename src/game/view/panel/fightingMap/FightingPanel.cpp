@@ -421,7 +421,8 @@ void FightingPanel::onLoadCompleteAll() {
 
 void FightingPanel::ftMotion() {
     if (isQuit_ || ftType_ != FightingReply::COMPUTED) return;
-    if (rounds_.empty()) return endWave();
+    // The last blow's fall plays out before the result covers the field.
+    if (rounds_.empty()) return afterWave(speedDelay(LAST_FALL_FAST_MS, LAST_FALL_MS), &FightingPanel::endWave);
     RoundRecord round = std::move(rounds_.front());
     rounds_.erase(rounds_.begin());
     FightingManager::inst().fightingMotion(round);

@@ -110,6 +110,8 @@ public:
     static constexpr int POLL_MS = 500;
     static constexpr int FIRST_STEP_MS = 2000;
     static constexpr int END_MS = 2000;
+    static constexpr int LAST_FALL_MS = 1000;
+    static constexpr int LAST_FALL_FAST_MS = 500;
     static constexpr double LOAD_FULL = 191;
     static constexpr std::int32_t WORLD_BOSS_MISSION = 70101;
     static constexpr std::int32_t WORLD_BOSS_TYPE = 4;
