@@ -33,6 +33,7 @@ constexpr int LAST_OF_FIRST_CHAPTER = 200105;
 constexpr int FIRST_OF_SECOND_CHAPTER = 200201;
 // Where the strip shows the second chapter.
 constexpr double SECOND_CHAPTER_X = 332, CHAPTER_Y = 77;
+constexpr int DEMON_KING = 200405;
 constexpr const char* QUIT = "FightingPanelJiesuan/quitBtn";
 
 }  // namespace
@@ -127,4 +128,44 @@ TEST_F(BattleJourney, ATwoWaveAutoFightEndsOnTheResultAndOpensTheNextMission) {
                  "the second chapter");
     ASSERT_EQ(dungeon()->missions().front(), FIRST_OF_SECOND_CHAPTER);
     EXPECT_FALSE(dungeon()->missionIcons().front()->part<DisplayObject>("icon_lock")->visible());
+}
+
+TEST_F(BattleJourney, AManualFightQueuesASkillFromTheBarAndEndsEvenWhenEveryReplyIsSlow) {
+    enter(hero(20, 200104));
+    openDungeon();
+    openMission(LAST_OF_FIRST_CHAPTER);
+    for (const char* command :
+         {"BATTLE", "BATTLE_DATA", "BATLLE_ACTION", "BATTLE_OPERATION", "RAID_INFO", "RAID_MISSION_REWARD"})
+        for (int i = 0; i < 40; ++i)
+            next(std::string(R"({"command": ")") + command + R"(", "action": "delay", "ms": 1200})");
+    play().tap("ectypeAlertPanel/handFtBtn").until([&] { return bool(battle()); }, "the battle screen");
+    play().until("fightSkillBar/skillBtn_1").wait(500);
+    play().tap("fightSkillBar/skillBtn_1");
+    play().until([&] { return last("BATTLE_OPERATION") != ""; }, "the skill queued");
+    EXPECT_NE(last("BATTLE_OPERATION").find(R"("battleSkillId":2001)"), std::string::npos) << last("BATTLE_OPERATION");
+    shot("manual-queued.png");
+    play().until(QUIT);
+    EXPECT_TRUE(play().shows("FightingPanelJiesuan/victory"));
+    play().tap(QUIT).until("ectypePanelMc");
+    EXPECT_EQ(RoleData::inst().missionId, LAST_OF_FIRST_CHAPTER);
+}
+
+TEST_F(BattleJourney, ADefeatByTheDemonKingShowsTheAshBannerAndCountsNoWin) {
+    enter(hero(20, 200404));
+    openDungeon();
+    // The dungeon opens on the chapter of the player's progress.
+    play().until([&] { return dungeon()->currentRaidId == 2004 && !dungeon()->missionIcons().empty(); }, "chapter 4");
+    openMission(DEMON_KING);
+    play().tap("ectypeAlertPanel/selfFtBtn").until([&] { return bool(battle()); }, "the battle screen");
+    httpReset();
+    play().until([&] { return last("BATTLE") != ""; }, "the boss's wave asked").wait(4000);
+    shot("boss.png");
+    // A long fight: the until gives up after two minutes of game time.
+    for (int i = 0; i < 4 && !play().shows(QUIT); ++i)
+        play().until([&] { return play().shows(QUIT); }, "the end").wait(0);
+    shot("defeat.png");
+    EXPECT_TRUE(play().shows("FightingPanelJiesuan/defeated"));
+    EXPECT_EQ(last("RAID_MISSION_REWARD"), "") << "a defeat asks no reward";
+    play().tap(QUIT).until("ectypePanelMc");
+    EXPECT_EQ(RoleData::inst().missionId, 200404);
 }
