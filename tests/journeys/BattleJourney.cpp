@@ -160,9 +160,10 @@ TEST_F(BattleJourney, ADefeatByTheDemonKingShowsTheAshBannerAndCountsNoWin) {
     httpReset();
     play().until([&] { return last("BATTLE") != ""; }, "the boss's wave asked").wait(4000);
     shot("boss.png");
-    // A long fight: the until gives up after two minutes of game time.
-    for (int i = 0; i < 4 && !play().shows(QUIT); ++i)
-        play().until([&] { return play().shows(QUIT); }, "the end").wait(0);
+    // A long fight: played fast, as a player would.
+    play().tap("FightingPanel/speedMc");
+    EXPECT_EQ(FightingManager::inst().fightingSpeed, 0);
+    play().until(QUIT);
     shot("defeat.png");
     EXPECT_TRUE(play().shows("FightingPanelJiesuan/defeated"));
     EXPECT_EQ(last("RAID_MISSION_REWARD"), "") << "a defeat asks no reward";
