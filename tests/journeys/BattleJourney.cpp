@@ -17,13 +17,16 @@ namespace {
 
 // A swordsman of level 20 who has cleared the first chapter up to its last mission.
 nlohmann::json hero(int level, int missionId, int areaMissionId = 0) {
+    // Through the newbie guide already.
+    constexpr int guideDone = 4;
     return {{"roleData",
              {{"roleId", 700003},
               {"name", "青衣"},
               {"sex", 1},
               {"missionId", missionId},
               {"areaMissionId", areaMissionId},
-              {"silver", 100000}}},
+              {"silver", 100000},
+              {"guideId", guideDone}}},
             {"hero", {{"heroId", 9}, {"job", 1001}, {"level", level}, {"experience", 0}}},
             {"skills",
              {{{"cfgSkillId", 2001}, {"idx", 1}, {"level", 1}}, {{"cfgSkillId", 2002}, {"idx", 2}, {"level", 1}}}}};
