@@ -163,7 +163,11 @@ void Anmationbitmap::place(const ActionData::Frame& frame, int offX, int offY) {
 // Once, over the first idle frame, so that the bar does not follow every move of the figure.
 void Anmationbitmap::placeHeadBar() {
     isSetHpPoint = true;
-    head_->setPosition(-headWidth_ / 2, bitmap_->bounds(this).y - headHeight_);
+    Rect box = bitmap_->bounds(this);
+    if (roleType != BIG_BOSS) return head_->setPosition(-headWidth_ / 2, box.y - headHeight_);
+    // The big boss stands at the field's corner and is painted away from it: its bar goes over the figure, and
+    // below the turn bar when the figure reaches up under it.
+    head_->setPosition(box.x + (box.width - headWidth_) / 2, std::max(box.y - headHeight_, BOSS_HEAD_MIN_Y - y()));
 }
 
 void Anmationbitmap::endOfAction() {

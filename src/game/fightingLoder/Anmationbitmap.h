@@ -26,6 +26,9 @@ class Anmationbitmap : public Container {
 public:
     static constexpr const char* CATEGORY = "myLoad";
     static constexpr int EFFECT = 5;
+    static constexpr int BIG_BOSS = 4;
+    /// The highest a big boss's bar may stand on the field, clear of the turn bar.
+    static constexpr double BOSS_HEAD_MIN_Y = 130;
 
     Anmationbitmap();
     ~Anmationbitmap() override;

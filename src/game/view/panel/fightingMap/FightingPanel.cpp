@@ -26,10 +26,12 @@
 #include "game/data/cfg/CfgMonster.h"
 #include "game/data/cfg/CfgRaidMission.h"
 #include "game/data/cfg/CfgSkill.h"
+#include "game/fightingLoder/AnmationdataManger.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/GuideManager.h"
+#include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -422,7 +424,8 @@ void FightingPanel::onLoadCompleteAll() {
 
 void FightingPanel::ftMotion() {
     if (isQuit_ || ftType_ != FightingReply::COMPUTED) return;
-    if (rounds_.empty()) return endWave();
+    // The last blow's fall plays out before the result covers the field.
+    if (rounds_.empty()) return afterWave(speedDelay(LAST_FALL_FAST_MS, LAST_FALL_MS), &FightingPanel::endWave);
     RoundRecord round = std::move(rounds_.front());
     rounds_.erase(rounds_.begin());
     FightingManager::inst().fightingMotion(round);
@@ -611,8 +614,19 @@ void FightingPanel::quitFt() {
     disposeActors();
     FtRoleLoadManger::inst().off(FtRoleLoadManger::LOAD_COMPLETE_ALL, this, &FightingPanel::onLoadCompleteAll);
     FtRoleLoadManger::inst().loadList.clear();
-    // The dungeon or the arena opens again once those screens come; a won battle tells the guide.
+    AnmationdataManger::inst().reLoad();
+    AnmationdataManger::inst().clearAnmation();
+    reopenOrigin();
+    // A won battle tells the guide, which may light a control of the screen just reopened.
     if (isRaidEnd_) GuideManager::inst().ectypeOverGuide(currentMissionId());
+}
+
+// The dungeon and the arena are closed while their battle plays; they come back when it is quit.
+void FightingPanel::reopenOrigin() const {
+    Ref<Main> main = Main::instance();
+    if (!main) return;
+    if (type_ == DUNGEON_TYPE || type_ == ELITE_DUNGEON_TYPE) main->selfMotionOpenPanel(UIManager::ECTYPEPANEL);
+    if (type_ == ARENA_TYPE) main->selfMotionOpenPanel(UIManager::ARENAPANEL);
 }
 
 // ---- the skill bar and the end

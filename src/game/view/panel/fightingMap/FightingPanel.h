@@ -110,9 +110,14 @@ public:
     static constexpr int POLL_MS = 500;
     static constexpr int FIRST_STEP_MS = 2000;
     static constexpr int END_MS = 2000;
+    static constexpr int LAST_FALL_MS = 1000;
+    static constexpr int LAST_FALL_FAST_MS = 500;
     static constexpr double LOAD_FULL = 191;
     static constexpr std::int32_t WORLD_BOSS_MISSION = 70101;
     static constexpr std::int32_t WORLD_BOSS_TYPE = 4;
+    static constexpr std::int32_t DUNGEON_TYPE = 1;
+    static constexpr std::int32_t ELITE_DUNGEON_TYPE = 10;
+    static constexpr std::int32_t ARENA_TYPE = 9;
 
     static constexpr int STALL_MS = 35000;
     static constexpr int PIECE_MS = 300;
@@ -139,6 +144,7 @@ private:
     void onActionSent(const Value& reply);
     void onStall();
     void onClose();
+    void reopenOrigin() const;
     void onFrame();
     void hideStartClip();
 

@@ -1,6 +1,7 @@
 #include "FtUnit.h"
 
 #include "game/fightingLoder/Anmationbitmap.h"
+#include "game/fightingLoder/actionEvent.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Runtime.h"
 
@@ -18,6 +19,8 @@ public:
     explicit AnimUnit(bool withHead) {
         addChild(sprite_);
         if (!withHead) sprite_->concealHp();
+        // The sprite reports its action ready on itself; the battle listens to the unit.
+        sprite_->on(actionEvent::McLoadComplete, this, &AnimUnit::onLoaded);
         exchange();
     }
 
@@ -45,6 +48,8 @@ public:
     void hideHead() override { sprite_->headBar().setVisible(false); }
 
 private:
+    void onLoaded(Event&) { dispatch(LOADED); }
+
     struct Shared {
         int roleType, allHp, currHp, uId, playNum, trajectoryAction, roleSkillEffectType, targetEffectActionfarm;
         bool isLast, isAttickEffectAction, isEffectFarm;

@@ -54,6 +54,10 @@ protected:
         turn([] { FightingManager::inst().closeFighting(); });
         GatewayFixture::TearDown();
     }
+    // The gateway outlives this fixture's replies; a request still coming in from here on gets none of them.
+    ~FightFixture() override {
+        gateway.answer([](const TestGateway::Received&) { return TestGateway::silent(); });
+    }
 
     /// The player's figure on side 1 against one monster on side 2.
     static Value actors(int power = 0) {

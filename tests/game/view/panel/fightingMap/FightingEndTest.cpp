@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../../../data/PlayerFixture.h"
 #include "FightFixture.h"
 #include "game/data/Role/HeroDataNew.h"
@@ -82,7 +84,10 @@ TEST_F(FightingEndTest, ALostOrPanelOnlyBattleShowsItsPanelWithoutAskingAnything
         EXPECT_EQ(FightingManager::inst().fightingStar, 3) << "the stars are kept, also for a defeat";
         turn([&] { FightingManager::inst().closeFighting(); });
     }
-    EXPECT_TRUE(sent().empty());
+    // Quitting a dungeon battle reopens the dungeon, which asks its stars; the end road itself asks nothing.
+    std::vector<std::string> asked = sent();
+    for (const char* command : {"RAID_INFO", "RAID_MISSION_REWARD", "BATTLE"})
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), command), 0) << command;
     EXPECT_EQ(RoleData::inst().missionId, 10101);
 }
 
