@@ -1,6 +1,7 @@
 #include "FtUnit.h"
 
 #include "game/fightingLoder/Anmationbitmap.h"
+#include "game/fightingLoder/actionEvent.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Runtime.h"
 
@@ -18,6 +19,8 @@ public:
     explicit AnimUnit(bool withHead) {
         addChild(sprite_);
         if (!withHead) sprite_->concealHp();
+        // The screen waits on the unit, not on the sprite inside it, for each figure's art.
+        sprite_->on(actionEvent::McLoadComplete, this, &AnimUnit::relayLoaded);
         exchange();
     }
 
@@ -50,6 +53,8 @@ private:
         bool isLast, isAttickEffectAction, isEffectFarm;
         double roleScaleX;
     };
+
+    void relayLoaded() { dispatch(LOADED); }
 
     template <class Work>
     void call(Work work) {
