@@ -213,11 +213,10 @@ private:
             if (!panel || panel->waveOver()) break;
         }
         found_ = busy_.everything();
-        if (trace) {
+        if (const char* folder = std::getenv("TAVRIN_SHOTS")) {
             auto shot = make<OffscreenSurface>(1, 0xff000000);
             shot->present(*stage_);
-            shot->save("/tmp/bb-last.png");
-            std::fprintf(stderr, "panel %d, %s\n", bool(FightingManager::inst().panel()), runtime_.lastError().c_str());
+            shot->save(std::string(folder) + "/battle-busiest.png");
         }
     }
 
