@@ -88,7 +88,12 @@ int run(int battles) {
     player.wait(100).tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
 
     std::vector<double> after;
-    std::printf("before the first battle: resident %.1f MB\n", statusMb("VmRSS"));
+    std::printf("before the first battle: resident %.1f MB; %lld objects\n", statusMb("VmRSS"),
+                static_cast<long long>(Object::liveCount()));
+    if (std::getenv("TAVRIN_BENCH_TRACE")) {
+        struct mallinfo2 m = mallinfo2();
+        std::printf("  heap in use %.1f MB\n", double(m.uordblks + m.hblkhd) / 1048576);
+    }
     for (int i = 0; i < battles; ++i) {
         post(base, "/practice/state", std::string(R"({"account": "player", "state": )") + GAME + "}");
         try {
@@ -107,6 +112,17 @@ int run(int battles) {
         std::printf(
             "after battle %2d: resident %.1f MB, %.1f MB once the allocator gives back its free pages; %lld objects\n",
             i + 1, held, statusMb("VmRSS"), static_cast<long long>(Object::liveCount()));
+        if (std::getenv("TAVRIN_BENCH_TRACE")) {
+            struct mallinfo2 m = mallinfo2();
+            std::printf("  heap in use %.1f MB, of it in own mappings %.1f MB\n",
+                        double(m.uordblks + m.hblkhd) / 1048576, double(m.hblkhd) / 1048576);
+            std::ifstream rollup("/proc/self/smaps_rollup");
+            std::string line;
+            while (std::getline(rollup, line))
+                if (line.rfind("Anonymous", 0) == 0 || line.rfind("Rss", 0) == 0 || line.rfind("Shared", 0) == 0 ||
+                    line.rfind("Private", 0) == 0)
+                    std::printf("  %s\n", line.c_str());
+        }
         std::fflush(stdout);
     }
     const double peak = statusMb("VmHWM");

@@ -26,6 +26,7 @@
 #include "game/data/cfg/CfgMonster.h"
 #include "game/data/cfg/CfgRaidMission.h"
 #include "game/data/cfg/CfgSkill.h"
+#include "game/fightingLoder/AnmationdataManger.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
@@ -597,6 +598,9 @@ void FightingPanel::quitFt() {
     disposeActors();
     FtRoleLoadManger::inst().off(FtRoleLoadManger::LOAD_COMPLETE_ALL, this, &FightingPanel::onLoadCompleteAll);
     FtRoleLoadManger::inst().loadList.clear();
+    // The queue goes first: a request it still held would keep a fresh entry of the next battle from ever filling.
+    AnmationdataManger::inst().reLoad();
+    AnmationdataManger::inst().clearAnmation();
     // The dungeon or the arena opens again, and a won dungeon battle tells the guide, once those screens come.
 }
 
