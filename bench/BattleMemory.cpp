@@ -28,10 +28,10 @@
 
 namespace {
 
-// A warrior of level 12 who has cleared nothing yet; given again before each battle, so the day's attempts at the
-// mission never run out.
+// A warrior of level 12 who has cleared nothing yet and is past the guide; given again before each battle, so the day's
+// attempts at the mission never run out.
 constexpr const char* GAME = R"({
-  "roleData": {"roleId": 700002, "name": "青衣", "sex": 1, "missionId": 0, "raidCount": 3},
+  "roleData": {"roleId": 700002, "name": "青衣", "sex": 1, "missionId": 0, "raidCount": 3, "guideId": 99},
   "hero": {"heroId": 9, "job": 1001, "level": 12, "experience": 0}
 })";
 
@@ -106,13 +106,12 @@ int run(int battles) {
             return 1;
         }
         after.push_back(statusMb("VmRSS"));
-        const double held = after.back();
-        // What the allocator keeps for later without giving it back is told apart from what is still in use.
-        malloc_trim(0);
-        std::printf(
-            "after battle %2d: resident %.1f MB, %.1f MB once the allocator gives back its free pages; %lld objects\n",
-            i + 1, held, statusMb("VmRSS"), static_cast<long long>(Object::liveCount()));
+        std::printf("after battle %2d: resident %.1f MB; %lld objects\n", i + 1, after.back(),
+                    static_cast<long long>(Object::liveCount()));
         if (std::getenv("TAVRIN_BENCH_TRACE")) {
+            // What the allocator keeps for later without giving it back, told apart from what is still in use.
+            malloc_trim(0);
+            std::printf("  resident %.1f MB once the allocator gives back its free pages\n", statusMb("VmRSS"));
             struct mallinfo2 m = mallinfo2();
             std::printf("  heap in use %.1f MB, of it in own mappings %.1f MB\n",
                         double(m.uordblks + m.hblkhd) / 1048576, double(m.hblkhd) / 1048576);
