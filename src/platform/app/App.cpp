@@ -84,6 +84,7 @@ int App::run(int argc, char** argv, const Start& start) {
     }
     if (Runtime::exists()) throw std::logic_error("the app makes its own runtime");
     Host::prepareRuntimeFolder();
+    Host::returnLargeBlocks();
     QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("tavrin");
     QGuiApplication::setApplicationVersion(QString::fromStdString(version()));

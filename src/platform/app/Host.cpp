@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <unistd.h>
 
 namespace {
@@ -24,8 +28,18 @@ void Host::prepareRuntimeFolder() {
     }
 }
 
+// The allocator raises its own bar for large blocks each time one is freed, after which a battle's pictures land in
+// its heaps and stay there when freed, and every battle leaves the process larger. A fixed bar hands them back.
+void Host::returnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 void Host::startHeadless() {
     if (QGuiApplication::instance()) return;
+    returnLargeBlocks();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareRuntimeFolder();
     application = std::make_unique<QGuiApplication>(argc, argv);

@@ -3,6 +3,30 @@
 #include "Canvas.h"
 #include "PixelsAccess.h"
 
+namespace {
+
+// Art made for large screens, shown smaller than its pixels, is filtered down once for the size it lands at and then
+// copied pixel for pixel (mirrored as placed), instead of being filtered again at every frame. False when the
+// picture is not shown smaller, or is turned or sheared.
+bool paintShrunk(QPainter& painter, const Pixels& pixels, const QRectF& design) {
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxScale) return false;
+    const QRectF onDevice = world.mapRect(design);
+    const QSize size(qRound(onDevice.width()), qRound(onDevice.height()));
+    const QImage& image = PixelsAccess::image(pixels);
+    if (size.isEmpty() || qint64(size.width()) * size.height() >= qint64(image.width()) * image.height()) return false;
+    const bool flipX = world.m11() < 0, flipY = world.m22() < 0;
+    QTransform place = QTransform::fromTranslate(qRound(onDevice.left()) + (flipX ? size.width() : 0),
+                                                 qRound(onDevice.top()) + (flipY ? size.height() : 0));
+    place.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+    painter.setTransform(place);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(0, 0), PixelsAccess::resampled(pixels, size));
+    return true;
+}
+
+}  // namespace
+
 Picture::Picture(Ref<Pixels> pixels, bool smoothing) : smoothing_(smoothing) { setPixels(std::move(pixels)); }
 
 void Picture::setPixels(Ref<Pixels> pixels) {
@@ -27,9 +51,14 @@ void Picture::paintContent(Canvas& canvas) const {
     Rect area = contentBounds();
     if (area.isEmpty()) return;
     QPainter& painter = canvas.painter();
+    const QRectF design(area.x, area.y, area.width, area.height);
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
-    painter.drawImage(QRectF(area.x, area.y, area.width, area.height), PixelsAccess::image(*pixels_));
+    if (!smoothing_ || !paintShrunk(painter, *pixels_, design)) {
+        const QImage& image = PixelsAccess::image(*pixels_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              smoothing_ && !Canvas::pixelForPixel(painter, QSizeF(image.size()), design.size()));
+        painter.drawImage(design, image);
+    }
     painter.restore();
 }
 

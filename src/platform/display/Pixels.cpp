@@ -36,6 +36,9 @@ struct Pixels::Store {
     QImage image;
     bool disposed = false;
     std::vector<Weak<Picture>> views;
+    // The picture at the smaller size it was last painted at, and the state of the picture it was made from.
+    QImage resampled;
+    qint64 resampledFrom = 0;
 };
 
 Pixels::Pixels(int width, int height, bool transparent, std::uint32_t fill, double density)
@@ -118,6 +121,7 @@ void Pixels::dispose() {
     if (store_->disposed) return;
     store_->disposed = true;
     store_->image = QImage();
+    store_->resampled = QImage();
     touched();
 }
 
@@ -141,6 +145,16 @@ Ref<Pixels> PixelsAccess::adopt(QImage image, double density) {
 }
 
 const QImage& PixelsAccess::image(const Pixels& pixels) { return pixels.store().image; }
+
+const QImage& PixelsAccess::resampled(const Pixels& pixels, QSize size) {
+    Pixels::Store& store = pixels.store();
+    // Every write to the picture changes its cache key, so a stale copy is never shown.
+    if (store.resampled.size() != size || store.resampledFrom != store.image.cacheKey()) {
+        store.resampled = store.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        store.resampledFrom = store.image.cacheKey();
+    }
+    return store.resampled;
+}
 
 QImage& PixelsAccess::edit(Pixels& pixels) {
     QImage& image = pixels.store().image;

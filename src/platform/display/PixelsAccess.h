@@ -12,6 +12,8 @@ public:
     static Ref<Pixels> adopt(QImage image, double density = 1);
     /// The picture as it is kept (premultiplied, or opaque). Throws MissingError once disposed.
     static const QImage& image(const Pixels& pixels);
+    /// The picture filtered down to `size` device pixels, kept until it is painted at another size or changes.
+    static const QImage& resampled(const Pixels& pixels, QSize size);
     /// For writing in place: the pictures that show it will paint again.
     static QImage& edit(Pixels& pixels);
 };

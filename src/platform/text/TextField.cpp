@@ -2,10 +2,12 @@
 
 #include <QGlyphRun>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "../core/Runtime.h"
 #include "../core/Utf8.h"
@@ -29,6 +31,8 @@ constexpr double kCaretWidth = 2;
 constexpr std::int64_t kBlinkMs = 500;
 // How far the glow reaches beyond the glyphs' edges.
 constexpr double kOutlineReach = 2;
+// Boxes larger than this on the device paint their lines afresh at every frame rather than keep a picture of them.
+constexpr double kKeptPixels = 512.0 * 512.0;
 constexpr double kDefaultBox = 100;
 constexpr char32_t kPasswordDot = U'\u2022';
 
@@ -108,6 +112,9 @@ struct TextField::Layout {
         double y = 0;
         double height = 0;
         double width = 0;
+        // The ring the outline paints round the line's glyphs, from the line's origin; made at its first paint, as
+        // tracing and stroking glyphs costs far more than filling the result.
+        mutable std::optional<QPainterPath> outline;
     };
 
     QString shown;
@@ -119,6 +126,82 @@ struct TextField::Layout {
     double textHeight = 0;
 
     QTextLine qtLine(const Line& l) const { return paragraphs[l.paragraph].layout->lineAt(l.number); }
+
+    /// Where and how the lines are painted in the box.
+    struct Look {
+        double top, width, height;
+        std::optional<std::uint32_t> outline;
+        bool operator==(const Look&) const = default;
+    };
+
+    /// Paints the lines shown in the box. Unturned and unmirrored, they are painted once into a picture at the
+    /// device's scale and sub-pixel offset, which later frames copy: shaping, outlining and filling glyphs again at
+    /// every frame costs many times that.
+    void paint(QPainter& p, const Look& look) const {
+        const QTransform world = p.worldTransform();
+        const double sx = world.m11(), sy = world.m22();
+        const double w = std::ceil(look.width * sx) + 1, h = std::ceil(look.height * sy) + 1;
+        if (world.type() > QTransform::TxScale || sx <= 0 || sy <= 0 || w * h > kKeptPixels) return draw(p, look);
+        if (std::none_of(lines.begin(), lines.end(), [&](const Line& line) { return inBox(line, look); })) return;
+        const double ix = std::floor(world.dx()), iy = std::floor(world.dy());
+        const double fx = world.dx() - ix, fy = world.dy() - iy;
+        if (!kept || !(kept->look == look) || kept->sx != sx || kept->sy != sy || kept->fx != fx || kept->fy != fy) {
+            QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter in(&image);
+            in.setTransform(QTransform(sx, 0, 0, sy, fx, fy));
+            in.setClipRect(QRectF(0, 0, look.width, look.height));
+            draw(in, look);
+            in.end();
+            kept = Kept{look, sx, sy, fx, fy, std::move(image)};
+        }
+        p.save();
+        p.setTransform(QTransform::fromTranslate(ix, iy));
+        p.drawImage(QPointF(0, 0), kept->image);
+        p.restore();
+    }
+
+    bool inBox(const Line& line, const Look& look) const {
+        return line.y + look.top < look.height && line.y + line.height + look.top > 0;
+    }
+
+    void draw(QPainter& p, const Look& look) const {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        if (look.outline) {
+            for (const auto& line : lines)
+                if (inBox(line, look))
+                    p.fillPath(outlineOf(line).translated(lineX(line, look.width), look.top), rgb(*look.outline));
+        }
+        for (const auto& line : lines)
+            if (inBox(line, look)) qtLine(line).draw(&p, QPointF(lineX(line, look.width), look.top));
+    }
+
+    // The lines as last painted, while the layout and the look stay.
+    struct Kept {
+        Look look;
+        double sx, sy, fx, fy;
+        QImage image;
+    };
+    mutable std::optional<Kept> kept;
+
+    const QPainterPath& outlineOf(const Line& line) const {
+        if (line.outline) return *line.outline;
+        QPainterPath glyphs;
+        for (const QGlyphRun& run : qtLine(line).glyphRuns()) {
+            QRawFont font = run.rawFont();
+            auto indexes = run.glyphIndexes();
+            auto positions = run.positions();
+            for (qsizetype g = 0; g < indexes.size(); ++g)
+                glyphs.addPath(font.pathForGlyph(indexes[g]).translated(positions[g]));
+        }
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * kOutlineReach);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        line.outline = stroker.createStroke(glyphs);
+        return *line.outline;
+    }
 
     // The line that holds the UTF-16 offset, and the offset within its paragraph.
     std::pair<const Line*, int> lineAt(int offset) const {
@@ -525,29 +608,8 @@ void TextField::paintContent(Canvas& canvas) const {
     }
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     const Layout& l = layout();
-    double top = l.top(valign_ == VAlign::Middle, boxHeight_, scrollV_);
-    auto shown = [&](const Layout::Line& line) { return line.y + top < boxHeight_ && line.y + line.height + top > 0; };
-    if (outline_) {
-        QPainterPath glyphs;
-        for (const auto& line : l.lines) {
-            if (!shown(line)) continue;
-            QPointF at(l.lineX(line, boxWidth_), top);
-            for (const QGlyphRun& run : l.qtLine(line).glyphRuns()) {
-                QRawFont font = run.rawFont();
-                auto indexes = run.glyphIndexes();
-                auto positions = run.positions();
-                for (qsizetype g = 0; g < indexes.size(); ++g)
-                    glyphs.addPath(font.pathForGlyph(indexes[g]).translated(positions[g] + at));
-            }
-        }
-        QPen pen(rgb(*outline_), 2 * kOutlineReach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        p.strokePath(glyphs, pen);
-    }
-    for (const auto& line : l.lines)
-        if (shown(line)) l.qtLine(line).draw(&p, QPointF(l.lineX(line, boxWidth_), top));
+    l.paint(p, {l.top(valign_ == VAlign::Middle, boxHeight_, scrollV_), boxWidth_, boxHeight_, outline_});
     if (focused_ && caretOn_ && type_ == Type::Input) {
         Rect c = caretRect();
         p.fillRect(QRectF(c.x, c.y, c.width, c.height), rgb(defaultFormat_.color.value_or(0)));

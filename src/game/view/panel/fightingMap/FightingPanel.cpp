@@ -614,6 +614,7 @@ void FightingPanel::quitFt() {
     disposeActors();
     FtRoleLoadManger::inst().off(FtRoleLoadManger::LOAD_COMPLETE_ALL, this, &FightingPanel::onLoadCompleteAll);
     FtRoleLoadManger::inst().loadList.clear();
+    // The queue goes first: a request it still held would keep a fresh entry of the next battle from ever filling.
     AnmationdataManger::inst().reLoad();
     AnmationdataManger::inst().clearAnmation();
     reopenOrigin();

@@ -56,6 +56,7 @@ private:
         double roleScaleX;
     };
 
+
     template <class Work>
     void call(Work work) {
         exchange();
