@@ -124,6 +124,9 @@ TEST_F(BattleJourney, ATwoWaveAutoFightEndsOnTheResultAndOpensTheNextMission) {
     play().until([&] { return last("WORLD_INFO") != ""; }, "the world poll again");
     play().wait(500);
     shot("battle-back.png");
+    // The chapter's last mission won tells its story once; a tap turns each of its pages.
+    for (int page = 0; page < 10 && play().shows("guideStoryPanel"); ++page) play().tap("guideStoryPanel").wait(500);
+    EXPECT_FALSE(play().shows("guideStoryPanel"));
     // The next chapter's first mission is open now.
     play().tap(SECOND_CHAPTER_X, CHAPTER_Y);
     settle();
