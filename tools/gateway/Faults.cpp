@@ -3,7 +3,7 @@
 #include "Call.h"
 
 namespace {
-constexpr Scripted::Kind KINDS[] = {Scripted::Kind::Delay, Scripted::Kind::Drop, Scripted::Kind::Refuse,
+constexpr Scripted::Kind KINDS[] = {Scripted::Kind::Delay, Scripted::Kind::Cut, Scripted::Kind::Refuse,
                                     Scripted::Kind::Garble};
 constexpr int KIND_COUNT = sizeof(KINDS) / sizeof(KINDS[0]);
 }  // namespace

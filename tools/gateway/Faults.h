@@ -7,8 +7,10 @@
 #include "Practice.h"
 
 /// Faults thrown in at random, to play the client against a gateway that misbehaves now and then: about one
-/// answer in `every` is held back for up to a few seconds, never sent, refused with a code the game knows, or
-/// garbled, each as likely. The dice are seeded, so that a run can be played again.
+/// answer in `every` is held back for up to a few seconds, dropped, refused with a code the game knows, or
+/// garbled, each as likely. A dropped answer is cut off: the connection breaks after as long a hold, for a client
+/// that waited out its transport's time-out would spend half a minute of real time on each. The dice are seeded,
+/// so that a run can be played again.
 class Faults {
 public:
     static constexpr int EVERY = 10;

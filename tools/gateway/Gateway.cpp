@@ -71,6 +71,10 @@ Gateway::Answer Gateway::answer(const std::string& authorization, const std::str
     if (next && next->kind == Scripted::Kind::Garble) answer.body = GARBLED;
     if (next && next->kind == Scripted::Kind::Delay) answer.holdMs = next->ms;
     if (next && next->kind == Scripted::Kind::Drop) answer.holdMs = DROP_HOLD_MS;
+    if (next && next->kind == Scripted::Kind::Cut) {
+        answer.holdMs = next->ms;
+        answer.cut = true;
+    }
     return answer;
 }
 

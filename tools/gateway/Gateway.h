@@ -41,6 +41,8 @@ public:
         std::string body;
         /// How long to hold the answer back before it is sent.
         int holdMs = 0;
+        /// Break the connection after the hold instead of sending the answer.
+        bool cut = false;
     };
     Answer answer(const std::string& authorization, const std::string& body);
 

@@ -50,6 +50,12 @@ TEST_F(PracticeTest, ADroppedAnswerNeverComesButTheResendIsAnswered) {
     EXPECT_EQ((*resent.json)["data"]["packetId"], 5);
 }
 
+TEST_F(PracticeTest, ACutOffAnswerBreaksTheConnectionButTheResendIsAnswered) {
+    next({{"action", "cut"}, {"ms", 100}});
+    EXPECT_FALSE(poll(5).json) << "the connection broke";
+    EXPECT_EQ((*poll(5).json)["data"]["packetId"], 5);
+}
+
 TEST_F(PracticeTest, ADelayedAnswerComesLate) {
     next({{"action", "delay"}, {"ms", 300}});
     auto started = std::chrono::steady_clock::now();
@@ -89,7 +95,7 @@ TEST(Faults, AboutOneAnswerInTenGoesWrongInEveryWayAndTheSameSeedThrowsTheSame) 
     for (const auto& fault : thrown) {
         if (!fault) continue;
         ++kinds[fault->kind];
-        if (fault->kind == Scripted::Kind::Delay) {
+        if (fault->kind == Scripted::Kind::Delay || fault->kind == Scripted::Kind::Cut) {
             EXPECT_GE(fault->ms, Faults::SHORTEST_DELAY_MS);
             EXPECT_LE(fault->ms, Faults::LONGEST_DELAY_MS);
         }
@@ -101,7 +107,7 @@ TEST(Faults, AboutOneAnswerInTenGoesWrongInEveryWayAndTheSameSeedThrowsTheSame) 
     for (auto [kind, n] : kinds) total += n;
     EXPECT_GT(total, 140);
     EXPECT_LT(total, 260);
-    EXPECT_EQ(kinds.size(), 4u) << "delays, drops, refusals and garbles";
+    EXPECT_EQ(kinds.size(), 4u) << "delays, cut-off answers, refusals and garbles";
 
     auto again = throwFor(5, Faults::EVERY);
     auto same = [](const std::optional<Scripted>& a, const std::optional<Scripted>& b) {
@@ -128,6 +134,9 @@ TEST_F(PracticeTest, TheFaultsHookThrowsFaultsInAfterTheScriptedAnswersAndStops)
     practice("faults", {{"seed", seed}, {"every", 0}});
     for (long long packetId = 3; packetId < 8; ++packetId) EXPECT_EQ((*poll(packetId).json)["code"], 200);
 
-    for (const char* wrong : {R"({"every": 1})", R"({"seed": -1})", R"({"seed": 3, "every": "often"})"})
+    practice("faults", {{"seed", 3}});
+    practice("faults", {{"seed", 3}, {"every", 0}});
+    for (const char* wrong :
+         {R"({"every": 1})", R"({"seed": -1})", R"({"seed": 3, "every": "often"})", R"({"seed": 3, "every": -2})"})
         EXPECT_EQ(client().Post("/practice/faults", wrong, "application/json")->status, 400) << wrong;
 }
