@@ -35,7 +35,7 @@ protected:
                               {"effectValue1", 0},
                               {"effectValue2", 0},
                               {"effectValue3", 0}});
-        nlohmann::json game = {{"roleData", {{"name", "青衣"}, {"sex", 1}}},
+        nlohmann::json game = {{"roleData", {{"name", "青衣"}, {"sex", 1}, {"guideId", Journey::GUIDE_DONE}}},
                                {"hero", {{"heroId", 9}, {"job", 1001}, {"level", 12}, {"equipment1", 501}}},
                                {"itemData", {{"items", items}}},
                                {"equipmentData", {{"equipments", pieces}}}};

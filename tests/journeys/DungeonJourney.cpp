@@ -9,7 +9,7 @@ namespace {
 
 // A warrior of level 12 who has cleared nothing yet.
 constexpr const char* GAME = R"({
-  "roleData": {"roleId": 700002, "name": "青衣", "sex": 1, "missionId": 0, "raidCount": 3},
+  "roleData": {"roleId": 700002, "name": "青衣", "sex": 1, "missionId": 0, "raidCount": 3, "guideId": 4},
   "hero": {"heroId": 9, "job": 1001, "level": 12, "experience": 0}
 })";
 

@@ -22,7 +22,7 @@ protected:
                                   {"effectValue2", 0},     {"effectValue3", 0}};
         };
         nlohmann::json game = {
-            {"roleData", {{"name", "青衣"}, {"sex", 1}}},
+            {"roleData", {{"name", "青衣"}, {"sex", 1}, {"guideId", Journey::GUIDE_DONE}}},
             {"hero", {{"heroId", 9}, {"job", 1001}, {"level", 32}, {"equipment2", NECKLACE}}},
             {"itemData",
              {{"items",

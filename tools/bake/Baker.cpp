@@ -34,13 +34,16 @@ const Element& rootOf(ArtFiles& files, const QString& file, const QString& tag) 
     return root;
 }
 
-/// An output path as a source gives it: under `assets/`, with no way out of it, ending in one of `endings`.
-QString outputPath(const Element& e, const QStringList& endings) {
+/// An output path as a source gives it: under one of `roots` (`assets/` unless given), with no way out of it,
+/// ending in one of `endings`.
+QString outputPath(const Element& e, const QStringList& endings, const QStringList& roots = {"assets/"}) {
     QString path = e.attribute("path", "");
     bool ends = std::any_of(endings.begin(), endings.end(), [&](const QString& x) { return path.endsWith(x); });
-    if (!path.startsWith("assets/") || path.contains("..") || path.contains('\\') || path.contains("//") || !ends)
+    bool rooted = std::any_of(roots.begin(), roots.end(), [&](const QString& x) { return path.startsWith(x); });
+    if (!rooted || path.contains("..") || path.contains('\\') || path.contains("//") || !ends)
         throw BakeError(e.file, e.line,
-                        QString("path=\"%1\" must be under assets/ and end with %2").arg(path, endings.join(" or ")));
+                        QString("path=\"%1\" must be under %2 and end with %3")
+                            .arg(path, roots.join(" or "), endings.join(" or ")));
     return path;
 }
 
@@ -175,7 +178,8 @@ void Baker::pictureJobs(const QString& file, std::vector<Job>& out) {
     for (size_t i = 0; i < root.children.size(); ++i) {
         const Element& e = root.children[i];
         if (e.name != "picture") throw BakeError(file, e.line, "a <pictures> holds only <picture>s");
-        QString path = outputPath(e, {".png", ".jpg"});
+        // The turn-order bar's pictures lie with the battle's animation files.
+        QString path = outputPath(e, {".png", ".jpg"}, {"assets/", "ftData/"});
         out.push_back({path, [this, file, i, path] {
                            const Element& p = files_.xml(file).children[i];
                            std::vector<const Element*> svgs = p.childrenNamed("svg");

@@ -11,7 +11,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       items_({tables_, accounts_, others_, random_}),
       equipment_({tables_, accounts_, others_, random_}),
       battles_({tables_, accounts_, others_, random_}, seed),
-      raids_({tables_, accounts_, others_, random_}, seed) {
+      raids_({tables_, accounts_, others_, random_}, seed),
+      guide_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     // The world poll has nothing to tell yet: no chat, no notices, no red dots.
     table_["WORLD_INFO"] = [](const Call&) { return nlohmann::json::object(); };
@@ -20,6 +21,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     equipment_.enlist(table_);
     battles_.enlist(table_);
     raids_.enlist(table_);
+    guide_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

@@ -9,6 +9,7 @@
 #include "BattleCommands.h"
 #include "Call.h"
 #include "EquipCommands.h"
+#include "GuideCommands.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
 #include "OtherPlayers.h"
@@ -49,5 +50,6 @@ private:
     EquipCommands equipment_;
     BattleCommands battles_;
     RaidCommands raids_;
+    GuideCommands guide_;
     CommandTable table_;
 };

@@ -40,6 +40,9 @@ void FightingManager::fightingPanelOver() {
     Ref<FightingPanel> panel = std::move(panel_);
     panel->off(FightingPanel::OVER, this, &FightingManager::fightingPanelOver);
     panel->removeFromParent();
+    // A new level's guide module may end the battle before its quit; the world poll and the caches are set right
+    // all the same.
+    panel->quitFt();
     if (Ref<Main> main = Main::instance()) main->playCurrentCitySceneSound();
 }
 
@@ -52,7 +55,7 @@ void FightingManager::fightingMotion(const RoundRecord& round) {
     Ref<FightingPanel> panel = panel_;
     isAttick = true;
     if (!round.prd.empty()) panel->prdAndaddCenter(round.prd, 1);
-    panel->setCurrentAction(round.rad, round.power);
+    panel->setCurrentAction(round);
 }
 
 void FightingManager::fightingGuideGoon() {}

@@ -20,18 +20,7 @@ void ItemManager::parseItem(const Value& itemData) {
 
 void ItemManager::parseEquipment(const Value& equipmentData) {
     for (const auto& entry : equipmentData["equipments"].items()) {
-        auto eqp = make<EquipmentData>();
-        eqp->cfgEquipmentId = entry["cfgEquipmentId"].toInt();
-        eqp->equipmentId = entry["equipmentId"].toInt();
-        eqp->effectType1 = entry["effectType1"].toInt();
-        eqp->effectType2 = entry["effectType2"].toInt();
-        eqp->effectType3 = entry["effectType3"].toInt();
-        eqp->effectValue1 = entry["effectValue1"].toNumber();
-        eqp->effectValue2 = entry["effectValue2"].toNumber();
-        eqp->effectValue3 = entry["effectValue3"].toNumber();
-        eqp->isBand = entry["isBand"].toBool();
-        eqp->isEquip = entry["isEquip"].toBool();
-        eqp->level = entry["level"].toInt();
+        auto eqp = EquipmentData::fromList(entry);
         // Kept all the same: the server knows the equipment even when this client's table does not.
         if (!ConfigManager::inst().getCFGById<CfgEquipment>(eqp->cfgEquipmentId))
             trace("错误装备配置信息：" + std::to_string(eqp->cfgEquipmentId));

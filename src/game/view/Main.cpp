@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <algorithm>
+
 #include "framework/core/Kelvo.h"
 #include "framework/ui/controls/ProgressBar.h"
 #include "framework/utils/Debug.h"
@@ -19,6 +21,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SkillManager.h"
@@ -26,6 +29,12 @@
 #include "game/sounds/SoundManager.h"
 #include "game/utils/GameTimer.h"
 #include "game/utils/Utils.h"
+#include "game/data/cfg/Cfg_newbie_guide.h"
+#include "game/view/guide/ArrowsPanel.h"
+#include "game/view/guide/FightingGuidePanel.h"
+#include "game/view/guide/GuidePanel.h"
+#include "game/view/guide/GuideStoryPanel.h"
+#include "game/view/guide/GuideTalk.h"
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
@@ -43,10 +52,9 @@
 
 namespace {
 
-// The HUD buttons whose screens are still to come; the others are wrapped with their handlers.
-constexpr const char* HUD_BUTTONS[] = {"homePageBtn", "skillBtn", "mallBtn", "chatBtn"};
 constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
+constexpr int FORGE_CITY = 1002;
 constexpr int DUNGEON_CITY = 1003;
 // A new player starts on the first chapter.
 constexpr std::int32_t FIRST_CHAPTER = 2001;
@@ -83,6 +91,26 @@ constexpr std::uint32_t VEIL_COLOUR = 0x665754;
 constexpr double VEIL_ALPHA = 0.7;
 
 std::string cityPart(int id) { return "city_" + std::to_string(id); }
+
+// The guide's extra shade over the HUD's bottom bar.
+constexpr double BOTTOM_BAR_Y = 800;
+
+// The guide's names of the map's own controls: the HUD's buttons are named as the guide names them; the others
+// lie on the map layer, and their steps shade the bottom bar as well.
+struct GuideTarget {
+    const char* guideName;
+    const char* part;
+};
+constexpr const char* HUD_GUIDE[] = {"bagBtn", "skillBtn", "socialBtn", "homePageBtn", "mallBtn"};
+constexpr GuideTarget MAP_GUIDE[] = {
+    {GuideManager::ectypeBtn, "city_1003"}, {GuideManager::forgeBtn, "city_1002"},
+    {GuideManager::city1004, "city_1004"},  {GuideManager::roleBtn, "roleHead"},
+    {GuideManager::yewaiBtn, "yewaiBtn"},
+};
+constexpr const char* DUNGEON_GUIDE[] = {
+    GuideManager::mission_1, GuideManager::mission_2, GuideManager::mission_3,      GuideManager::mission_4,
+    GuideManager::mission_5, GuideManager::selfFtBtn, GuideManager::ectypeCloseBtn,
+};
 
 constexpr const char* MAP_SYMBOL = "worldUI";
 constexpr const char* TOWN_SYMBOL = "townUI";
@@ -145,7 +173,10 @@ void Main::wrapHud() {
     bindGold_ = frontUI_->part<TextField>("bindGold");
     userName_ = frontUI_->part<TextField>("userName");
     wrap(frontUI_->part<Clip>("chargeBtn"));
-    for (const char* name : HUD_BUTTONS) wrap(frontUI_->part<Clip>(name));
+    wrap(frontUI_->part<Clip>("homePageBtn"))->on(MouseEvent::CLICK, this, &Main::openHome);
+    wrap(frontUI_->part<Clip>("skillBtn"))->on(MouseEvent::CLICK, this, &Main::openSkills);
+    wrap(frontUI_->part<Clip>("mallBtn"))->on(MouseEvent::CLICK, this, &Main::openMall);
+    wrap(frontUI_->part<Clip>("chatBtn"))->on(MouseEvent::CLICK, this, &Main::openChat);
     wrap(frontUI_->part<Clip>("socialBtn"))->on(MouseEvent::CLICK, this, &Main::toggleSocial);
     wrap(frontUI_->part<Clip>("bagBtn"))->on(MouseEvent::CLICK, this, &Main::toggleBag);
 }
@@ -158,6 +189,7 @@ void Main::buildMap() {
         Ref<Clip> city = midUI_->part<Clip>(cityPart(id));
         auto button = mapButtons_.emplace_back(make<SoundButton>(city));
         if (id == DUNGEON_CITY) button->on(MouseEvent::CLICK, this, &Main::ectypeLoadComplete);
+        if (id == FORGE_CITY) button->on(MouseEvent::CLICK, this, &Main::openForge);
         cities_.push_back(make<CityButton>(city, id));
     }
     auto roleHead = midUI_->part<Container>("roleHead");
@@ -174,8 +206,30 @@ void Main::toggle() {
     ui.openPanelInMain<Panel>(ui.isopen<Panel>());
 }
 
-void Main::toggleSocial() { toggle<SocialChoicePanel>(); }
-void Main::toggleBag() { toggle<ItemPanelNew>(); }
+// Each of these moves a running guide on once its own action is done.
+void Main::toggleSocial() {
+    toggle<SocialChoicePanel>();
+    advanceGuide();
+}
+
+void Main::toggleBag() {
+    toggle<ItemPanelNew>();
+    advanceGuide();
+}
+
+// The activity hub, the skills, the mall and the forge come with their own screens; their buttons already lead
+// the guide on.
+void Main::openHome() { advanceGuide(); }
+void Main::openSkills() { advanceGuide(); }
+void Main::openMall() { advanceGuide(); }
+void Main::openForge() { advanceGuide(); }
+
+// While the guide shades the bottom bar the chat stays shut; the chat itself comes with its own screen.
+void Main::openChat() {
+    if (!chatSwitch_) return;
+}
+
+void Main::advanceGuide() { GuideManager::inst().guideManeger(); }
 
 void Main::gotoTown(std::int32_t townId) {
     // The town's skin lies over the HUD, which shows through where the skin is bare.
@@ -239,7 +293,10 @@ void Main::openRole() {
     CheckServerManager::inst().callServer(ServiceName::ITEM_LAST, Value::object(), {this, &Main::onItemLast});
 }
 
-void Main::onItemLast(const Value&) { UIManager::inst().openPanelInMain<RolePanelNew>(); }
+void Main::onItemLast(const Value&) {
+    UIManager::inst().openPanelInMain<RolePanelNew>();
+    advanceGuide();
+}
 
 void Main::getOtherPlayerInfo(std::int32_t roleId) {
     CheckServerManager::inst().callServer(ServiceName::OTHER_ROLE_DATA, {{"roleId", roleId}},
@@ -273,6 +330,7 @@ void Main::initialize() {
     playCurrentCitySceneSound();
     changed("level");
     changed("experience");
+    GuideManager::inst().getGuideInfo(role.guideId + 1);
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, role.sex));
     pollWorld();
     starFastBagTimer();
@@ -281,7 +339,8 @@ void Main::initialize() {
     GameTimer::getInstance().registerTimer(NOTICE_TIMER, NOTICE_SECONDS, 0, {this, &Main::nextNotice});
 }
 
-// A battle ended here may reopen the dungeon screen, which goes with the rest.
+// A battle ended here may reopen the dungeon screen, which goes with the rest. The guide's module and story end
+// too: the next account starts its own.
 void Main::destroy() {
     FightingManager::inst().closeFighting();
     if (ectypePanel_ && ectypePanel_->parent()) ectypePanel_->removeFromParent();
@@ -291,6 +350,9 @@ void Main::destroy() {
     SkillManager::inst().skillIdArr.clear();
     stopFastBagTimer();
     GameTimer::getInstance().removeTimer(NOTICE_TIMER);
+    removeAllGuide();
+    if (auto open = story()) open->dispose();
+    GuideManager::inst().endRun();
     UIManager::inst().closeAllOpenPanel();
 }
 
@@ -391,4 +453,110 @@ void Main::noticeGone() {
     if (marquee_.empty()) return;
     marquee_.front()->removeFromParent();
     marquee_.erase(marquee_.begin());
+}
+
+void Main::guide(const Ref<DisplayObject>& button, bool isAddOtherShade, const Ref<Container>& otherMc, int otherNum,
+                 bool isIndex) {
+    if (!button || !button->parent()) return;
+    Container& parent = *button->parent();
+    removeOtherShade();
+    if (isAddOtherShade) layOtherShade(otherMc, otherNum, isIndex);
+    if (!shade_) shade_ = make<GuidePanel>();
+    parent.addChild(shade_);
+    shade_->setPosition(GuidePanel::OFFSET_X, GuidePanel::OFFSET_Y);
+    auto step = ConfigManager::inst().getCFGById<Cfg_newbie_guide>(currentGuideCfgId);
+    if (!arrow_ && step) {
+        arrow_ = make<ArrowsPanel>();
+        arrow_->setArrowsInfo(currentGuideCfgId);
+        if (Container* app = Kelvo::app()) app->addChild(arrow_);
+    }
+    setGuideTalk();
+    parent.setChildIndex(shade_.get(), parent.numChildren() - 1);
+    parent.setChildIndex(button.get(), parent.numChildren() - 1);
+}
+
+// Without a container the extra shade covers the bottom bar, and the chat rests until the guide moves on.
+void Main::layOtherShade(const Ref<Container>& otherMc, int otherNum, bool isIndex) {
+    otherShade_ = make<GuidePanel>();
+    if (!otherMc) {
+        frontUI_->addChild(otherShade_);
+        otherShade_->setPosition(GuidePanel::OFFSET_X, BOTTOM_BAR_Y);
+        chatSwitch_ = false;
+        return;
+    }
+    if (isIndex)
+        otherShade_->setPosition(0, 0);
+    else
+        otherShade_->setPosition(GuidePanel::OFFSET_X, GuidePanel::OFFSET_Y);
+    if (otherNum == 0)
+        otherMc->addChild(otherShade_);
+    else
+        otherMc->addChildAt(otherShade_, std::min(otherNum, otherMc->numChildren()));
+}
+
+void Main::removeOtherShade() {
+    if (otherShade_) otherShade_->removeFromParent();
+    otherShade_.reset();
+    chatSwitch_ = true;
+}
+
+// The bubble only speaks: it never stands between the player and the button it talks about.
+void Main::setGuideTalk() {
+    quitTalk();
+    auto step = ConfigManager::inst().getCFGById<Cfg_newbie_guide>(currentGuideCfgId);
+    if (!step) return;
+    talk_ = GuideTalk::create(step->spirit);
+    if (!talk_) return;
+    talk_->setMouseEnabled(false);
+    talk_->setMouseChildren(false);
+    addChild(talk_);
+}
+
+void Main::quitGuide() {
+    if (shade_) shade_->removeFromParent();
+    shade_.reset();
+    if (arrow_) arrow_->removeFromParent();
+    arrow_.reset();
+}
+
+void Main::quitTalk() {
+    if (talk_) talk_->removeFromParent();
+    talk_.reset();
+}
+
+void Main::storyTalk(std::int32_t guideCfgId) {
+    auto story = storyLayer_->addChild(make<GuideStoryPanel>());
+    story_ = Weak<GuideStoryPanel>(story.get());
+    story->getTalk(guideCfgId);
+}
+
+Ref<GuideStoryPanel> Main::story() const {
+    auto open = story_.lock();
+    return open && open->parent() ? open : Ref<GuideStoryPanel>();
+}
+
+void Main::fightingGuide(std::int32_t id) {
+    closeFightingGuide();
+    fightingGuide_ = addChild(make<FightingGuidePanel>(id));
+}
+
+void Main::closeFightingGuide() {
+    if (fightingGuide_) fightingGuide_->removeFromParent();
+    fightingGuide_.reset();
+}
+
+void Main::removeAllGuide() {
+    closeFightingGuide();
+    removeOtherShade();
+    quitTalk();
+    quitGuide();
+}
+
+void Main::guideMain_button(const std::string& button) {
+    for (const char* name : HUD_GUIDE)
+        if (button == name) return guide(frontUI_->findPart<DisplayObject>(name));
+    for (const GuideTarget& target : MAP_GUIDE)
+        if (button == target.guideName) return guide(midUI_->findPart<DisplayObject>(target.part), true);
+    for (const char* name : DUNGEON_GUIDE)
+        if (button == name && ectypePanel_) return ectypePanel_->ectypeGuideBtn(button);
 }

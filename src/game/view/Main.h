@@ -10,7 +10,12 @@
 class CityButton;
 class Clip;
 class Container;
+class ArrowsPanel;
+class DisplayObject;
 class EctypePanel;
+class FightingGuidePanel;
+class GuidePanel;
+class GuideStoryPanel;
 class IconLoader;
 class ProgressBar;
 class SoundButton;
@@ -61,6 +66,32 @@ public:
     /// The dungeon screen this map opened last, or empty.
     const Ref<EctypePanel>& ectypePanel() const { return ectypePanel_; }
 
+    /// Lights up `button` for the newbie guide: a faint shade goes into the button's parent under it, so only the
+    /// button (and what lies in layers above) takes taps, with the step's arrow and talk bubble over everything.
+    /// `isAddOtherShade` lays a second shade: over the HUD's bottom bar without `otherMc` (the chat button then
+    /// rests), else into `otherMc`, at its origin with `isIndex`, at its top or at child `otherNum`.
+    void guide(const Ref<DisplayObject>& button, bool isAddOtherShade = false, const Ref<Container>& otherMc = {},
+               int otherNum = 0, bool isIndex = false);
+    /// Takes the shade and the arrow away; the next step makes new ones.
+    void quitGuide();
+    /// Takes the talk bubble away.
+    void quitTalk();
+    /// Tells the story of a guide step on the story layer.
+    void storyTalk(std::int32_t guideCfgId);
+    /// The battle guide's card of a step, over everything on the map and over the battle screen.
+    void fightingGuide(std::int32_t id);
+    void closeFightingGuide();
+    /// Every overlay of the guide goes, the extra shade too; the chat button works again.
+    void removeAllGuide();
+    /// The guide's steps on the map's own controls, by the name the step gives.
+    void guideMain_button(const std::string& button);
+    /// The extra shade goes and the chat button works again.
+    void removeOtherShade();
+    /// The chat button's switch: off while the guide's extra shade covers the bottom bar.
+    bool chatSwitch() const { return chatSwitch_; }
+    /// The story told now, or empty.
+    Ref<GuideStoryPanel> story() const;
+
     /// The dungeon mission whose background the next battle shows.
     std::int32_t currentEctypeID = 0;
     /// The newbie guide's current step.
@@ -77,6 +108,14 @@ private:
     Ref<SoundButton> wrap(const Ref<Clip>& clip);
     void toggleSocial();
     void toggleBag();
+    void openHome();
+    void openSkills();
+    void openMall();
+    void openForge();
+    void openChat();
+    void advanceGuide();
+    void setGuideTalk();
+    void layOtherShade(const Ref<Container>& otherMc, int otherNum, bool isIndex);
     /// Closes the panel of that class when it is the one open, else opens it in the panel slot.
     template <class Panel>
     void toggle();
@@ -122,4 +161,12 @@ private:
     // The cities' small raid icons are prepared by these, which their handlers need alive.
     std::vector<Ref<CityButton>> cities_;
     std::vector<Ref<TextField>> marquee_;
+
+    Ref<GuidePanel> shade_;
+    Ref<GuidePanel> otherShade_;
+    Ref<ArrowsPanel> arrow_;
+    Ref<Clip> talk_;
+    Ref<FightingGuidePanel> fightingGuide_;
+    Weak<GuideStoryPanel> story_;
+    bool chatSwitch_ = true;
 };

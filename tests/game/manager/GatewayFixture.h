@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,18 +29,23 @@ protected:
     /// Lets real requests and replies go until `done`; fails the test when they take too long.
     void pumpUntil(const std::function<bool()>& done) { EXPECT_TRUE(EventPump::runUntil(done, patienceMs)); }
 
-    /// The count of live objects once it has stood still for a second of frames: a picture on its way keeps its
-    /// view alive until it has come.
+    /// The count of live objects once it has stood still for a second of frames and half a second of real time:
+    /// a picture on its way, decoded on another thread, keeps its view alive until it has come.
     std::int64_t settledLiveCount() {
         constexpr int stillFrames = 30;
+        constexpr auto stillTime = std::chrono::milliseconds(500);
         std::int64_t last = -1;
         int still = 0;
+        auto since = std::chrono::steady_clock::now();
         pumpUntil([&] {
             step(DocumentFixture::FRAME);
             turn([] {});
-            still = Object::liveCount() == last ? still + 1 : 0;
-            last = Object::liveCount();
-            return still == stillFrames;
+            if (Object::liveCount() != last) {
+                last = Object::liveCount();
+                still = 0;
+                since = std::chrono::steady_clock::now();
+            }
+            return ++still >= stillFrames && std::chrono::steady_clock::now() - since >= stillTime;
         });
         return last;
     }

@@ -16,11 +16,12 @@ TEST(Picture, IsBakedAtTwiceItsViewBoxWithIncludesAndPalette) {
         {"pictures/scenes.xml", R"~(<pictures>
            <picture path="assets/scene/a.png" src="scene"/>
            <picture path="assets/scene/a.jpg" src="scene"/>
+           <picture path="ftData/sequence/a.png" src="scene"/>
          </pictures>)~"},
     });
     Baker::Report report = tree.bake();
     ASSERT_TRUE(report.ok()) << report.errors.join("\n").toStdString();
-    for (const char* path : {"assets/scene/a.png", "assets/scene/a.jpg"}) {
+    for (const char* path : {"assets/scene/a.png", "assets/scene/a.jpg", "ftData/sequence/a.png"}) {
         QImage image = QImage::fromData(tree.output(path));
         ASSERT_FALSE(image.isNull()) << path;
         EXPECT_EQ(image.size(), QSize(100, 60)) << path;
@@ -33,4 +34,18 @@ TEST(Picture, IsBakedAtTwiceItsViewBoxWithIncludesAndPalette) {
         EXPECT_TRUE(near(image.pixelColor(70, 30), QColor("#c8492f"))) << path;
         EXPECT_TRUE(near(image.pixelColor(95, 30), QColor("#2f8570"))) << path;
     }
+}
+
+// Pictures go under assets/ or beside the battle's animation files, nowhere else, and nothing is written then.
+TEST(Picture, OutsideItsTwoRootsIsRefusedAtItsLine) {
+    ArtTree tree({
+        {"drawings/dot.svg", R"~(<svg viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)~"},
+        {"pictures/dots.xml",
+         "<pictures>\n<picture path=\"assets/dot.png\" src=\"dot\"/>\n"
+         "<picture path=\"bin/dot.png\" src=\"dot\"/>\n</pictures>"},
+    });
+    Baker::Report report = tree.bake();
+    ASSERT_EQ(report.errors.size(), 1);
+    EXPECT_TRUE(report.errors[0].startsWith("pictures/dots.xml:3:")) << report.errors[0].toStdString();
+    EXPECT_FALSE(tree.has("assets/dot.png"));
 }

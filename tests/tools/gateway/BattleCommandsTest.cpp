@@ -7,19 +7,6 @@
 // waves, what a win brings and opens, sweeps, the tribulation, and what is refused.
 class BattleCommandsTest : public GatewayFixture {
 protected:
-    struct Reply {
-        int code = 0;
-        nlohmann::json data;
-    };
-
-    Reply call(const std::string& command, nlohmann::json data = nlohmann::json::object()) {
-        data["packetId"] = ++packet_;
-        auto received = send({.command = command, .data = data, .token = token_});
-        EXPECT_TRUE(received.json) << command;
-        if (!received.json) return {};
-        return {(*received.json)["code"].get<int>(), (*received.json)["data"]};
-    }
-
     void SetUp() override {
         GatewayFixture::SetUp();
         token_ = login("player");
@@ -65,9 +52,6 @@ protected:
         EXPECT_EQ(battle.code, 200);
         return battle.data;
     }
-
-    std::string token_;
-    long long packet_ = 10;
 };
 
 TEST_F(BattleCommandsTest, ANewHerosFirstMissionIsWonAndBringsItsRewardsIntoTheState) {

@@ -124,12 +124,32 @@ protected:
         return reply.json ? (*reply.json)["data"].value("token", "") : "";
     }
 
+    /// A command's answer: its code and its data.
+    struct Reply {
+        int code = 0;
+        nlohmann::json data;
+    };
+    /// Sends a command as the client does in the game, numbered after the ones before, as whoever `token` is.
+    Reply call(const std::string& command, nlohmann::json data, const std::string& token) {
+        data["packetId"] = ++packet_;
+        auto received = send({.command = command, .data = data, .token = token});
+        EXPECT_TRUE(received.json) << command;
+        if (!received.json) return {};
+        return {(*received.json)["code"].get<int>(), (*received.json)["data"]};
+    }
+    /// The same as the account logged in last.
+    Reply call(const std::string& command, nlohmann::json data = nlohmann::json::object()) {
+        return call(command, std::move(data), token_);
+    }
+
     nlohmann::json practice(const std::string& path, const nlohmann::json& body) const {
         auto result = client().Post(("/practice/" + path).c_str(), body.dump(), "application/json");
         EXPECT_TRUE(result && result->status == 200) << path;
         return result ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
     }
 
+    std::string token_;
+    long long packet_ = 10;
     std::filesystem::path state_;
     std::unique_ptr<Server> server_;
     std::thread thread_;

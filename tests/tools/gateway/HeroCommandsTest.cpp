@@ -7,20 +7,6 @@
 // off equipment, and what is stored of it.
 class HeroCommandsTest : public GatewayFixture {
 protected:
-    struct Reply {
-        int code = 0;
-        nlohmann::json data;
-    };
-
-    Reply call(const std::string& command, nlohmann::json data, const std::string& token) {
-        data["packetId"] = ++packet_;
-        auto received = send({.command = command, .data = data, .token = token});
-        EXPECT_TRUE(received.json) << command;
-        if (!received.json) return {};
-        return {(*received.json)["code"].get<int>(), (*received.json)["data"]};
-    }
-    Reply call(const std::string& command, nlohmann::json data) { return call(command, std::move(data), token_); }
-
     /// Logs in as `account` and makes its hero.
     nlohmann::json makeHero(const std::string& account, const std::string& name, int job = 1001, int sex = 1) {
         token_ = login(account);
@@ -80,9 +66,6 @@ protected:
             if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
         return false;
     }
-
-    std::string token_;
-    long long packet_ = 10;
 };
 
 TEST_F(HeroCommandsTest, ANewHeroIsMadeOnlyWithAGoodFreeNameAndStartsWithItsKit) {

@@ -9,21 +9,10 @@ void OtherRoleVo::parse(const Value& reply) {
     enterprise = reply["enterprise"].toInt();
 }
 
-// Another player's pieces come in as the enter-game pieces do: no amount, and the forge type of every record.
+// Another player's pieces come in as the enter-game pieces do.
 void OtherRoleVo::parseEquipment(const Value& equipmentData) {
     for (const auto& entry : equipmentData["equipments"].items()) {
-        auto eqp = make<EquipmentData>();
-        eqp->cfgEquipmentId = entry["cfgEquipmentId"].toInt();
-        eqp->equipmentId = entry["equipmentId"].toInt();
-        eqp->effectType1 = entry["effectType1"].toInt();
-        eqp->effectType2 = entry["effectType2"].toInt();
-        eqp->effectType3 = entry["effectType3"].toInt();
-        eqp->effectValue1 = entry["effectValue1"].toNumber();
-        eqp->effectValue2 = entry["effectValue2"].toNumber();
-        eqp->effectValue3 = entry["effectValue3"].toNumber();
-        eqp->isBand = entry["isBand"].toBool();
-        eqp->isEquip = entry["isEquip"].toBool();
-        eqp->level = entry["level"].toInt();
+        auto eqp = EquipmentData::fromList(entry);
         equipmentsById_[eqp->equipmentId] = eqp;
     }
 }

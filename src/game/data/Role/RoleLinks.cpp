@@ -1,6 +1,7 @@
 #include "RoleLinks.h"
 
 #include "game/manager/CheckServerManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/view/compement/Alert.h"
 #include "platform/core/Runtime.h"
 
@@ -39,6 +40,7 @@ void RoleLinks::alert(const std::string& htmlText, Callback<> ok) {
     Alert::show(htmlText, Alert::OK_CANCEL, {make<PlainAnswer>(std::move(ok)), &PlainAnswer::answer});
 }
 
-void RoleLinks::levelUp(int) {}
+// The level-up effect comes with its own screen; the guide module of the level starts at once.
+void RoleLinks::levelUp(int level) { GuideManager::inst().levelUpGuide(level); }
 
 void RoleLinks::closeGuildList() {}

@@ -25,6 +25,24 @@ public:
     /// The forge type its strengthen factor is looked up under; no reply sets another.
     std::int32_t type = 1;
 
+    /// A piece as the enter-game reply and another player's description list it: no amount, and the forge type
+    /// every record has.
+    static Ref<EquipmentData> fromList(const Value& entry) {
+        auto eqp = make<EquipmentData>();
+        eqp->cfgEquipmentId = entry["cfgEquipmentId"].toInt();
+        eqp->equipmentId = entry["equipmentId"].toInt();
+        eqp->effectType1 = entry["effectType1"].toInt();
+        eqp->effectType2 = entry["effectType2"].toInt();
+        eqp->effectType3 = entry["effectType3"].toInt();
+        eqp->effectValue1 = entry["effectValue1"].toNumber();
+        eqp->effectValue2 = entry["effectValue2"].toNumber();
+        eqp->effectValue3 = entry["effectValue3"].toNumber();
+        eqp->isBand = entry["isBand"].toBool();
+        eqp->isEquip = entry["isEquip"].toBool();
+        eqp->level = entry["level"].toInt();
+        return eqp;
+    }
+
     static const RecordType& recordClass() {
         static const RecordType t = RecordType::derived<EquipmentData>(
             "com.velkor.data.inst::EquipmentData", Model::recordClass(),

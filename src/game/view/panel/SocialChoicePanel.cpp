@@ -2,7 +2,9 @@
 
 #include "game/controls/SoundButton.h"
 #include "game/data/Role/UpdateData.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
+#include "game/view/Main.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -43,8 +45,14 @@ void SocialChoicePanel::onAdded(Event& e) {
 
 // The screens behind the three buttons come with their own screens; until then a button does nothing.
 void SocialChoicePanel::onTap(MouseEvent& e) {
-    if (onButton(e)) return;
+    if (onButton(e) || isGuide_) return;
     UIManager::inst().openPanelInMain<SocialChoicePanel>(true);
+}
+
+void SocialChoicePanel::guide(const std::string& button) {
+    if (button != GuideManager::emailPanelBtn) return;
+    isGuide_ = true;
+    if (auto main = Main::instance()) main->guide(homeBtn_->display());
 }
 
 bool SocialChoicePanel::onButton(const MouseEvent& e) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/State.h"
 
 class Clip;
@@ -12,6 +14,10 @@ class SoundButton;
 class SocialChoicePanel : public State {
 public:
     SocialChoicePanel();
+
+    /// The guide's step on the mail button: it lights up, and a tap beside the buttons no longer closes the
+    /// chooser.
+    void guide(const std::string& button);
 
     /// Where the chooser sits once it is on the display, just over the social button.
     static constexpr double X = 270;
@@ -27,4 +33,5 @@ private:
     Ref<SoundButton> friendBtn_;
     Ref<SoundButton> unionBtn_;
     Ref<SoundButton> homeBtn_;
+    bool isGuide_ = false;
 };

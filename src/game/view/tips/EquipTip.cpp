@@ -9,6 +9,7 @@
 #include "game/events/UpdateChangeEvent.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/EquipParts.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
@@ -128,13 +129,19 @@ void EquipTip::layButtons(int kind) {
     skin()->part<Clip>("btns")->gotoAndStop(viewOnly ? ROW_CLOSE_ONLY : ROW_FULL);
 }
 
-// Wearing binds: an unbound piece asks first.
+// Wearing binds: an unbound piece asks first, and the guide's next step may point at the box's OK.
 void EquipTip::onWear() {
     close();
     if (eqp_->isBand)
         wear();
     else
-        Alert::show(BIND_QUESTION, Alert::OK_CANCEL, {this, &EquipTip::wear});
+        Alert::show(BIND_QUESTION, Alert::OK_CANCEL, {this, &EquipTip::wearBound});
+    GuideManager::inst().guideManeger();
+}
+
+void EquipTip::wearBound(const Value&) {
+    wear();
+    GuideManager::inst().guideManeger();
 }
 
 void EquipTip::wear(const Value&) {
@@ -166,6 +173,7 @@ void EquipTip::onWorn(const Value& reply) { EquipParts::wear(reply); }
 void EquipTip::onTakenOff(const Value& reply) {
     EquipParts::takeOff(reply);
     announcePower();
+    GuideManager::inst().guideManeger();
 }
 
 void EquipTip::onSold(const Value& reply) {

@@ -28,6 +28,7 @@ private:
 
     void onWear();
     void wear(const Value& = {});
+    void wearBound(const Value&);
     void onSell();
     void onTakeOff();
     void onChange();

@@ -10,6 +10,7 @@
 #include "game/data/inst/skillDataNew.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/SkillManager.h"
 #include "game/manager/UIManager.h"
@@ -102,6 +103,7 @@ void GoodsTip::onUse() {
         CheckServerManager::inst().callServer(ServiceName::ITEM_USE, {{"cfgItemId", item_->cfgItemId}, {"amount", 1}},
                                               {this, &GoodsTip::onUsed});
     close();
+    GuideManager::inst().guideManeger();
 }
 
 bool GoodsTip::mayUse() const {

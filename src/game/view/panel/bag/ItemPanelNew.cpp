@@ -9,8 +9,10 @@
 #include "framework/ui/controls/RadioButtonGroup.h"
 #include "game/controls/CustomTab.h"
 #include "game/controls/SoundButton.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
+#include "game/view/Main.h"
 #include "game/view/compement/Grid.h"
 #include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
@@ -125,6 +127,7 @@ void ItemPanelNew::onTab(const Ref<Clip>& tab) {
     glide_ = {};
     strip_->setPosition(STRIP_X, stripY(0));
     showPage(0);
+    if (pageKind_ == EQUIPMENT) GuideManager::inst().guideManeger();
 }
 
 void ItemPanelNew::onCollate() {
@@ -137,6 +140,7 @@ void ItemPanelNew::onCollate() {
 void ItemPanelNew::onClose() {
     clearCells();
     UIManager::inst().openPanelInMain<ItemPanelNew>(true);
+    GuideManager::inst().guideManeger();
 }
 
 // The cell says what it holds; what some earlier press left behind plays no part.
@@ -144,25 +148,28 @@ void ItemPanelNew::onCellTap(MouseEvent& e) {
     if (isGuide || dragged_) return;
     for (const auto& grid : grids_) {
         if (grid.get() != e.currentTarget()) continue;
-        if (grid->hasIcon()) openTip(ItemCenter::inst().heldBy(grid));
+        if (grid->hasIcon() && openTip(ItemCenter::inst().heldBy(grid))) GuideManager::inst().guideManeger();
         return;
     }
 }
 
 // A record the store no longer holds opens nothing.
-void ItemPanelNew::openTip(const Ref<Record>& held) {
+bool ItemPanelNew::openTip(const Ref<Record>& held) {
     ItemCenter& center = ItemCenter::inst();
+    TipManager& tips = TipManager::getInstance();
+    int before = tips.openCount();
     if (auto item = held.as<ItemData>()) {
         auto stored = center.itemIdDic.find(item->itemId);
-        if (stored == center.itemIdDic.end()) return;
+        if (stored == center.itemIdDic.end()) return false;
         tipped_ = stored->second;
-        TipManager::getInstance().showGoodsTip(stored->second);
+        tips.showGoodsTip(stored->second);
     } else if (auto eqp = held.as<EquipmentData>()) {
         auto stored = center.equipmentIdDic.find(eqp->equipmentId);
-        if (stored == center.equipmentIdDic.end()) return;
+        if (stored == center.equipmentIdDic.end()) return false;
         tipped_ = stored->second;
-        TipManager::getInstance().showEquipTip(stored->second);
+        tips.showEquipTip(stored->second);
     }
+    return tips.openCount() > before;
 }
 
 void ItemPanelNew::onStripPress(MouseEvent& e) {
@@ -219,10 +226,26 @@ void ItemPanelNew::showPage(int page) {
 }
 
 void ItemPanelNew::bagGuideBtn(const std::string& buttonName) {
-    if (buttonName == "item") {
-        isGuideNow = true;
-        skin_->setChildIndex(skin_->part<Clip>("window").get(), skin_->numChildren() - 1);
-    } else if (buttonName == "closeBtn") {
+    auto main = Main::instance();
+    if (!main) return;
+    if (buttonName == GuideManager::bagBtnEquipBtn) {
+        main->guide(skin_->part<DisplayObject>("type_2"));
+    } else if (buttonName == GuideManager::item) {
+        guideFirstCell(*main);
+    } else if (buttonName == GuideManager::equipTipsUseBtn || buttonName == GuideManager::ItemTipsUseBtn ||
+               buttonName == GuideManager::okBtn) {
+        main->guide(TipManager::getInstance().guide(buttonName));
+    } else if (buttonName == GuideManager::closeBtn) {
         isGuide = true;
+        main->guide(closeBtn_->display());
     }
+}
+
+// The cell lies in the strip's window, which masks the shade of its page: a second shade, just under the window,
+// covers the rest of the bag.
+void ItemPanelNew::guideFirstCell(Main& main) {
+    isGuideNow = true;
+    skin_->setChildIndex(skin_->part<Clip>("window").get(), skin_->numChildren() - 1);
+    auto holder = strip_->part<Clip>(pageName(1))->part<DisplayObject>(holderName(1));
+    main.guide(holder, true, skin_, skin_->numChildren() - 1);
 }

@@ -11,6 +11,7 @@ class DisplayObject;
 class CustomTab;
 class Grid;
 class List;
+class Main;
 class MouseEvent;
 class Record;
 class SoundButton;
@@ -69,7 +70,9 @@ private:
     void onCollate();
     void onClose();
     void onCellTap(MouseEvent& e);
-    void openTip(const Ref<Record>& held);
+    /// Whether a tip opened.
+    bool openTip(const Ref<Record>& held);
+    void guideFirstCell(Main& main);
 
     void onStripPress(MouseEvent& e);
     void onFingerMove(MouseEvent& e);

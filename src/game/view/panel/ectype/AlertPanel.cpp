@@ -52,7 +52,7 @@ void AlertPanel::build() {
     skin_->setPosition(SKIN_X, SKIN_Y);
     skin_->part<TextField>("fbName")->setText(mission_ ? mission_->name : "");
     skin_->part<TextField>("level")->setText(mission_ ? std::to_string(mission_->needLevel) : "");
-    button("handFtBtn", &AlertPanel::onManual);
+    manualBtn_ = button("handFtBtn", &AlertPanel::onManual);
     button("selfFtBtn", &AlertPanel::onAuto);
     button("downFtBtn", &AlertPanel::sweep);
     button("closeBtn", &AlertPanel::close);
@@ -144,8 +144,15 @@ void AlertPanel::onCount(const Value& reply) { setSurplusNum(reply["counts"].toI
 
 void AlertPanel::onAuto() { fight(AUTO); }
 
-// The guide's highlight of this button would go with it; the world map keeps no guide yet.
-void AlertPanel::onManual() { fight(MANUAL); }
+// The guide's highlight of this button goes with it.
+void AlertPanel::onManual() {
+    fight(MANUAL);
+    if (auto main = Main::instance()) main->quitGuide();
+}
+
+void AlertPanel::guide() {
+    if (auto main = Main::instance()) main->guide(manualBtn_->display());
+}
 
 void AlertPanel::fight(int mode) {
     mode_ = mode;

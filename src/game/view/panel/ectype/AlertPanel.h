@@ -35,6 +35,8 @@ public:
 
     /// Today's attempts left, as the server counts them.
     void setSurplusNum(std::int32_t count);
+    /// The guide lights up the manual fight.
+    void guide();
     void onCount(const Value& reply);
 
     std::int32_t missionId() const { return missionId_; }
@@ -58,6 +60,7 @@ private:
     void onEntered(const Value& reply);
     void sweep();
     void onSwept(const Value& reply);
+    Ref<SoundButton> manualBtn_;
     void close();
 
     std::int32_t missionId_;

@@ -21,6 +21,7 @@
 #include "game/events/CustomEvent.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "platform/clip/Clip.h"
@@ -46,6 +47,9 @@ constexpr int STARS = 3;
 constexpr int STAR_WON = 1, STAR_EMPTY = 2;
 // A chapter's missions are the ids from its first to its last; more than this is a broken row.
 constexpr std::int32_t MOST_MISSIONS = 100;
+// The guide's names of the first five seals on the map.
+constexpr const char* MISSION_GUIDE[] = {GuideManager::mission_1, GuideManager::mission_2, GuideManager::mission_3,
+                                         GuideManager::mission_4, GuideManager::mission_5};
 
 Ref<CfgRaidMission> missionRow(std::int32_t id) { return ConfigManager::inst().getCFGById<CfgRaidMission>(id); }
 
@@ -62,7 +66,7 @@ void EctypePanel::build(std::int32_t raidId, int type) {
     boss_->setMouseEnabled(false);
     int left = CHALLENGES - RoleData::inst().raidCount;
     skin_->part<TextField>("fightTimesTxt")->setText(CHALLENGES_LEFT + std::to_string(left));
-    button("closeBtn", &EctypePanel::onBack);
+    backBtn_ = button("closeBtn", &EctypePanel::onBack);
     button("awrdBtn", &EctypePanel::onRewards);
     currentRaidType = type == ELITE ? ELITE : NORMAL;
     tabs_ = make<CustomTab>(std::vector{skin_->part<Clip>("tapBtn_1"), skin_->part<Clip>("tapBtn_2")},
@@ -167,6 +171,7 @@ void EctypePanel::drawMap() {
         }
     }
     boss_->setUrl(Assets::ectypeBoosIcon(currentRaidId));
+    GuideManager::inst().guideManeger();
 }
 
 void EctypePanel::clearNames() {
@@ -231,6 +236,7 @@ void EctypePanel::onMission(MouseEvent& e) {
         dialog_ = Weak<AlertPanel>(dialog.get());
         CheckServerManager::inst().callServer(ServiceName::RAID_COUNT_NUM, {{"cfgRaidMissionId", missions_[i]}},
                                               {dialog, &AlertPanel::onCount});
+        GuideManager::inst().guideManeger();
         return;
     }
 }
@@ -244,7 +250,26 @@ void EctypePanel::onFightStarted() { leave(); }
 
 void EctypePanel::onMopUp() { addChild(make<EctypeMopUpPanel>(UIManager::inst().ectypeMopUpReward)); }
 
-void EctypePanel::onBack() { leave(); }
+void EctypePanel::onBack() {
+    leave();
+    GuideManager::inst().guideManeger();
+}
+
+void EctypePanel::ectypeGuideBtn(const std::string& button) {
+    auto main = Main::instance();
+    if (!main) return;
+    for (std::size_t n = 1; n <= std::size(MISSION_GUIDE); ++n) {
+        if (button != MISSION_GUIDE[n - 1]) continue;
+        if (n > icons_.size()) return;
+        map_->parent()->setChildIndex(map_.get(), map_->parent()->numChildren() - 1);
+        return main->guide(icons_[n - 1]);
+    }
+    if (button == GuideManager::selfFtBtn) {
+        if (auto open = dialog()) open->guide();
+    } else if (button == GuideManager::ectypeCloseBtn) {
+        main->guide(backBtn_->display());
+    }
+}
 
 void EctypePanel::leave() {
     clearNames();

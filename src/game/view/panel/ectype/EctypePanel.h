@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "game/core/State.h"
@@ -36,6 +37,9 @@ public:
 
     /// Chooses the chapter (each id when not 0) and asks for the stars of the current tab's chapter.
     void getRaidStar(std::int32_t raidId = 0, std::int32_t eliteRaidId = 0);
+    /// The guide's steps on this screen: a mission's seal ("mission_1" …), the dialog's manual fight
+    /// ("selfFtBtn") or the back button ("ectypeCloseBtn").
+    void ectypeGuideBtn(const std::string& button);
     /// Adds the seal of one mission to the map at its column and row, showing its marks and stars.
     void setCheckpoint(std::int32_t missionId, int column, int row, int stars);
 
@@ -68,6 +72,7 @@ private:
     void onMopUp();
 
     void onBack();
+    Ref<SoundButton> backBtn_;
     void onRewards();
     void leave();
 

@@ -13,7 +13,7 @@
 
 class Clip;
 class Container;
-class Delay;
+class DisplayObject;
 class Event;
 class FightingDataVo;
 class FightingEnd;
@@ -55,8 +55,8 @@ public:
     void playCommonAttic(std::int32_t type, std::int32_t uId);
     void nextAction(bool isEffect = true, bool isRecoverPoint = true);
     void effectDisplacement(std::int32_t uId);
-    /// Makes `action` the one being played (cleared with empty).
-    void setCurrentAction(const std::optional<ActionRecord>& action, std::int32_t power);
+    /// Plays the action of a round, or hands the round over at once when nobody acts in it.
+    void setCurrentAction(const RoundRecord& round);
     /// The last target of the action has finished its reaction.
     void lastTargetDone();
 
@@ -70,8 +70,12 @@ public:
     /// Quits the battle: the world poll starts again, the caches are emptied, the screen announces
     /// "fightingPanelOver" and the screen the battle came from opens again. A second call does nothing.
     void quitFt();
-    /// Shows the way out when an end or step request got no answer; the button quits without counting a win.
+    /// Shows the way out: the button quits without counting a win.
     void showCloseBtn();
+    /// A request of the battle (a step, the end, the next wave) is out; when none of those answers before the
+    /// requests give up, the way out shows.
+    void watchReply();
+    void replyCame();
 
     // What the end, the turn bar, the skill bar and the manager read.
     bool isQuit() const { return isQuit_; }
@@ -97,6 +101,8 @@ public:
     const Ref<FightSkillBar>& skillBar() const { return skillBar_; }
     const Ref<FightingEnd>& end() const { return end_; }
 
+    /// The wave has reached its end (its result is being shown or asked for).
+    bool waveOver() const { return ended_; }
     /// Stops the stepped battle's poll and forgets the waiting rounds (the end of a battle).
     void stopPlayback();
 
@@ -108,8 +114,14 @@ public:
     static constexpr std::int32_t WORLD_BOSS_MISSION = 70101;
     static constexpr std::int32_t WORLD_BOSS_TYPE = 4;
 
+    static constexpr int STALL_MS = 35000;
+    static constexpr int PIECE_MS = 300;
+    static constexpr int QUIET_TARGET_MS = 1000;
+    static constexpr int RETURN_STEP_MS = 500;
+
 private:
-    struct Pending;
+    friend class FightStep;
+    friend class FightDash;
 
     void buildSkin();
     void toggleSpeed();
@@ -117,45 +129,73 @@ private:
     void disposeActors();
     void setupActors(const std::vector<ActorRecord>& actors);
     void loadNextActor();
-    void showActor(const ActorRecord& actor);
-    void onActorLoaded(Event& e);
-    void onLoadCompleteAll(Event& e);
-    void afterLoading();
+    bool showActor(const ActorRecord& actor);
+    void placeUnit(FtUnit& unit, const ActorRecord& actor);
+    void onActorLoaded();
+    void onLoadCompleteAll();
     void poll();
     void onBattleData(const Value& reply);
-    void onBattleEnd();
+    void endWave();
     void onActionSent(const Value& reply);
-    void onStepStalled();
+    void onStall();
     void onClose();
+    void onFrame();
+    void hideStartClip();
 
-    void dash(const ActionRecord& action, std::int32_t action_, std::int32_t hitFrame, double offX, double offY);
-    void handleTargets(const std::vector<TargetRecord>& targets);
+    void attackInPlace(FtUnit& unit, std::int32_t action, std::int32_t sound);
+    void dash(FtUnit& attacker, std::int32_t action, std::int32_t hitFrame, double offX, double offY);
+    void arrive(std::int32_t uId, double x, double y);
+    void arrived(std::int32_t uId);
+    void handleTargets();
     void applyPiece(const EffectPiece& piece);
+    void killByEffect(FtUnit& unit);
+    void setBuffs(FtUnit& unit, const std::vector<std::int32_t>& buffs);
     void showHpNumber(FtUnit& unit, std::int32_t newHp);
-    void roundDone(int delayMs);
-    void after(int ms, void (FightingPanel::*step)());
+    void playEffect(const std::string& name, const std::string& folder, Container& layer, double x, double y,
+                    double scaleX);
+    void setHp(FtUnit& unit, std::int32_t hp);
+    void restoreDepths();
+    void goHome(FtUnit& unit);
+
+    /// The round's hand-over (the next round, or the next step), at most once a round.
+    void handOver();
+    void handOverLater(int ms);
+    void afterRound(int ms, void (FightingPanel::*step)());
+    void afterWave(int ms, void (FightingPanel::*step)());
+    int speedDelay(int fast, int normal) const;
 
     Ref<Clip> skin_;
     Ref<Sprite> topLayer_;
     Ref<Sprite> roleLayer_;
     Ref<IconLoader> background_;
-    Ref<SoundButton> speedBtn_;
+    Ref<Clip> speedMc_;
     Ref<SoundButton> closeBtn_;
+    Ref<Clip> starFightingMc_;
+    Ref<Clip> loadingMc_;
+    Ref<DisplayObject> loadMask_;
     Ref<SequencePanel> sequencePanel_;
     Ref<FightSkillBar> skillBar_;
     Ref<FightingEnd> end_;
     Ref<Timer> pollTimer_;
     Ref<FightingDataVo> current_;
     std::optional<ActionRecord> action_;
+    std::vector<EffectPiece> aad_;
+    std::int32_t dashAction_ = 0;
+    /// The dash under way, kept until it has landed.
+    Ref<Object> dash_;
+    std::vector<Ref<FtUnit>> effects_;
+    Ref<FtUnit> loadingUnit_;
 
     std::int32_t ftType_ = 1;
     std::int32_t type_ = 0;
     std::int32_t fightingID_ = 0;
     std::int32_t curretenFightingID_ = 0;
     bool isQuit_ = false;
+    bool quitDone_ = false;
     bool isEnd_ = false;
     bool isRaidEnd_ = true;
     bool started_ = false;
+    bool ended_ = false;
     std::int32_t victorSide_ = 0;
     std::int32_t mySide_ = 0;
     std::int32_t currentMissionId_ = 0;
@@ -163,11 +203,19 @@ private:
     std::int32_t heroHp_ = 0;
     /// Bumped at every wave and at the quit: a delayed step of an older wave does nothing.
     std::int32_t wave_ = 0;
+    /// Bumped at every round: a delayed step of an older round does nothing.
+    std::int32_t round_ = 0;
+    bool handedOver_ = true;
+    bool hitsLanded_ = false;
+    bool recovered_ = false;
+    int watching_ = 0;
     double loadStep_ = 0;
+    double loaded_ = 0;
 
     std::vector<RoundRecord> rounds_;
     std::vector<ActorRecord> toLoad_;
     std::map<std::int32_t, std::int32_t> lastHp_;
     std::map<std::int32_t, Ref<FtUnit>> units_;
     std::vector<std::int32_t> order_;
+    std::vector<std::int32_t> reacting_;
 };

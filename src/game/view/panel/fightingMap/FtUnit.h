@@ -27,6 +27,8 @@ public:
     virtual void load(std::int32_t action, const std::string& folder) = 0;
     /// Starts an action; an attack reports its cast and hit frames and its end to the battle manager.
     virtual void gotoPlay(std::int32_t action) = 0;
+    /// The action shown now.
+    virtual std::int32_t currentAction() const = 0;
     /// One displayed frame.
     virtual void draw() = 0;
     virtual void stop() = 0;

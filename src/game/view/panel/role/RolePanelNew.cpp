@@ -12,6 +12,7 @@
 #include "game/data/Role/UpdateData.h"
 #include "game/events/UpdateChangeEvent.h"
 #include "game/manager/EquipParts.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
@@ -78,7 +79,7 @@ void RolePanelNew::build() {
     page_ = skin_->part<Clip>("role_Page");
     page1_ = page_->part<Clip>("role_Page1");
     page2_ = page_->part<Clip>("role_Page2");
-    closeBtn_ = button(skin_->part<Clip>("bg_panel"), "closeBtn", &RolePanelNew::close);
+    closeBtn_ = button(skin_->part<Clip>("bg_panel"), "closeBtn", &RolePanelNew::onCloseBtn);
     shuxingBtn_ = button(page1_, "shuxingBtn", &RolePanelNew::showAttributes);
     equipBtn_ = button(page2_, "equipBtn", &RolePanelNew::showEquipment);
     dujieBtn_ = button(page1_, "dujieBtn", &RolePanelNew::onTribulation);
@@ -206,6 +207,7 @@ void RolePanelNew::onOwnCell(MouseEvent& e) {
     auto& store = ItemCenter::inst().equipmentIdDic;
     if (auto worn = store.find(cell->itemId); worn != store.end())
         TipManager::getInstance().showEquipTip(worn->second, EquipTip::WORN);
+    GuideManager::inst().guideManeger();
 }
 
 // Another player's pieces are only looked at: the tip offers nothing but closing.
@@ -283,11 +285,23 @@ void RolePanelNew::close() {
         UIManager::inst().openPanelInMain<RolePanelNew>(true);
 }
 
+void RolePanelNew::onCloseBtn() {
+    close();
+    GuideManager::inst().guideManeger();
+}
+
 void RolePanelNew::roleGuideBtn(const std::string& button) {
-    if (button == "armsGrid")
+    auto main = Main::instance();
+    if (!main) return;
+    if (button == GuideManager::armsGrid) {
         skin_->setChildIndex(page_.get(), skin_->numChildren() - 1);
-    else if (button == "closeBtn")
+        main->guide(page1_->part<DisplayObject>("equip_1"));
+    } else if (button == GuideManager::tipsTakeOffBtn) {
+        main->guide(TipManager::getInstance().guide(button));
+    } else if (button == GuideManager::closeBtn) {
         isGuide_ = true;
+        main->guide(closeBtn_->display());
+    }
 }
 
 void RolePanelNew::onLabelDown(MouseEvent& e) {

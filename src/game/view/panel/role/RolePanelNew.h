@@ -60,6 +60,7 @@ private:
     void showEquipment();
     void onTribulation();
     void close();
+    void onCloseBtn();
 
     void onLabelDown(MouseEvent& e);
     void onLabelUp(MouseEvent& e);

@@ -1,0 +1,95 @@
+#include <atomic>
+#include <mutex>
+
+#include "BattleFixture.h"
+#include "platform/codec/Json.h"
+
+using namespace battle;
+
+namespace {
+
+/// A stepped battle against a scripted gateway: each "BATLLE_ACTION" lets the server's battle move one round on;
+/// "BATTLE_DATA" answers with every round after the one the client names, and with the result once all are out.
+class SteppedBattleTest : public BattleFixture {
+protected:
+    SteppedBattleTest() {
+        gateway.answer([this](const TestGateway::Received& r) {
+            std::lock_guard lock(mutex);
+            const std::string command = r.envelope["command"].toText();
+            if (command == "BATLLE_ACTION") {
+                ++actions;
+                if (silentActions) return TestGateway::silent();
+                if (released < int(rounds.size())) ++released;
+                return TestGateway::ok(Value::object());
+            }
+            Value brl = Value::list();
+            const int seen = r.envelope["data"]["battleRoundId"].toInt();
+            for (int i = 0; i < released; ++i)
+                if (rounds[i]["roundId"].toInt() > seen) brl = append(brl, rounds[i]);
+            Value data{{"brl", brl}};
+            if (released == int(rounds.size())) data["brd"] = Value{{"ws", 1}};
+            return TestGateway::ok(data);
+        });
+    }
+    static Value append(Value list, const Value& v) {
+        Value::List items = list.items();
+        items.push_back(v);
+        return Value(items);
+    }
+    /// Lets the clock and the loopback go together.
+    void play(int ms) {
+        for (int t = 0; t < ms; t += 33) {
+            step(33);
+            EventPump::runFor(2);
+        }
+    }
+
+    std::mutex mutex;
+    std::vector<Value> rounds;
+    int released = 0;
+    std::atomic<int> actions = 0;
+    bool silentActions = false;
+};
+
+}  // namespace
+
+TEST_F(SteppedBattleTest, EachRoundIsAskedForOnceAndTheResultEndsTheWaveOnce) {
+    rounds = {round(1, 1, 0, 1, Value::list({target(4, 20)})), Value{{"roundId", 2}, {"prd", Value::list()}},
+              round(3, 1, 0, 1, Value::list({target(4, 0)}))};
+    start(Value{{"battleType", 2}, {"type", 13}, {"bpd", Value{{"bId", 9}, {"bhl", actors()}}}});
+    play(20000);
+    ASSERT_TRUE(panel());
+    EXPECT_TRUE(panel()->waveOver());
+    EXPECT_TRUE(panel()->isRaidEnd());
+    EXPECT_EQ(hpOf(4), 0);
+    EXPECT_EQ(actions.load(), 3) << "once after loading and once after each round but the one that ended it";
+    for (const auto& r : gateway.received()) {
+        if (r.envelope["command"] != Value("BATLLE_ACTION")) continue;
+        EXPECT_EQ(r.envelope["data"]["battleId"], Value(9));
+    }
+}
+
+TEST_F(SteppedBattleTest, OnlyTheLastOfSeveralNewRoundsPlays) {
+    rounds = {round(1, 1, 0, 1, Value::list({target(4, 40)})), round(2, 1, 0, 1, Value::list({target(4, 30)})),
+              round(3, 1, 0, 1, Value::list({target(5, 10)}))};
+    released = 3;
+    start(Value{{"battleType", 2}, {"type", 13}, {"bpd", Value{{"bId", 9}, {"bhl", actors()}}}});
+    play(8000);
+    EXPECT_EQ(hpOf(4), 50);
+    EXPECT_EQ(hpOf(5), 10);
+}
+
+TEST_F(SteppedBattleTest, AStepThatNeverGetsItsAnswerShowsTheWayOutWhichQuitsWithoutAWin) {
+    rounds = {round(1, 1, 0, 1, Value::list({target(4, 20)}))};
+    silentActions = true;
+    start(Value{{"battleType", 2}, {"type", 1}, {"bpd", Value{{"bId", 9}, {"bhl", actors()}}}});
+    auto close = panel()->skin()->part<Clip>("closeBtn");
+    play(10000);
+    EXPECT_FALSE(close->visible());
+    play(FightingPanel::STALL_MS);
+    ASSERT_TRUE(close->visible());
+    Ref<FightingPanel> was = panel();
+    tap(320, 474);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(was->isRaidEnd());
+}
