@@ -30,6 +30,7 @@ constexpr double GUIDED_SHARE_PERCENT = 85;
 constexpr double COOLING = 0.97;
 constexpr double WARMTH_PENALTY = 3;
 constexpr int POINTS_TRIED = 3;
+constexpr int CHOICES_TRIED = 12;
 
 // The accounts the operator may switch to: the first, and two others that start without a hero.
 const char* const ACCOUNTS[] = {"player", "monkey-2", "monkey-3"};
@@ -49,6 +50,7 @@ const std::vector<std::string> RANDOM_NAME = {"randomBtn"};
 // Waiting steps on the way back before it taps whatever takes taps, to get past what has no way out by name.
 constexpr int IDLE_STEPS_BEFORE_ANY_TAP = 6;
 constexpr int RECOVERY_WAIT_MS = 1000;
+constexpr int TAPS_BACK_A_PART = 3;
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -155,11 +157,14 @@ void Monkey::act() {
 }
 
 void Monkey::tapSomething() {
-    auto all = targets();
-    if (all.empty()) return tapAnywhere();
-    auto raised = guided(all);
-    if (!raised.empty() && below(100) < GUIDED_SHARE_PERCENT) return tap(pick(raised), "guided");
-    tap(pick(all), "");
+    auto order = player_.shownObjects();
+    auto all = targets(order);
+    auto raised = guided(order, all);
+    if (!raised.empty() && below(100) < GUIDED_SHARE_PERCENT) {
+        if (auto t = choose(raised)) return tap(*t, "guided");
+    }
+    if (auto t = choose(all)) return tap(*t, "");
+    tapAnywhere();
 }
 
 void Monkey::tapAnywhere() {
@@ -190,12 +195,12 @@ void Monkey::dragSomewhere() {
 void Monkey::typeSomething() {
     DisplayObject* focus = player_.stage().focus();
     if (!focus || !isField(*focus)) {
-        auto all = targets();
         std::vector<Target> fields;
-        for (const auto& t : all)
+        for (const auto& t : targets(player_.shownObjects()))
             if (isField(*t.object)) fields.push_back(t);
-        if (fields.empty()) return waitAWhile();
-        tap(pick(fields), "to type");
+        auto field = choose(fields);
+        if (!field) return waitAWhile();
+        tap(*field, "to type");
     }
     std::string text = someText();
     record("type " + text);
@@ -221,41 +226,63 @@ void Monkey::expireLogin() {
     player_.sdkExpire();
 }
 
-std::vector<Monkey::Target> Monkey::targets() {
+std::vector<Monkey::Target> Monkey::targets(const std::vector<DisplayObject*>& order) {
     std::vector<Target> found;
     std::set<DisplayObject*> seen;
-    for (DisplayObject* object : player_.shownObjects()) {
+    for (DisplayObject* object : order) {
         if (object == &player_.stage() || !object->mouseEnabled() || !takesTaps(*object)) continue;
         DisplayObject& owner = tapOwner(*object);
         if (owner.name().empty() && symbolOf(owner).empty()) continue;
         if (!seen.insert(&owner).second) continue;
-        if (auto t = target(owner)) found.push_back(*t);
+        Target t{&owner, 0, 0, keyOf(owner), 1};
+        t.weight = isButton(owner) ? BUTTON_WEIGHT : isField(owner) ? FIELD_WEIGHT : 1;
+        t.weight /= 1 + WARMTH_PENALTY * heat_[t.key];
+        found.push_back(std::move(t));
     }
     return found;
 }
 
-std::optional<Monkey::Target> Monkey::target(DisplayObject& object) {
+// Finds a point where a tap reaches the part, trying its centre first; false when the part is covered.
+bool Monkey::place(Target& target) {
     Stage& stage = player_.stage();
-    Rect box = object.visibleBounds(&stage);
+    Rect box = target.object->visibleBounds(&stage);
     double left = std::max(0.0, box.x), top = std::max(0.0, box.y);
     double right = std::min<double>(stage.stageWidth(), box.x + box.width);
     double bottom = std::min<double>(stage.stageHeight(), box.y + box.height);
-    if (right <= left || bottom <= top) return std::nullopt;
+    if (right <= left || bottom <= top) return false;
     for (int tried = 0; tried < POINTS_TRIED; ++tried) {
         Point at = tried == 0 ? Point{(left + right) / 2, (top + bottom) / 2}
                               : Point{between(left, right), between(top, bottom)};
-        if (!hits(stage.hitTarget(at), object)) continue;
+        if (!hits(stage.hitTarget(at), *target.object)) continue;
         Point design = player_.app().globalToLocal(at);
-        Target t{&object, design.x, design.y, keyOf(object), 1};
-        t.weight = isButton(object) ? BUTTON_WEIGHT : isField(object) ? FIELD_WEIGHT : 1;
-        t.weight /= 1 + WARMTH_PENALTY * heat_[t.key];
-        return t;
+        target.x = design.x;
+        target.y = design.y;
+        return true;
+    }
+    return false;
+}
+
+// Draws parts by their weights until one takes a tap where it is; hit testing only what is drawn keeps a crowded
+// screen cheap.
+std::optional<Monkey::Target> Monkey::choose(std::vector<Target> pool) {
+    for (int tried = 0; tried < CHOICES_TRIED && !pool.empty(); ++tried) {
+        std::size_t at = pick(pool);
+        if (place(pool[at])) return pool[at];
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
     }
     return std::nullopt;
 }
 
-std::vector<Monkey::Target> Monkey::guided(const std::vector<Target>& all) const {
-    std::vector<DisplayObject*> order = player_.shownObjects();
+std::optional<Monkey::Target> Monkey::topmost(std::vector<Target> pool) {
+    for (auto it = pool.rbegin(); it != pool.rend(); ++it)
+        if (place(*it)) return *it;
+    return std::nullopt;
+}
+
+std::vector<Monkey::Target> Monkey::guided(const std::vector<DisplayObject*>& order,
+                                           const std::vector<Target>& all) const {
+    std::map<const DisplayObject*, std::size_t> painted;
+    for (std::size_t i = 0; i < order.size(); ++i) painted[order[i]] = i;
     std::vector<Target> raised;
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (lower(symbolOf(*order[i])).find("guidepanel") == std::string::npos || !order[i]->parent()) continue;
@@ -264,24 +291,21 @@ std::vector<Monkey::Target> Monkey::guided(const std::vector<Target>& all) const
         DisplayObject* layer = shade->parent();
         if (!layer) continue;
         for (const auto& t : all) {
-            auto painted = std::find(order.begin(), order.end(), t.object);
-            if (inside(*t.object, *layer) && !inside(*t.object, *shade) &&
-                painted - order.begin() > static_cast<std::ptrdiff_t>(i))
-                raised.push_back(t);
+            if (inside(*t.object, *layer) && !inside(*t.object, *shade) && painted[t.object] > i) raised.push_back(t);
         }
     }
     return raised;
 }
 
-const Monkey::Target& Monkey::pick(const std::vector<Target>& from) {
+std::size_t Monkey::pick(const std::vector<Target>& from) {
     double total = 0;
     for (const auto& t : from) total += t.weight;
     double at = between(0, total);
-    for (const auto& t : from) {
-        if (at < t.weight) return t;
-        at -= t.weight;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (at < from[i].weight) return i;
+        at -= from[i].weight;
     }
-    return from.back();
+    return from.size() - 1;
 }
 
 void Monkey::tap(const Target& target, const std::string& why) {
@@ -319,6 +343,7 @@ bool Monkey::atWorldMap() const {
 
 bool Monkey::recover() {
     record("recover");
+    tappedBack_.clear();
     int idle = 0;
     for (int step = 0; step < RECOVERY_STEPS; ++step) {
         if (atWorldMap()) return true;
@@ -334,27 +359,41 @@ bool Monkey::recover() {
 // One step back towards the world map; false when there was nothing to do but wait.
 bool Monkey::recoveryStep(int& idle) {
     if (WaitDataPanel::instance().shown()) return false;
-    auto all = targets();
-    std::optional<Target> way;
-    if (auto raised = guided(all); !raised.empty()) {
-        way = pick(raised);
-    } else if (auto back = named(all, WAY_BACK); !back.empty()) {
-        way = back.back();
-    } else if (auto login = named(all, LOGIN); !login.empty()) {
-        way = login.back();
-    } else if (auto create = named(all, CREATE); !create.empty()) {
+    auto order = player_.shownObjects();
+    auto all = targets(order);
+    std::optional<Target> way = choose(fresh(guided(order, all)));
+    if (!way) way = topmost(fresh(named(all, WAY_BACK)));
+    if (!way) way = topmost(fresh(named(all, LOGIN)));
+    if (!way) {
+        way = topmost(fresh(named(all, CREATE)));
         // Role creation: now and then a name of the server's own first, for one the player typed may be refused.
-        auto random = named(all, RANDOM_NAME);
-        if (!random.empty() && chance(50)) tap(random.back(), "back, a name");
-        way = create.back();
-    } else if (idle >= IDLE_STEPS_BEFORE_ANY_TAP && !all.empty()) {
-        way = pick(all);
+        auto random = topmost(named(all, RANDOM_NAME));
+        if (way && random && chance(50)) tap(*random, "back, a name");
+    }
+    if (!way && idle >= IDLE_STEPS_BEFORE_ANY_TAP) {
+        // Nothing by name leads back: what else takes taps, or the veil of a chooser that closes when tapped.
+        way = chance(50) ? choose(fresh(all)) : std::nullopt;
+        if (!way) {
+            tapAnywhere();
+            idle = 0;
+            return true;
+        }
     }
     if (!way) return false;
+    ++tappedBack_[way->key];
     tap(*way, "back");
     player_.wait(RECOVERY_WAIT_MS / 2);
     idle = 0;
     return true;
+}
+
+// Leaves out what the way back has tapped often enough already: a button that leads nowhere is not tried forever.
+std::vector<Monkey::Target> Monkey::fresh(std::vector<Target> pool) const {
+    std::erase_if(pool, [&](const Target& t) {
+        auto tapped = tappedBack_.find(t.key);
+        return tapped != tappedBack_.end() && tapped->second >= TAPS_BACK_A_PART;
+    });
+    return pool;
 }
 
 std::vector<Monkey::Target> Monkey::named(const std::vector<Target>& all, const std::vector<std::string>& names) const {

@@ -37,7 +37,7 @@ public:
 private:
     struct Target {
         DisplayObject* object = nullptr;
-        /// Where to tap, in design pixels.
+        /// Where to tap, in design pixels, once placed.
         double x = 0, y = 0;
         std::string key;
         double weight = 1;
@@ -52,17 +52,21 @@ private:
     void switchAccount();
     void expireLogin();
 
-    /// What takes a tap now, each with where and how strongly it draws the monkey.
-    std::vector<Target> targets();
-    std::optional<Target> target(DisplayObject& object);
+    /// The shown parts that listen for taps, each with how strongly it draws the monkey; `place` tells whether a
+    /// tap reaches one where it is, `choose` draws one that it does, `topmost` takes the one painted last.
+    std::vector<Target> targets(const std::vector<DisplayObject*>& order);
+    bool place(Target& target);
+    std::optional<Target> choose(std::vector<Target> pool);
+    std::optional<Target> topmost(std::vector<Target> pool);
     /// The controls the guide's shade leaves usable, when a shade is up.
-    std::vector<Target> guided(const std::vector<Target>& all) const;
-    const Target& pick(const std::vector<Target>& from);
+    std::vector<Target> guided(const std::vector<DisplayObject*>& order, const std::vector<Target>& all) const;
+    std::size_t pick(const std::vector<Target>& from);
     void tap(const Target& target, const std::string& why);
     std::string someText();
 
     bool recoveryStep(int& idle);
     std::vector<Target> named(const std::vector<Target>& all, const std::vector<std::string>& names) const;
+    std::vector<Target> fresh(std::vector<Target> pool) const;
 
     void record(const std::string& action);
     void check(const std::string& after);
@@ -80,4 +84,6 @@ private:
     std::deque<std::string> recent_;
     // How often each part was tapped lately; it cools down with every action.
     std::map<std::string, double> heat_;
+    // What the way back tapped, part by part, since it started.
+    std::map<std::string, int> tappedBack_;
 };
