@@ -363,9 +363,10 @@ bool Monkey::recoveryStep(int& idle) {
     auto all = targets(order);
     std::optional<Target> way = choose(fresh(guided(order, all)));
     if (!way) way = topmost(fresh(named(all, WAY_BACK)));
-    if (!way) way = topmost(fresh(named(all, LOGIN)));
+    // The login and role creation are the only ways on from where they are shown: they are tried again and again.
+    if (!way) way = topmost(named(all, LOGIN));
     if (!way) {
-        way = topmost(fresh(named(all, CREATE)));
+        way = topmost(named(all, CREATE));
         // Role creation: now and then a name of the server's own first, for one the player typed may be refused.
         auto random = topmost(named(all, RANDOM_NAME));
         if (way && random && chance(50)) tap(*random, "back, a name");
