@@ -7,9 +7,9 @@
 
 namespace {
 
-// A warrior of level 12 who has cleared nothing yet.
+// A warrior of level 12 who has cleared nothing yet, past the newbie guide.
 constexpr const char* GAME = R"({
-  "roleData": {"roleId": 700002, "name": "青衣", "sex": 1, "missionId": 0, "raidCount": 3, "guideId": 4},
+  "roleData": {"roleId": 700002, "name": "青衣", "sex": 1, "missionId": 0, "raidCount": 3, "guideId": 99},
   "hero": {"heroId": 9, "job": 1001, "level": 12, "experience": 0}
 })";
 

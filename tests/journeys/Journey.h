@@ -33,9 +33,9 @@ protected:
     /// Ends the client, as closing the game would; the next `play` starts it again on the same storage.
     void quit() { player_.reset(); }
 
-    /// The newbie guide's last module: a hero whose roleData carries it as `guideId` has been through the guide,
-    /// which then leaves the world map to the player.
-    static constexpr int GUIDE_DONE = 4;
+    /// A module past the newbie guide's last: a hero whose roleData carries it as `guideId` has been through the
+    /// guide, which then leaves the world map to the player.
+    static constexpr int GUIDE_DONE = 99;
 
     /// Gives the account what entering the game hands back (a JSON object's text).
     void state(const std::string& game, const std::string& account = "player") {

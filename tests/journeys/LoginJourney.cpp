@@ -42,7 +42,7 @@ protected:
     }
 
     static constexpr const char* HERO =
-        R"({"roleData": {"name": "青衣", "sex": 1, "guideId": 4}, "hero": {"heroId": 9, "job": 1002, "level": 12}})";
+        R"({"roleData": {"name": "青衣", "sex": 1, "guideId": 99}, "hero": {"heroId": 9, "job": 1002, "level": 12}})";
 };
 
 TEST_F(LoginJourney, ANewAccountGoesThroughTablesLoginAndEntryToTheIntroCartoon) {

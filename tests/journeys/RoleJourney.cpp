@@ -11,9 +11,10 @@
 
 namespace {
 
-// A warrior of level 12 in sword, necklace and clothes, with two rings in the bag, the first of them unbound.
+// A warrior of level 12 in sword, necklace and clothes, with two rings in the bag, the first of them unbound; he
+// has been through the newbie guide.
 constexpr const char* GAME = R"({
-  "roleData": {"roleId": 700001, "name": "青衣", "sex": 1, "guideId": 4},
+  "roleData": {"roleId": 700001, "name": "青衣", "sex": 1, "guideId": 99},
   "hero": {"heroId": 9, "job": 1001, "level": 12, "experience": 0,
            "equipment1": 501, "equipment2": 502, "equipment3": 503},
   "equipmentData": {"equipments": [

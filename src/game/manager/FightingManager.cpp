@@ -2,6 +2,7 @@
 
 #include "framework/utils/Debug.h"
 #include "game/data/Fighting/FightingReply.h"
+#include "game/manager/GuideManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/fightingMap/FightingPanel.h"
@@ -24,9 +25,12 @@ void FightingManager::setFighting(const Value& data, std::int32_t currentMission
     SoundManager::getInstance().playSenceSound(FIGHTING_MUSIC);
 }
 
-// The guide's step that leads into the first battle moves on even when the battle does not come; the guide
-// itself joins later.
-void FightingManager::advanceGuideBeforeBattle() {}
+// The guide's step that leads into the first battle moves on even when the battle does not come.
+void FightingManager::advanceGuideBeforeBattle() {
+    GuideManager& guide = GuideManager::inst();
+    if (guide.isGuide && guide.currentGuideId == FIRST_BATTLE_MODULE && guide.currentGuideId_In == FIRST_BATTLE_STEP)
+        guide.guideManeger();
+}
 
 void FightingManager::openPanel() {
     if (panel_) return;
@@ -58,7 +62,9 @@ void FightingManager::fightingMotion(const RoundRecord& round) {
     panel->setCurrentAction(round);
 }
 
-void FightingManager::fightingGuideGoon() {}
+void FightingManager::fightingGuideGoon() {
+    if (Ref<Main> main = Main::instance()) main->fightingGuide(GuideManager::inst().currentGuideId_In);
+}
 
 void FightingManager::attackActionOver(bool isEffect, bool isRecoverPoint) {
     if (panel_) Ref<FightingPanel>(panel_)->nextAction(isEffect, isRecoverPoint);

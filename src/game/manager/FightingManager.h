@@ -55,6 +55,9 @@ public:
     bool isFightGuide = false;
 
     static constexpr const char* FIGHTING_MUSIC = "fighting";
+    /// The guide module and step that lead into the first battle.
+    static constexpr std::int32_t FIRST_BATTLE_MODULE = 3;
+    static constexpr std::int32_t FIRST_BATTLE_STEP = 15;
 
 private:
     void openPanel();

@@ -25,6 +25,9 @@ GuideStoryPanel::GuideStoryPanel() {
     hero_ = addChild(make<IconLoader>());
     skin_ = addChild(Library::current().create(SYMBOL));
     box_ = skin_->part<Clip>("box");
+    // The text box is the picture of that character id, under the texts.
+    boxPicture_ = make<IconLoader>(Assets::npcHead(BOX_PICTURE));
+    box_->addChildAt(boxPicture_, 0);
     name_ = box_->part<TextField>("nameText");
     talk_ = box_->part<TextField>("talkText");
     name_->setMouseEnabled(false);

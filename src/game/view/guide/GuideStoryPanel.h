@@ -29,6 +29,8 @@ public:
     /// A line of the hero's own begins with this mark.
     static constexpr char HERO_MARK = '#';
     static constexpr const char* SYMBOL = "guideStoryPanel";
+    /// The character whose picture is the text box.
+    static constexpr std::int32_t BOX_PICTURE = 1001;
 
 private:
     void onTap(MouseEvent& e);
@@ -39,6 +41,7 @@ private:
 
     Ref<Clip> skin_;
     Ref<Clip> box_;
+    Ref<IconLoader> boxPicture_;
     Ref<IconLoader> npc_;
     Ref<IconLoader> hero_;
     Ref<TextField> name_;

@@ -12,10 +12,14 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/SkillManager.h"
 #include "game/view/Main.h"
+#include "game/view/guide/ArrowsPanel.h"
 #include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
 
 namespace {
 constexpr std::int32_t ACTIVE_SKILL = 1;
@@ -28,6 +32,15 @@ constexpr double QUEUED_SCALE = 1.1;
 constexpr const char* SLOT = "skillBtn_";
 constexpr const char* QUEUED_SLOT = "skillBtn_5";
 constexpr std::int32_t GUIDED_DUNGEON = 1;
+// The guided battle's steps: the card that brings the arrow over the skills, the card that waits for a skill,
+// and the steps that only let the stepping go on.
+constexpr std::int32_t GUIDE_ARROW_CARD = 76;
+constexpr std::int32_t GUIDE_SKILL_CARD = 77;
+constexpr std::int32_t GUIDE_STEPPING_FROM = 78;
+constexpr std::int32_t GUIDE_STEPPING_TO = 80;
+constexpr const char* GUIDE_ARROW_TEXT = "点击施放技能";
+constexpr double GUIDE_ARROW_X = 435;
+constexpr double GUIDE_ARROW_Y = 645;
 }  // namespace
 
 FightSkillBar::FightSkillBar(FightingPanel& panel, const Ref<Clip>& skin) : panel_(&panel), skin_(skin) {
@@ -99,8 +112,37 @@ void FightSkillBar::removePreinstallEffect() {
     ready_ = {};
 }
 
-// The guided battle's cards and arrow come with the newbie guide.
-void FightSkillBar::guideFightGoon(std::int32_t) {}
+// The cards of the guided battle go on one by one; the last steps let the stepping go on instead.
+void FightSkillBar::guideFightGoon(std::int32_t guideId) {
+    Ref<FightingPanel> panel = panel_.lock();
+    if (!panel) return;
+    if (guideId >= GUIDE_STEPPING_FROM && guideId <= GUIDE_STEPPING_TO) return panel->callServer();
+    GuideManager::inst().guideManeger();
+    FightingManager& fighting = FightingManager::inst();
+    if (guideId == GUIDE_ARROW_CARD) {
+        showGuideArrow();
+        fighting.fightingGuideGoon();
+    } else if (guideId == GUIDE_SKILL_CARD) {
+        if (Ref<Main> main = Main::instance()) main->closeFightingGuide();
+        fighting.fightingGuideGoon();
+    }
+}
+
+// Under the skin's two topmost parts, over the skill slots.
+void FightSkillBar::showGuideArrow() {
+    removeGuideArrow();
+    arrow_ = Library::current().create(ArrowsPanel::SYMBOL);
+    arrow_->part<TextField>("guideArrowsText")->setText(GUIDE_ARROW_TEXT);
+    arrow_->setMouseEnabled(false);
+    arrow_->setMouseChildren(false);
+    arrow_->setPosition(GUIDE_ARROW_X, GUIDE_ARROW_Y);
+    skin_->addChildAt(arrow_, std::max(0, skin_->numChildren() - 2));
+}
+
+void FightSkillBar::removeGuideArrow() {
+    if (arrow_) arrow_->removeFromParent();
+    arrow_ = {};
+}
 
 void FightSkillBar::resetWave() { lastPower_ = 0; }
 
@@ -128,6 +170,7 @@ void FightSkillBar::onSkillTap(Event& e) {
                                 {"battleActionType", QUEUE_ACTION},
                                 {"battleSkillId", found->second}});
     CheckServerManager::inst().callServer(ServiceName::BATTLE_OPERATION, args, {this, &FightSkillBar::onSkillQueued});
+    if (GuideManager::inst().isGuide) removeGuideArrow();
 }
 
 // The server names the skill now queued; it shows grey until the player's power reaches it.

@@ -53,11 +53,14 @@ private:
     void onSkillTap(Event& e);
     void onSkillQueued(const Value& reply);
     void playReady();
+    void showGuideArrow();
+    void removeGuideArrow();
     static std::int32_t powerOf(std::int32_t skillId);
     static void grey(IconLoader& picture, bool on);
 
     Weak<FightingPanel> panel_;
     Ref<Clip> skin_;
+    Ref<Clip> arrow_;
     /// Slot clip name → the skill in it.
     std::map<std::string, std::int32_t> skillOfSlot_;
     /// Skill → its slot's picture.

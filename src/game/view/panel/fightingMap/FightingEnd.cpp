@@ -11,6 +11,7 @@
 #include "game/data/Role/RoleData.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/FightingManager.h"
+#include "game/manager/GuideManager.h"
 #include "platform/clip/Clip.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr std::int32_t ARENA = 9;
 constexpr std::int32_t BOUNTY = 12;
 constexpr std::int32_t SPACE_PLAYERS = 13;
 constexpr std::int32_t SPACE_MINES = 14;
+constexpr std::int32_t QUIET_GUIDE_MODULE = 24;
 }  // namespace
 
 /// One end request out. It keeps the screen until the request ends, answered or given up, so that a reply that
@@ -73,11 +75,15 @@ void FightingEnd::showReward(bool result, const Value& reward) {
     if (!panel) return;
     int stars = FtOverPanel::starsFor(panel->heroHp(), panel->heroStartHp());
     FightingManager::inst().fightingStar = stars;
-    if (!overPanel_) {
+    bool first = !overPanel_;
+    if (first) {
         overPanel_ = panel->topLayer()->addChild(make<FtOverPanel>(reward, result, stars));
         overPanel_->on(FtOverPanel::QUIT, this, &FightingEnd::onQuit);
     }
     if (result) raiseProgress(*panel);
+    // The guide moves on once at every battle's end, but in the module that leaves the battles alone.
+    GuideManager& guide = GuideManager::inst();
+    if (first && guide.currentGuideId != QUIET_GUIDE_MODULE) guide.guideManeger();
 }
 
 Ref<Clip> FightingEnd::fightingGuide(const std::string& button) const {

@@ -29,6 +29,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/view/Main.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -132,6 +133,8 @@ constexpr double BOSS_SPOT = 330;
 constexpr double BOSS_NUMBER_SPOT = 350;
 constexpr std::int32_t BOSS_ROLE = 70101;
 constexpr int GUIDE_LAST_STEP = 80;
+// The two guide steps during which a hero's move stops the battle for a card.
+constexpr std::int32_t GUIDE_STOP_STEP = 78;
 
 std::string figureEffect(std::int32_t job, std::int32_t sex) {
     return job == JOB_MAGE ? std::to_string(job) + std::to_string(sex) : std::to_string(job) + "1";
@@ -465,6 +468,7 @@ void FightingPanel::setCurrentAction(const RoundRecord& round) {
     action_ = action;
     aad_ = round.aad;
     if (!action->name.empty() && action->name == RoleData::inst().name) setPower(action->uId, power);
+    stopForGuide(*action);
     if (action->at == 1) {
         normalAttack(*action);
     } else {
@@ -474,6 +478,16 @@ void FightingPanel::setCurrentAction(const RoundRecord& round) {
             removePreinstallEffect();
         }
     }
+}
+
+// In the guided battle a hero's move during these steps stops the stepping until the guide's card is tapped.
+void FightingPanel::stopForGuide(const ActionRecord& action) {
+    GuideManager& guide = GuideManager::inst();
+    if (guide.currentGuideId_In != GUIDE_STOP_STEP && guide.currentGuideId_In != GUIDE_STOP_STEP + 1) return;
+    Ref<FtUnit> unit = getRoleByUid(action.uId);
+    if (!unit || unit->roleType != FIGURE) return;
+    FightingManager::inst().isStopFighting = true;
+    guide.guideManeger();
 }
 
 void FightingPanel::handOver() {
@@ -597,7 +611,8 @@ void FightingPanel::quitFt() {
     disposeActors();
     FtRoleLoadManger::inst().off(FtRoleLoadManger::LOAD_COMPLETE_ALL, this, &FightingPanel::onLoadCompleteAll);
     FtRoleLoadManger::inst().loadList.clear();
-    // The dungeon or the arena opens again, and a won dungeon battle tells the guide, once those screens come.
+    // The dungeon or the arena opens again once those screens come; a won battle tells the guide.
+    if (isRaidEnd_) GuideManager::inst().ectypeOverGuide(currentMissionId());
 }
 
 // ---- the skill bar and the end
@@ -606,7 +621,9 @@ void FightingPanel::setPower(std::int32_t uId, std::int32_t power) { skillBar_->
 void FightingPanel::clearPreinstallSkill() { skillBar_->clearPreinstallSkill(); }
 void FightingPanel::removePreinstallEffect() { skillBar_->removePreinstallEffect(); }
 void FightingPanel::guideFightGoon(std::int32_t guideId) { skillBar_->guideFightGoon(guideId); }
-void FightingPanel::fightingGuide(const std::string& button) { end_->fightingGuide(button); }
+void FightingPanel::fightingGuide(const std::string& button) {
+    if (Ref<Main> main = Main::instance()) main->guide(end_->fightingGuide(button));
+}
 
 Ref<FtUnit> FightingPanel::getRoleByUid(std::int32_t uId) const {
     auto it = units_.find(uId);

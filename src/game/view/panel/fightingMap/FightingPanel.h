@@ -157,6 +157,7 @@ private:
     void restoreDepths();
     void goHome(FtUnit& unit);
 
+    void stopForGuide(const ActionRecord& action);
     /// The round's hand-over (the next round, or the next step), at most once a round.
     void handOver();
     void handOverLater(int ms);
