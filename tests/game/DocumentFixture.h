@@ -64,8 +64,10 @@ protected:
         auto link = make<TableLink>();
         ConfigManager::inst().useLink(link);
         ConfigManager::inst().getConfig();
+        // A version of its own for every load, as new rows would have: a table in place with its version is kept.
         Value md5s = Value::object();
-        for (const auto& [name, list] : rows) md5s.set(name, name);
+        ++tableLoads_;
+        for (const auto& [name, list] : rows) md5s.set(name, name + "#" + std::to_string(tableLoads_));
         link->versions(Value::object({{"fileMd5List", md5s}}));
         for (auto& [name, done] : link->fetches)
             for (const auto& [wanted, list] : rows)
@@ -97,4 +99,7 @@ protected:
     Ref<Sprite> app = make<Sprite>();
     Ref<OffscreenSurface> surface = make<OffscreenSurface>(1, 0xff000000);
     Ref<FramePump> pump;
+
+private:
+    int tableLoads_ = 0;
 };

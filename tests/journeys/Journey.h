@@ -43,6 +43,8 @@ protected:
     }
     /// Scripts the gateway's next answer to a command.
     void next(const std::string& body) { post("/practice/next", body); }
+    /// From now on the gateway delays, drops, refuses or garbles about one answer in ten, as `seed` throws it.
+    void faults(unsigned seed) { post("/practice/faults", R"({"seed": )" + std::to_string(seed) + "}"); }
     /// What the gateway last heard of a command.
     std::string last(const std::string& command) {
         auto answer = httplib::Client(base()).Get("/practice/last?command=" + command);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Launch.h"
+#include "Monkey.h"
 #include "platform/app/Host.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/clip/Clip.h"
@@ -20,8 +21,6 @@
 #include "platform/time/Clock.h"
 
 namespace {
-constexpr int DESIGN_WIDTH = 640;
-constexpr int DESIGN_HEIGHT = 960;
 constexpr std::uint32_t BARS = 0xff000000;
 // Real time given to requests in flight at each frame of game time.
 constexpr int REAL_MS_A_FRAME = 1;
@@ -113,6 +112,14 @@ DisplayObject& Player::app() const {
     if (!root) throw std::runtime_error("the client is not on the stage");
     return *root;
 }
+
+std::vector<DisplayObject*> Player::shownObjects() const {
+    std::vector<DisplayObject*> order;
+    shown(*held_->stage, order);
+    return order;
+}
+
+Stage& Player::stage() const { return *held_->stage; }
 
 DisplayObject* Player::search(const std::string& path) const {
     std::vector<DisplayObject*> order;
@@ -238,6 +245,11 @@ Player& Player::untilText(const std::string& text) {
         if (waited >= UNTIL_LIMIT_MS) throw std::runtime_error("\"" + text + "\" did not show within two minutes");
         frame();
     }
+    return *this;
+}
+
+Player& Player::monkey(unsigned seed, int count) {
+    Monkey(*this, seed).run(count);
     return *this;
 }
 

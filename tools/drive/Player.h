@@ -40,6 +40,10 @@ public:
     Player& sdkExpire();
     /// Steps time until `done` answers true; fails after two minutes of game time.
     Player& until(const std::function<bool()>& done, const std::string& what);
+    /// `count` random actions drawn from `seed` over the whole client (see `Monkey`), then the way back to the
+    /// world map; fails with the seed, the last actions and what is shown when an error reaches the loop or the
+    /// way back is not found.
+    Player& monkey(unsigned seed, int count);
 
     /// What is visible: names, symbols, bounds in design pixels, and texts, one object a line.
     std::string tree() const;
@@ -56,10 +60,17 @@ public:
     int errors() const;
     std::string lastError() const;
 
+    static constexpr int DESIGN_WIDTH = 640;
+    static constexpr int DESIGN_HEIGHT = 960;
     static constexpr std::int64_t FRAME_MS = 33;
     static constexpr std::int64_t UNTIL_LIMIT_MS = 120000;
 
 private:
+    friend class Monkey;
+
+    /// What is shown, parents before children: the order in which it is painted.
+    std::vector<DisplayObject*> shownObjects() const;
+    Stage& stage() const;
     DisplayObject& find(const std::string& path) const;
     DisplayObject* search(const std::string& path) const;
     DisplayObject* searchText(const std::string& text) const;

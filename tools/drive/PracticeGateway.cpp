@@ -13,11 +13,14 @@ struct PracticeGateway::Process {
     QProcess process;
 };
 
-PracticeGateway::PracticeGateway(const std::string& stateDir, unsigned seed) : process_(std::make_unique<Process>()) {
+PracticeGateway::PracticeGateway(const std::string& stateDir, unsigned seed, unsigned faults)
+    : process_(std::make_unique<Process>()) {
     QString program = QCoreApplication::applicationDirPath() + "/tavrin-gateway";
     auto& p = process_->process;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(program, {"--port=0", QString::fromStdString("--state=" + stateDir), "--seed=" + QString::number(seed)});
+    QStringList arguments{"--port=0", QString::fromStdString("--state=" + stateDir), "--seed=" + QString::number(seed)};
+    if (faults) arguments << "--faults=" + QString::number(faults);
+    p.start(program, arguments);
     if (!p.waitForStarted(START_MS)) throw std::runtime_error("cannot start " + program.toStdString());
     while (p.waitForReadyRead(START_MS)) {
         while (p.canReadLine()) {

@@ -7,9 +7,9 @@
 /// when this object goes.
 class PracticeGateway {
 public:
-    /// Starts `tavrin-gateway` from the driver's own folder with a fresh state folder; throws when it does not
-    /// come up.
-    explicit PracticeGateway(const std::string& stateDir, unsigned seed = 1);
+    /// Starts `tavrin-gateway` from the driver's own folder with a fresh state folder, throwing faults in at random
+    /// when `faults` (their seed) is not 0; throws when it does not come up.
+    explicit PracticeGateway(const std::string& stateDir, unsigned seed = 1, unsigned faults = 0);
     ~PracticeGateway();
 
     const std::string& url() const { return url_; }

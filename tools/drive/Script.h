@@ -7,8 +7,8 @@
 class Player;
 
 /// Runs the driver's lines against a player: `tap PATH`, `tap X Y`, `drag X1 Y1 X2 Y2`, `type TEXT`, `wait MS`,
-/// `until PATH`, `until "TEXT"`, `tree`, `shot FILE`, `sdk switch NAME`, `sdk expire`. Blank lines and lines that start
-/// with "#" are skipped.
+/// `until PATH`, `until "TEXT"`, `tree`, `shot FILE`, `sdk switch NAME`, `sdk expire`, `monkey SEED COUNT`. Blank
+/// lines and lines that start with "#" are skipped.
 class Script {
 public:
     Script(Player& player, std::ostream& out) : player_(player), out_(out) {}

@@ -35,7 +35,18 @@ Gateway::Gateway(const GatewayConfig& config)
     : config_(config),
       tables_(config.tables),
       accounts_(config.state, config.seed),
-      commands_(tables_, accounts_, config.seed) {}
+      commands_(tables_, accounts_, config.seed) {
+    std::vector<int> codes;
+    for (const auto& row : tables_.rows("cfg_error"))
+        if (row.contains("recordId") && row["recordId"].is_number_integer()) codes.push_back(row["recordId"]);
+    faults_.setCodes(std::move(codes));
+    if (config.faults) faults_.start(config.faults);
+}
+
+void Gateway::throwFaults(unsigned seed, int every) {
+    std::lock_guard lock(mutex_);
+    faults_.start(seed, every);
+}
 
 Gateway::Answer Gateway::answer(const std::string& authorization, const std::string& body) {
     auto request = Envelope::read(body);
@@ -44,7 +55,9 @@ Gateway::Answer Gateway::answer(const std::string& authorization, const std::str
     std::lock_guard lock(mutex_);
     auto account = whoSigned(*request, authorization);
     if (!account) return {FORBIDDEN, {}};
+    // What the journeys scripted comes before what the dice throw in.
     auto next = practice_.take(request->command);
+    if (!next) next = faults_.roll();
     if (next && next->kind == Scripted::Kind::Forbid) return {FORBIDDEN, {}};
 
     Answer answer;
@@ -58,6 +71,10 @@ Gateway::Answer Gateway::answer(const std::string& authorization, const std::str
     if (next && next->kind == Scripted::Kind::Garble) answer.body = GARBLED;
     if (next && next->kind == Scripted::Kind::Delay) answer.holdMs = next->ms;
     if (next && next->kind == Scripted::Kind::Drop) answer.holdMs = DROP_HOLD_MS;
+    if (next && next->kind == Scripted::Kind::Cut) {
+        answer.holdMs = next->ms;
+        answer.cut = true;
+    }
     return answer;
 }
 

@@ -8,6 +8,7 @@
 
 #include "Accounts.h"
 #include "Commands.h"
+#include "Faults.h"
 #include "Packing.h"
 #include "Practice.h"
 #include "Tables.h"
@@ -19,6 +20,8 @@ struct GatewayConfig {
     unsigned seed = 1;
     std::string secret;
     std::string consumerKey;
+    /// When not 0, the seed of faults thrown in at random from the start.
+    unsigned faults = 0;
 };
 
 /// The practice gateway's handling of one request: unpack it, check its signature, time and token, apply the
@@ -38,10 +41,14 @@ public:
         std::string body;
         /// How long to hold the answer back before it is sent.
         int holdMs = 0;
+        /// Break the connection after the hold instead of sending the answer.
+        bool cut = false;
     };
     Answer answer(const std::string& authorization, const std::string& body);
 
     Practice& practice() { return practice_; }
+    /// Throws faults in at random from now on; `every` 0 stops them.
+    void throwFaults(unsigned seed, int every = Faults::EVERY);
     nlohmann::json game(const std::string& account);
     void setGame(const std::string& account, nlohmann::json game);
 
@@ -57,4 +64,5 @@ private:
     Accounts accounts_;
     Commands commands_;
     Practice practice_;
+    Faults faults_;
 };

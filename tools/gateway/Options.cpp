@@ -7,10 +7,11 @@
 
 namespace {
 const char* USAGE =
-    "usage: tavrin-gateway [--port=N] [--state=DIR] [--seed=N]\n"
+    "usage: tavrin-gateway [--port=N] [--state=DIR] [--seed=N] [--faults=SEED]\n"
     "  --port=N     the loopback port to listen on; 0 takes any free one (default)\n"
     "  --state=DIR  where each account's state is kept (default: the current folder)\n"
     "  --seed=N     makes every made-up answer repeatable (default 1)\n"
+    "  --faults=SEED  about one answer in ten is delayed, dropped, refused or garbled, as the seed throws it\n"
     "The settings TAVRIN_SECRET_KEY and TAVRIN_CONSUMER_KEY give the signing keys.\n"
     "Prints \"listening on URL\" when it is ready.\n";
 
@@ -49,6 +50,10 @@ bool option(std::string_view arg, Options& options) {
         options.port = static_cast<int>(*value);
     } else if (auto state = after("--state=")) {
         options.config.state = *state;
+    } else if (auto faults = after("--faults=")) {
+        auto value = number(*faults);
+        if (!value || *value == 0) return false;
+        options.config.faults = static_cast<unsigned>(*value);
     } else if (auto seed = after("--seed=")) {
         auto value = number(*seed);
         if (!value) return false;

@@ -3,9 +3,9 @@
 #include <chrono>
 
 std::optional<Scripted> Scripted::parse(const nlohmann::json& request) {
-    static const std::map<std::string, Kind> kinds{{"reply", Kind::Reply},   {"refuse", Kind::Refuse},
-                                                   {"delay", Kind::Delay},   {"drop", Kind::Drop},
-                                                   {"garble", Kind::Garble}, {"forbid", Kind::Forbid}};
+    static const std::map<std::string, Kind> kinds{
+        {"reply", Kind::Reply}, {"refuse", Kind::Refuse}, {"delay", Kind::Delay},  {"drop", Kind::Drop},
+        {"cut", Kind::Cut},     {"garble", Kind::Garble}, {"forbid", Kind::Forbid}};
     auto kind = kinds.find(request.value("action", ""));
     if (kind == kinds.end()) return std::nullopt;
     Scripted next;

@@ -10,9 +10,10 @@
 #include <nlohmann/json.hpp>
 
 /// What the journeys may do to the next answer to a command: answer it themselves, refuse it with a code, hold it
-/// back for a while, never send it, send bytes that do not unpack, or forbid it (HTTP 403).
+/// back for a while, never send it, break the connection instead of sending it, send bytes that do not unpack, or
+/// forbid it (HTTP 403).
 struct Scripted {
-    enum class Kind { Reply, Refuse, Delay, Drop, Garble, Forbid };
+    enum class Kind { Reply, Refuse, Delay, Drop, Cut, Garble, Forbid };
     Kind kind = Kind::Reply;
     nlohmann::json data = nlohmann::json::object();
     int code = 0;

@@ -9,9 +9,15 @@
 //            "refuse" {"code": N}      answers code N instead of running C
 //            "delay"  {"ms": N}        runs C and answers after N ms
 //            "drop"                    runs C and never answers (the connection is let go after two minutes)
+//            "cut"    {"ms": N}        runs C and, after N ms, breaks the connection instead of answering
 //            "garble"                  runs C and answers with bytes that are not a zlib stream
 //            "forbid"                  answers HTTP 403 without running C
 //        A resend with the same packet id gets the answer C gave (or the scripted reply or refusal) once more.
+//   POST /practice/faults {"seed": N, "every": E?}         from now on about one answer in E (10 when not given)
+//                                                          is delayed up to three seconds, cut off after as long,
+//                                                          refused with a code of cfg_error or garbled, as the seed
+//                                                          throws the dice; scripted answers come first; E = 0
+//                                                          stops it
 //   GET  /practice/last?command=C                          the data of the last request of command C
 //   POST /practice/reset                                   forgets every scripted answer and every request heard
 
@@ -55,6 +61,17 @@ void scriptNext(Gateway& gateway, const httplib::Request& request, httplib::Resp
     gateway.practice().script((*body)["command"].get<std::string>(), std::move(*next));
     reply(response, nlohmann::json::object());
 }
+
+void throwFaults(Gateway& gateway, const httplib::Request& request, httplib::Response& response) {
+    auto body = readObject(request);
+    nlohmann::json every = body ? body->value("every", nlohmann::json(Faults::EVERY)) : nlohmann::json();
+    if (!body || !(*body)["seed"].is_number_unsigned() || !every.is_number_integer() || every.get<int>() < 0) {
+        response.status = BAD_REQUEST;
+        return;
+    }
+    gateway.throwFaults((*body)["seed"].get<unsigned>(), every.get<int>());
+    reply(response, nlohmann::json::object());
+}
 }  // namespace
 
 void servePracticeHooks(httplib::Server& server, Gateway& gateway) {
@@ -67,6 +84,9 @@ void servePracticeHooks(httplib::Server& server, Gateway& gateway) {
     });
     server.Post("/practice/next", [&gateway](const httplib::Request& request, httplib::Response& response) {
         scriptNext(gateway, request, response);
+    });
+    server.Post("/practice/faults", [&gateway](const httplib::Request& request, httplib::Response& response) {
+        throwFaults(gateway, request, response);
     });
     server.Get("/practice/last", [&gateway](const httplib::Request& request, httplib::Response& response) {
         auto heard = gateway.practice().last(request.get_param_value("command"));

@@ -16,6 +16,10 @@ Server::Server(const GatewayConfig& config) : gateway_(config), http_(std::make_
         auto answer = gateway_.answer(request.get_header_value("Authorization"), request.body);
         if (answer.holdMs > 0) gateway_.practice().hold(answer.holdMs);
         response.status = answer.status;
+        // A body promised and never written: the client sees the connection break.
+        if (answer.cut)
+            return response.set_content_provider(1, "application/octet-stream",
+                                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         if (!answer.body.empty()) response.set_content(answer.body, "application/octet-stream");
     });
     servePracticeHooks(*http_, gateway_);

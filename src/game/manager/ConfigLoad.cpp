@@ -11,6 +11,11 @@ ConfigManager* ConfigLoad::live() const {
     return manager;
 }
 
+ConfigManager* ConfigLoad::latest() const {
+    ConfigManager* manager = manager_.lock().get();
+    return manager && manager->generation_ == generation_ ? manager : nullptr;
+}
+
 void ConfigLoad::start() {
     ConfigManager* manager = live();
     if (!manager || !manager->link_) throw MissingError("ConfigManager has no link to the gateway");
@@ -44,7 +49,7 @@ void ConfigLoad::fetch(const std::vector<std::string>& names) {
 void ConfigLoad::onVersionsFailed(bool told) { fail(told); }
 
 void ConfigLoad::onTable(const std::string& name, const Value& rows) {
-    ConfigManager* manager = live();
+    ConfigManager* manager = latest();
     if (!manager) return;
     Ref<ConfigTable> table;
     try {
@@ -55,6 +60,7 @@ void ConfigLoad::onTable(const std::string& name, const Value& rows) {
         return;
     }
     manager->store(name, std::move(table));
+    if (ended_) return;
     if (--remoteCount_ <= 0) complete();
 }
 

@@ -193,6 +193,10 @@ void ConfigManager::plan(const Value& fileMd5List, std::vector<std::string>& dow
         versionMap_ = kept;
     if (!fileMd5List.isObject()) return;
     for (const auto& [name, md5] : fileMd5List.entries()) {
+        if (heldVersions_.has(name) && heldVersions_[name] == md5 && getCFGCache(name)) {
+            versionMap_.set(name, md5);
+            continue;
+        }
         if (usable && versionMap_.has(name) && versionMap_[name] == md5) {
             cached.push_back(name);
             continue;
@@ -242,6 +246,7 @@ Ref<ConfigTable> ConfigManager::makeTable(const std::string& name, const Value& 
 }
 
 void ConfigManager::store(const std::string& name, Ref<ConfigTable> table) {
+    heldVersions_.set(name, std::as_const(versionMap_)[name]);
     auto at = std::find_if(cfgCache_.begin(), cfgCache_.end(), [&](const auto& e) { return e.first == name; });
     if (at != cfgCache_.end())
         at->second = std::move(table);

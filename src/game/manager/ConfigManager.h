@@ -108,6 +108,9 @@ private:
     std::vector<DataDescriptor> dataMap_;
     std::vector<std::pair<std::string, Ref<ConfigTable>>> cfgCache_;
     Value versionMap_;
+    // The MD5 text each table in memory came with: a load after one that failed midway fetches only the tables
+    // still missing, so that a poor connection still gets in after a few tries.
+    Value heldVersions_ = Value::object();
     Ref<ConfigLink> link_;
     Ref<ConfigStore> store_;
     Ref<ConfigLoad> load_;

@@ -185,3 +185,31 @@ TEST_F(ConfigManagerTest, ATableThatDoesNotFitItsRecordsEndsTheLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a few tables lost on the way every load would start over; what arrived stays, also after the failure, and
+// only what is missing or changed comes again.
+TEST_F(ConfigManagerTest, ALoadAfterAFailedOneFetchesOnlyTheTablesStillMissingOrChanged) {
+    manager().getConfig();
+    link->versions.at(0).done(md5s({{"cfg_error", "e1"}, {"cfg_item", "i1"}, {"cfg_job", "j1"}}));
+    answerTable(0, Value::list({Value::object({{"recordId", 7}, {"content", "满了"}})}));
+    link->tables.at(1).failed(false);
+    answerTable(2, Value::list({Value::object({{"cfgJobId", 1}})}));
+    EXPECT_EQ(counter->completes, 0);
+
+    manager().getConfig();
+    link->versions.at(1).done(md5s({{"cfg_error", "e2"}, {"cfg_item", "i1"}, {"cfg_job", "j1"}}));
+    ASSERT_EQ(link->tables.size(), 5u);
+    EXPECT_EQ(link->tables[3].name, "cfg_error");
+    EXPECT_EQ(link->tables[4].name, "cfg_item");
+    answerTable(3, Value::list({Value::object({{"recordId", 8}, {"content", "空了"}})}));
+    answerTable(4, Value::list({Value::object({{"cfgItemId", 1}})}));
+    EXPECT_EQ(counter->completes, 1);
+    EXPECT_EQ(manager().getCFGById<CfgError>(8)->content, "空了");
+    EXPECT_EQ(store->versions["cfg_error"], "e2");
+    EXPECT_EQ(store->versions["cfg_job"], "j1");
+    ASSERT_EQ(store->tables.size(), 3u) << "the kept files hold the table that came after the failure too";
+}
+
+}  // namespace
