@@ -66,7 +66,7 @@ void Script::line(const std::string& text) {
     } else if (verb == "sdk" && w.size() == 2 && w[1] == "expire") {
         player_.sdkExpire();
     } else if (verb == "monkey" && w.size() == 3) {
-        player_.monkey(static_cast<unsigned>(number(w[1])), static_cast<int>(number(w[2])));
+        player_.monkey(static_cast<unsigned>(number(w[2])), static_cast<int>(number(w[1])));
     } else if (verb == "tree" && w.size() == 1) {
         out_ << player_.tree() << std::flush;
     } else if (verb == "shot" && w.size() == 2) {

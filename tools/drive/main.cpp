@@ -21,9 +21,9 @@ const char* usage =
     "the first line that fails and on any error that reached the loop.\n"
     "With --faults=SEED its own gateway delays, drops, refuses or garbles about one answer in ten.\n"
     "Lines: tap PATH | tap X Y | drag X1 Y1 X2 Y2 | type TEXT | wait MS | until PATH | until \"TEXT\" | tree |\n"
-    "       shot FILE | sdk switch NAME | sdk expire | monkey SEED COUNT\n"
-    "  monkey SEED COUNT  COUNT random taps, drags, texts, waits and account events drawn from SEED, then the way\n"
-    "                     back to the world map; it fails telling the last actions and what is shown\n";
+    "       shot FILE | sdk switch NAME | sdk expire | monkey N SEED\n"
+    "  monkey N SEED  N random taps, drags, texts, waits and account events drawn from SEED, then the way back\n"
+    "                 to the world map; it fails telling the last actions and what is shown\n";
 
 bool given(const std::vector<std::string>& options, const std::string& key) {
     for (const auto& o : options)

@@ -113,8 +113,12 @@ TEST_F(GuideManagerTest, EachStepGoesToTheScreenThatOwnsIt) {
         const char* lit;  // what the step lights, on the bag, the chooser or the HUD; "" for nothing
     };
     const Case cases[] = {
-        {30, true, false, "bag/closeBtn"},  {30, false, true, ""},      {31, false, true, "social/homeBtn"},
-        {31, true, false, ""},              {32, false, false, "bagBtn"}, {33, false, false, ""},
+        {30, true, false, "bag/closeBtn"},
+        {30, false, true, ""},
+        {31, false, true, "social/homeBtn"},
+        {31, true, false, ""},
+        {32, false, false, "bagBtn"},
+        {33, false, false, ""},
         {34, true, false, ""},
     };
     for (const Case& c : cases) {

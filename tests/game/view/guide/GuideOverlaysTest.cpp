@@ -51,8 +51,7 @@ TEST_F(GuideOverlaysTest, AHighlightLeavesOnlyItsButtonToTap) {
     EXPECT_EQ(shades()[0]->y(), -960);
     // The arrow and the bubble only point and talk: the button takes its own taps, and everything else the shade.
     EXPECT_TRUE(within(hitAt(hud("bagBtn")), hud("bagBtn")));
-    for (const char* other : {"socialBtn", "chatBtn"})
-        EXPECT_TRUE(within(hitAt(hud(other)), shades()[0])) << other;
+    for (const char* other : {"socialBtn", "chatBtn"}) EXPECT_TRUE(within(hitAt(hud(other)), shades()[0])) << other;
     EXPECT_TRUE(within(hitAt(map("city_1003")), shades()[0])) << "the map lies below the HUD's shade";
 
     ASSERT_TRUE(arrow() && arrow()->arrow());

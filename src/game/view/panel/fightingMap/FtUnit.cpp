@@ -56,7 +56,6 @@ private:
         double roleScaleX;
     };
 
-
     template <class Work>
     void call(Work work) {
         exchange();
