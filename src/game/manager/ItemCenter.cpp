@@ -65,12 +65,7 @@ void ItemCenter::rewardEquipment(const Value& entry) {
     eqp->cfgEquipmentId = entry["cfgId"].toInt();
     eqp->equipmentId = entry["id"].toInt();
     eqp->isBand = entry["isBand"].toBool();
-    eqp->effectType1 = entry["effectType1"].toInt();
-    eqp->effectType2 = entry["effectType2"].toInt();
-    eqp->effectType3 = entry["effectType3"].toInt();
-    eqp->effectValue1 = entry["effectValue1"].toNumber();
-    eqp->effectValue2 = entry["effectValue2"].toNumber();
-    eqp->effectValue3 = entry["effectValue3"].toNumber();
+    eqp->readRolls(entry);
     eqp->amount = 1;
     appendEquipData(eqp);
     if (auto cfg = ConfigManager::inst().getCFGById<CfgEquipment>(eqp->cfgEquipmentId))

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Fingers.h"
 #include "RuntimeTest.h"
 #include "game/events/CustomEvent.h"
 #include "platform/clip/Clip.h"
@@ -26,7 +27,9 @@ public:
 
 /// A design-sized stage with the baked art at hand, a finger to touch it with, and a picture of the stage on
 /// request when TAVRIN_SHOTS names a folder.
-class ControlsTest : public RuntimeTest {
+class ControlsTest : public RuntimeTest, public Fingers<ControlsTest> {
+    friend class Fingers<ControlsTest>;
+
 protected:
     ControlsTest() {
         Library::current().setRoot(TAVRIN_ASSETS);
@@ -37,16 +40,6 @@ protected:
         surface.reset();
         stage.reset();
         RuntimeTest::TearDown();
-    }
-
-    void press(Point p) { stage->touchBegin(0, p); }
-    void move(Point p) { stage->touchMove(0, p); }
-    void release(Point p) { stage->touchEnd(0, p); }
-    void tap(Point p) { press(p), release(p); }
-    /// The middle of an object on the stage.
-    static Point middle(const DisplayObject& o) {
-        Rect r = o.bounds(nullptr);
-        return o.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
     }
 
     void shot(const std::string& name) {

@@ -31,16 +31,21 @@ public:
         auto eqp = make<EquipmentData>();
         eqp->cfgEquipmentId = entry["cfgEquipmentId"].toInt();
         eqp->equipmentId = entry["equipmentId"].toInt();
-        eqp->effectType1 = entry["effectType1"].toInt();
-        eqp->effectType2 = entry["effectType2"].toInt();
-        eqp->effectType3 = entry["effectType3"].toInt();
-        eqp->effectValue1 = entry["effectValue1"].toNumber();
-        eqp->effectValue2 = entry["effectValue2"].toNumber();
-        eqp->effectValue3 = entry["effectValue3"].toNumber();
+        eqp->readRolls(entry);
         eqp->isBand = entry["isBand"].toBool();
         eqp->isEquip = entry["isEquip"].toBool();
         eqp->level = entry["level"].toInt();
         return eqp;
+    }
+
+    /// The rolled attributes, under the same keys in every reply that describes a piece.
+    void readRolls(const Value& entry) {
+        effectType1 = entry["effectType1"].toInt();
+        effectType2 = entry["effectType2"].toInt();
+        effectType3 = entry["effectType3"].toInt();
+        effectValue1 = entry["effectValue1"].toNumber();
+        effectValue2 = entry["effectValue2"].toNumber();
+        effectValue3 = entry["effectValue3"].toNumber();
     }
 
     static const RecordType& recordClass() {

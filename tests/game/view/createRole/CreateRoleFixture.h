@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Fingers.h"
 #include "RuntimeTest.h"
 #include "TestGateway.h"
 #include "framework/core/Config.h"
@@ -42,7 +43,9 @@ private:
 
 /// A design-sized stage with the creation screens' document on it, the baked art, a finger, and a loopback
 /// gateway that answers each command as the test says (an empty object by default).
-class CreationTest : public RuntimeTest {
+class CreationTest : public RuntimeTest, public Fingers<CreationTest> {
+    friend class Fingers<CreationTest>;
+
 protected:
     using Received = TestGateway::Received;
     static constexpr int FRAME_MS = 33;
@@ -75,15 +78,6 @@ protected:
         for (const Received& r : gateway.received())
             if (r.envelope["command"] == Value(command)) found.push_back(r.envelope["data"]);
         return found;
-    }
-
-    void press(Point p) { stage->touchBegin(0, p); }
-    void move(Point p) { stage->touchMove(0, p); }
-    void release(Point p) { stage->touchEnd(0, p); }
-    void tap(Point p) { press(p), release(p); }
-    static Point middle(const DisplayObject& o) {
-        Rect r = o.bounds(nullptr);
-        return o.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
     }
 
     /// The toasts' texts, without their padding.
