@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "RuntimeTest.h"
+#include "TestTcpPeer.h"
 #include "framework/core/Config.h"
 #include "framework/net/connector/RequestSignature.h"
 #include "framework/net/connector/SocketEvent.h"
@@ -11,6 +13,7 @@
 #include "framework/utils/Debug.h"
 #include "platform/codec/Amf3.h"
 #include "platform/codec/Json.h"
+#include "platform/net/EventPump.h"
 
 namespace {
 constexpr const char* secret = "example-only";
@@ -390,5 +393,90 @@ TEST_F(SocketManagerTest, LosingTheConnectionEndsTheLoginAndALaterLoginConnectsA
         manager.close();
     }
     EXPECT_EQ(logged("connection reset"), 1);
+}
+
+// The same client over a real connection on the loopback, through the system's socket.
+class SocketLoopbackTest : public RuntimeTest {
+protected:
+    static constexpr int patienceMs = 5000;
+
+    SocketLoopbackTest() {
+        Debug::setDebug(true);
+        Config::internal().secretKey = secret;
+        manager.host = "127.0.0.1";
+        manager.port = peer.port();
+        heard->listenTo(manager);
+    }
+
+    // Waits for the next whole frame the client sent, and takes it off what the peer has received.
+    Sent nextFrame() {
+        EXPECT_TRUE(peer.receive(2, patienceMs));
+        std::size_t length =
+            static_cast<unsigned char>(peer.received[0]) << 8 | static_cast<unsigned char>(peer.received[1]);
+        EXPECT_TRUE(peer.receive(2 + length, patienceMs));
+        std::vector<Sent> sent = parse(peer.received.substr(0, 2 + length));
+        peer.received.erase(0, 2 + length);
+        return sent.empty() ? Sent{0, {}, {}} : sent[0];
+    }
+    bool heardEvent(const std::string& event) {
+        return EventPump::runUntil(
+            [&] { return std::find(heard->events.begin(), heard->events.end(), event) != heard->events.end(); },
+            patienceMs);
+    }
+
+    TestTcpPeer peer;
+    SocketManager& manager = SocketManager::instance();
+    Ref<Listener> heard = make<Listener>();
+};
+
+TEST_F(SocketLoopbackTest, FramesTravelBothWaysSplitAndJoinedAnywhere) {
+    manager.send(Config::SESSION_MESSAGE, Value{{"id", 101}, {"ask", "first"}}, {heard, &Listener::success},
+                 {heard, &Listener::failure});
+    manager.registerMessage(7, {heard.get(), &Listener::success}, {heard.get(), &Listener::failure});
+    manager.login(Value{{"account", "p1"}});
+    ASSERT_TRUE(peer.accept(patienceMs));
+    ASSERT_TRUE(heardEvent("connection null"));
+    Sent login = nextFrame();
+    EXPECT_EQ(login.type, Config::LOG_IN);
+    EXPECT_EQ(login.value, Value({{"account", "p1"}}));
+
+    // The acceptance and three replies in one stream, written in pieces of 1 to 9 bytes: cuts fall inside length
+    // fields, type bytes and values, and a piece may end one frame and begin the next.
+    std::string stream = accepted() + reply(101, 200, "one") + reply(7, 200, "two") + reply(7, 500);
+    std::mt19937 cuts(7);
+    for (std::size_t at = 0; at < stream.size();) {
+        std::size_t piece = std::min<std::size_t>(1 + cuts() % 9, stream.size() - at);
+        peer.write(std::string_view(stream).substr(at, piece));
+        at += piece;
+        EventPump::runFor(2);
+    }
+    ASSERT_TRUE(EventPump::runUntil([&] { return heard->calls.size() == 3; }, patienceMs));
+    EXPECT_EQ(heard->calls, (std::vector<std::string>{R"(ok "one")", R"(ok "two")", "failed 500"}));
+
+    // What waited for the login comes first, then what is sent now, which may reach the peer joined.
+    for (int id = 102; id <= 104; ++id) manager.send(Config::SESSION_MESSAGE, Value{{"id", id}});
+    for (int id = 101; id <= 104; ++id) {
+        Sent sent = nextFrame();
+        EXPECT_EQ(sent.type, Config::SESSION_MESSAGE);
+        EXPECT_EQ(sent.value["id"], Value(id));
+    }
+
+    peer.closeConnection();
+    ASSERT_TRUE(heardEvent(R"(connection_lost {"msg":"Connection closed."})"));
+    EXPECT_FALSE(manager.connected());
+}
+
+TEST_F(SocketLoopbackTest, ARefusedConnectionIsLost) {
+    // A port that was free a moment ago and now has nobody listening.
+    std::uint16_t closedPort;
+    {
+        TestTcpPeer gone;
+        closedPort = gone.port();
+    }
+    manager.port = closedPort;
+    manager.login(Value{{"account", "p1"}});
+    ASSERT_TRUE(heardEvent(R"(connection_lost {"msg":"Can't connect to the server."})"));
+    EXPECT_TRUE(std::any_of(traced.begin(), traced.end(),
+                            [](const std::string& line) { return line.ends_with("connection refused"); }));
 }
 }  // namespace
