@@ -29,7 +29,7 @@ public:
     static constexpr const char* SESSION_MESSAGE_ERROR = "session_message_error";
 
 private:
-    // Numbered as listeners elsewhere know them: 2 at the target, 3 while bubbling.
+    // The phase as a number: 2 at the target, 3 while bubbling, 0 outside a delivery.
     int phaseNumber() const {
         switch (phase()) {
             case Phase::AtTarget: return 2;

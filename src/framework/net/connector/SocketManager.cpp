@@ -55,6 +55,8 @@ TcpSocket& SocketManager::socket() {
 bool SocketManager::connected() const { return socket_ && socket_->connected(); }
 
 void SocketManager::connect() {
+    // A new connection starts logged out, whatever the old one had reached.
+    if (connected()) close();
     connecting_ = true;
     Debug::info("Starting connect.", this);
     resetReader();
@@ -135,7 +137,7 @@ void SocketManager::send(int type, const Value& parameters, Callback<const Value
         Debug::error("A message of {0} bytes is too long to send.", this, payload.size() + 1);
         return;
     }
-    if (onSuccess && onFailure)
+    if (onSuccess && onFailure && !std::isnan(parameters["id"].toNumber()))
         handlers_[parameters["id"].toInt64()] = {[onSuccess](const Value& data) { onSuccess(data); },
                                                  [onFailure](const Value& code) { onFailure(code); }};
     if (connected() && loggedIn_) {
