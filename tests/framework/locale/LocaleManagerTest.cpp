@@ -1,5 +1,6 @@
 #include "RuntimeTest.h"
 #include "TestFileServer.h"
+#include "TinyFont.h"
 #include "framework/core/Config.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/tasks/TaskEvent.h"
@@ -114,13 +115,20 @@ TEST_F(LocaleManagerTest, StylesComeFromTheStyleFileAndSetNewTextFields) {
     }
 }
 
+TEST_F(LocaleManagerTest, AFontLibraryCompletesOnceBothFamiliesAreRegistered) {
+    files.put("fonts.ttc", TinyFont::collection({"LiShu", "digital"}));
+    EXPECT_EQ(run(locale.createFontTask("fonts.ttc")), "task_complete");
+}
+
 TEST_F(LocaleManagerTest, AFontLibraryThatIsNotFontsOrNotThereFailsItsTask) {
     files.put("fonts.bin", "these bytes are no font");
+    files.put("half.ttf", TinyFont::font("LiShu"));
     struct Case {
         const char* file;
         const char* log;
     } cases[] = {
         {"fonts.bin", "Can not parse font file."},
+        {"half.ttf", "Can not parse font file."},
         {"absent.bin", "Font Service request error."},
     };
     for (const Case& c : cases) {
