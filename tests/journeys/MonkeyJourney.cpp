@@ -1,13 +1,22 @@
+#include <cstdlib>
+
 #include "Journey.h"
 
 // Random play over the whole client while the gateway misbehaves now and then: from the login screen to the world
 // map, its screens and battles, through account switches and expired logins. A failure tells the seed, the last
 // actions and what was shown.
-class MonkeyJourney : public Journey {};
+class MonkeyJourney : public Journey {
+protected:
+    /// A longer stretch is asked for by TAVRIN_MONKEY_SEED and TAVRIN_MONKEY_ACTIONS; CI plays the short one.
+    static unsigned fromEnvironment(const char* name, unsigned otherwise) {
+        const char* text = std::getenv(name);
+        return text && std::atoi(text) > 0 ? unsigned(std::atoi(text)) : otherwise;
+    }
+};
 
 TEST_F(MonkeyJourney, AStretchOfRandomPlayAgainstFaultsLeavesNoErrorAndFindsTheWayBackToTheWorldMap) {
-    constexpr unsigned SEED = 11;
-    constexpr int ACTIONS = 250;
+    const unsigned SEED = fromEnvironment("TAVRIN_MONKEY_SEED", 11);
+    const int ACTIONS = int(fromEnvironment("TAVRIN_MONKEY_ACTIONS", 250));
     // The accounts the monkey switches between have heroes that have been through the guide.
     for (const char* account : {"player", "monkey-2", "monkey-3"})
         state(R"({"roleData": {"name": "青衣", "sex": 1, "guideId": )" + std::to_string(GUIDE_DONE) +
