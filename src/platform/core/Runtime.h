@@ -52,6 +52,10 @@ public:
     void turn(const std::function<void()>& work);
     bool inTurn() const noexcept { return depth_ > 0; }
 
+    /// A fault caught where it happened, so that the work around it could go on, counted and logged as if it had
+    /// reached the top of the loop.
+    void fault(const std::string& what) { reached(what); }
+
     /// Errors that reached the top of the loop. The driver and the tests fail on any.
     int errorsReached() const noexcept { return errors_; }
     const std::string& lastError() const noexcept { return lastError_; }

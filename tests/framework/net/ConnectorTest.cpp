@@ -184,3 +184,27 @@ TEST_F(ConnectorTest, ATableBecomesRecordsThroughItsMaker) {
     EXPECT_EQ(outcome->data, Value::list({{{"record", 1}}, {{"record", 2}}}));
     EXPECT_EQ(gateway.received().at(0).envelope["data"], (Value{{"cfgFileName", "cfg_item"}}));
 }
+
+// A reply that cannot be read is the gateway's failure; a listener that throws on a good one is the game's, and
+// the driver and the tests must hear of it even though the connector carries on.
+TEST_F(ConnectorTest, AListenerThatFailsOnAGoodReplyCountsAsAFaultOfTheGame) {
+    class Clumsy : public Outcome {
+    public:
+        void listen(Connector& c) { c.on(TaskEvent::TASK_COMPLETE, this, &Clumsy::fail); }
+        void fail(TaskEvent&) { throw std::runtime_error("a field the reply never had"); }
+    };
+    gateway.answer([](const TestGateway::Received&) { return TestGateway::ok({{"x", 1}}); });
+    auto connector = make<JsonConnector>("ITEM_USE", Value::object());
+    auto heard = make<Outcome>();
+    auto clumsy = make<Clumsy>();
+    turn([&] {
+        heard->listenTo(*connector);
+        clumsy->listen(*connector);
+        connector->execute();
+    });
+    ASSERT_TRUE(EventPump::runUntil([&] { return heard->ended(); }, patienceMs));
+    EXPECT_EQ(heard->events, std::vector<std::string>{"complete"}) << "the outcome stands";
+    EXPECT_EQ(Runtime::current().errorsReached(), 1);
+    EXPECT_NE(Runtime::current().lastError().find("ITEM_USE: a field the reply never had"), std::string::npos);
+    expectedErrors = 1;
+}

@@ -3,20 +3,29 @@
 #include <stdexcept>
 
 #include "platform/codec/Json.h"
+#include "platform/core/Runtime.h"
 
 FileConnector::FileConnector(std::string commandName, Value commandArgs, RecordMaker dataType)
     : RESTConnector(std::move(commandName), commandArgs),
       dataType_(std::move(dataType)),
       fileName_(commandArgs["cfgFileName"].toText()) {}
 
+// A table that cannot be read fails the task; a listener that fails is a fault of the game (see JsonConnector).
 void FileConnector::onCompleteHandler(const std::string& bytes) {
     try {
         Json::Result table = Json::parse(inflate(bytes));
         if (!table) throw std::runtime_error(table.error);
         setData(records(table.value));
+    } catch (const std::exception& e) {
+        log(Value(e.what()));
+        notifyError(*this);
+        return;
+    }
+    try {
         notifyComplete(*this);
     } catch (const std::exception& e) {
         log(Value(e.what()));
+        Runtime::current().fault(commandName() + ": " + e.what());
         notifyError(*this);
     }
 }

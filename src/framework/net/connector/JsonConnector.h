@@ -17,5 +17,7 @@ protected:
     void onCompleteHandler(const std::string& bytes) override;
 
 private:
-    void deliver(const std::string& bytes);
+    /// The reply as a JSON object; throws for bytes that are not one.
+    Value decode(const std::string& bytes);
+    void deliver(const Value& reply);
 };
