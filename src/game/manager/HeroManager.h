@@ -5,12 +5,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "framework/ds/HashMap.h"
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
 
+class HeroData;
+
 /// Fills the account and the hero from the enter-game reply, keeps which equipment is worn in which part, and
-/// names the attributes every equipment, card and attribute screen shows.
+/// names the attributes every equipment, card and attribute screen shows. It also keeps the heroes of the older
+/// hero model, from the time a player led several.
 class HeroManager : public Object {
 public:
     // Attribute ids. Hit and the two dodges are fractions.
@@ -45,6 +50,36 @@ public:
     /// What the second role-creation screen was shown with.
     Value heroChooseData;
 
+    // The heroes of the older hero model, by hero id.
+
+    /// A companion from {cfgHeroId, heroId, star, pos, skillList}, with fresh masteries, no gems and no
+    /// equipment.
+    Ref<HeroData> addHeroData(const Value& info);
+    /// Sets star and experience of hero `heroId`; whether the star changed.
+    bool setHeroStarAndExp(const Value& info);
+    std::vector<Ref<HeroData>> getHeroByPos(std::int32_t pos) const;
+    Ref<HeroData> getPosHero(std::int32_t pos) const;
+    Ref<HeroData> getPairPosHero(std::int32_t pairPos) const;
+    Ref<HeroData> getCfgHeroIdHero(std::int32_t cfgHeroId) const;
+    Ref<HeroData> getHeroById(std::int32_t heroId) const;
+    /// The player's own hero.
+    Ref<HeroData> getRole() const;
+    /// The name of the hero who wears the piece; empty when nobody does.
+    std::string getHeroName(std::int32_t equipId) const;
+    /// The heroes neither in the formation nor beside it; both give the same list.
+    std::vector<Ref<HeroData>> getHeroNoPairNoPosCanUp() const;
+    std::vector<Ref<HeroData>> getHeroNoPairNoPosNotUp() const;
+    /// Takes the hero's equipment off and lets the hero go.
+    void removeHeroById(std::int32_t heroId);
+    /// Has hero `heroId`, or with 0 every hero, count its abilities again.
+    void setHeroNeedCount(std::int32_t heroId = 0);
+    Ref<ArrayCollection> getArrayCollection() const { return heroDic_->toArrayCollection(); }
+    int getHeroNum() const { return heroDic_->size(); }
+
 private:
     void startEntry(const Value& roleData);
+    std::vector<Ref<HeroData>> heroes() const;
+    Ref<HeroData> first(bool (*match)(const HeroData&, std::int32_t), std::int32_t wanted) const;
+
+    Ref<HashMap> heroDic_ = make<HashMap>();
 };
