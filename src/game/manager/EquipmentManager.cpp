@@ -5,6 +5,13 @@
 #include "game/manager/ConfigManager.h"
 #include "platform/core/Runtime.h"
 
+namespace {
+bool unworn(const EquipmentDataSSS& piece, int) { return !piece.isEquiped; }
+bool unwornForPart(const EquipmentDataSSS& piece, int part) {
+    return !piece.isEquiped && piece.cfg && piece.cfg->buyType == part;
+}
+}  // namespace
+
 EquipmentManager& EquipmentManager::inst() { return Runtime::current().single<EquipmentManager>(); }
 
 void EquipmentManager::parseEquipmentData(const Value& data) {
@@ -64,17 +71,9 @@ Ref<ArrayCollection> EquipmentManager::getArrayCollection() const {
     return equipDic_ ? equipDic_->toArrayCollection() : make<ArrayCollection>();
 }
 
-Ref<ArrayCollection> EquipmentManager::getUnequipCollection() const {
-    return collect([](const EquipmentDataSSS& piece, int) { return !piece.isEquiped; }, 0);
-}
+Ref<ArrayCollection> EquipmentManager::getUnequipCollection() const { return collect(unworn, 0); }
 
-Ref<ArrayCollection> EquipmentManager::getEquipByPart(int part) const {
-    return collect(
-        [](const EquipmentDataSSS& piece, int wanted) {
-            return !piece.isEquiped && piece.cfg && piece.cfg->buyType == wanted;
-        },
-        part);
-}
+Ref<ArrayCollection> EquipmentManager::getEquipByPart(int part) const { return collect(unwornForPart, part); }
 
 Ref<ArrayCollection> EquipmentManager::collect(bool (*keep)(const EquipmentDataSSS&, int), int part) const {
     auto found = make<ArrayCollection>();

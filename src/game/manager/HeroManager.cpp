@@ -137,8 +137,7 @@ Ref<HeroData> HeroManager::getPairPosHero(std::int32_t pairPos) const {
 }
 
 Ref<HeroData> HeroManager::getCfgHeroIdHero(std::int32_t cfgHeroId) const {
-    return first([](const HeroData& h, std::int32_t wanted) { return h.cfg && h.cfg->cfgHeroId == wanted; },
-                 cfgHeroId);
+    return first([](const HeroData& h, std::int32_t wanted) { return h.cfg && h.cfg->cfgHeroId == wanted; }, cfgHeroId);
 }
 
 Ref<HeroData> HeroManager::getHeroById(std::int32_t heroId) const { return heroDic_->getItem(heroId).as<HeroData>(); }

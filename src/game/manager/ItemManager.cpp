@@ -102,6 +102,8 @@ void notice(const std::string& text) {
 double known(double balance) { return std::isnan(balance) ? 0 : balance; }
 
 std::string numberText(double n) { return Value(n).toText(); }
+// A reply without its number gives none, not a broken count.
+std::int32_t whole(double n) { return Value(n).toInt(); }
 
 double balanceOf(int kind) {
     const RoleDataN& role = RoleDataN::inst();
@@ -123,10 +125,10 @@ void setBalance(int kind, double value) {
         case SILVER: return role.setSilver(value);
         case GOLD: return role.setGold(value);
         case GAS: return role.setGas(value);
-        case GEM: return role.setGem(std::int32_t(value));
+        case GEM: return role.setGem(whole(value));
         case ARENA_SCORE: return role.setArenaScore(value);
-        case ENERGY: return role.setEnergy(std::int32_t(value));
-        case PRESTIGE: return role.setPrestige(std::int32_t(value));
+        case ENERGY: return role.setEnergy(whole(value));
+        case PRESTIGE: return role.setPrestige(whole(value));
         default: return;
     }
 }
@@ -256,7 +258,7 @@ void ItemManager::addItem(std::int32_t cfgId, std::int32_t amount) {
     itemDic_->setItem(cfgId, stack);
 }
 
-Ref<ItemData> ItemManager::createItemData(std::int32_t cfgId, std::int32_t amount) {
+Ref<ItemData> ItemManager::createItemData(std::int32_t cfgId, std::int32_t amount) const {
     auto stack = make<ItemData>();
     stack->cfgItemId = cfgId;
     stack->itemId = cfgId;
@@ -267,7 +269,7 @@ Ref<ItemData> ItemManager::createItemData(std::int32_t cfgId, std::int32_t amoun
 
 Ref<ItemData> ItemManager::getItem(std::int32_t cfgId, bool allowEmpty) const {
     Ref<ItemData> stack = itemDic_ ? itemDic_->getItem(cfgId).as<ItemData>() : Ref<ItemData>();
-    if (!stack && allowEmpty) return const_cast<ItemManager*>(this)->createItemData(cfgId, 0);
+    if (!stack && allowEmpty) return createItemData(cfgId, 0);
     return stack;
 }
 

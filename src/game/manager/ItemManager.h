@@ -37,7 +37,7 @@ public:
     /// stack, which goes when nothing is left of it.
     void addItem(std::int32_t cfgId, std::int32_t amount = 1);
     /// A new stack of the kind, with its table row.
-    Ref<ItemData> createItemData(std::int32_t cfgId, std::int32_t amount);
+    Ref<ItemData> createItemData(std::int32_t cfgId, std::int32_t amount) const;
     /// The stack of the kind; with `allowEmpty` a kind the player lacks comes back as a new empty stack.
     Ref<ItemData> getItem(std::int32_t cfgId, bool allowEmpty = false) const;
     Ref<ArrayCollection> getArrayCollection() const;

@@ -27,27 +27,44 @@ public:
 class OlderHeroTest : public PlayerFixture {
 protected:
     OlderHeroTest() {
-        tables({{"cfg_hero", Value::list({row({{"cfgHeroId", 1}, {"name", "剑客"}, {"quality", 2}, {"hpInit", 100},
-                                               {"hpGrow", 10}, {"atkInit", 50}, {"atkGrow", 5}, {"defInit", 20},
-                                               {"defGrow", 2}, {"attackSpeedInit", 7}}),
-                                          row({{"cfgHeroId", 101}, {"name", "灵狐"}, {"quality", 3}, {"hpInit", 200},
-                                               {"atkInit", 10}, {"defInit", 10}}),
-                                          row({{"cfgHeroId", 102}, {"name", "石猿"}, {"quality", 1}, {"hpInit", 300},
-                                               {"atkInit", 10}, {"defInit", 10}})})},
-                {"cfg_skill", Value::list({row({{"cfgSkillId", 10}, {"effectType", 2}, {"effectValue", 0.1},
-                                                {"effectValueGrow", 0.05}}),
-                                           row({{"cfgSkillId", 11}, {"buff", 1}}),
-                                           row({{"cfgSkillId", 12}, {"buff", 1}}),
-                                           row({{"cfgSkillId", 13}, {"effectType", 1}, {"effectValue", 0.5},
-                                                {"effectValueGrow", 0}})})},
-                {"cfg_gem_mastery", Value::list({row({{"gem", 1}, {"addType1", 1}, {"addValue1", 10},
-                                                      {"addType2", 3}, {"addValue2", 0.5}})})},
+        tables({{"cfg_hero", Value::list({row({{"cfgHeroId", 1},
+                                               {"name", "剑客"},
+                                               {"quality", 2},
+                                               {"hpInit", 100},
+                                               {"hpGrow", 10},
+                                               {"atkInit", 50},
+                                               {"atkGrow", 5},
+                                               {"defInit", 20},
+                                               {"defGrow", 2},
+                                               {"attackSpeedInit", 7}}),
+                                          row({{"cfgHeroId", 101},
+                                               {"name", "灵狐"},
+                                               {"quality", 3},
+                                               {"hpInit", 200},
+                                               {"atkInit", 10},
+                                               {"defInit", 10}}),
+                                          row({{"cfgHeroId", 102},
+                                               {"name", "石猿"},
+                                               {"quality", 1},
+                                               {"hpInit", 300},
+                                               {"atkInit", 10},
+                                               {"defInit", 10}})})},
+                {"cfg_skill",
+                 Value::list(
+                     {row({{"cfgSkillId", 10}, {"effectType", 2}, {"effectValue", 0.1}, {"effectValueGrow", 0.05}}),
+                      row({{"cfgSkillId", 11}, {"buff", 1}}), row({{"cfgSkillId", 12}, {"buff", 1}}),
+                      row({{"cfgSkillId", 13}, {"effectType", 1}, {"effectValue", 0.5}, {"effectValueGrow", 0}}),
+                      row({{"cfgSkillId", 14}, {"effectType", 1}})})},
+                {"cfg_gem_mastery",
+                 Value::list(
+                     {row({{"gem", 1}, {"addType1", 1}, {"addValue1", 10}, {"addType2", 3}, {"addValue2", 0.5}})})},
                 {"cfg_star", Value::list({row({{"star", 0}, {"quality", 2}, {"experince", 5}}),
                                           row({{"star", 1}, {"quality", 2}, {"experince", 20}}),
                                           row({{"star", 2}, {"quality", 2}, {"experince", 50}}),
                                           row({{"star", 2}, {"quality", 3}, {"experince", 999}})})},
-                {"cfg_pair", Value::list({row({{"recordId", 1}, {"cfgHeroId1", 101}, {"cfgHeroId2", 102},
-                                               {"type", 1}, {"value", 0.5}})})},
+                {"cfg_pair",
+                 Value::list(
+                     {row({{"recordId", 1}, {"cfgHeroId1", 101}, {"cfgHeroId2", 102}, {"type", 1}, {"value", 0.5}})})},
                 {"cfg_equipment", Value::list({row({{"cfgEquipmentId", 1}, {"buyType", 2}}),
                                                row({{"cfgEquipmentId", 2}, {"buyType", 9}})})},
                 {"cfg_consume", Value::list({row({{"recordId", 1}, {"system", 3}, {"level", 5}, {"value", 1}}),
@@ -280,6 +297,10 @@ TEST_F(OlderHeroTest, AHeroNeverReadHasNothingYetBreaksNothing) {
     EXPECT_EQ(hero->hp(), 0);
     EXPECT_EQ(hero->parry(), 0);
     EXPECT_EQ(hero->getExp(), 0);
+
+    // A passive whose row lacks its numbers leaves hit points unknown, read as none.
+    auto own = ownHero(row({{"skillList", Value::list({row({{"idx", 5}, {"cfgSkillId", 14}, {"level", 1}})})}}));
+    EXPECT_EQ(own->hp(), 0);
 }
 
 TEST_F(OlderHeroTest, SkillAndTalentCostsFollowTheirCurves) {

@@ -13,8 +13,8 @@ constexpr double MINUTE = 60 * 1000;
 class Signals : public Object {
 public:
     void onChange(Model&, const std::string& prop, const Value& oldValue, const Value& newValue) {
-        seen.push_back(oldValue.isNone() && newValue.isNone() ? prop
-                                                              : prop + " " + oldValue.toText() + " " + newValue.toText());
+        seen.push_back(
+            oldValue.isNone() && newValue.isNone() ? prop : prop + " " + oldValue.toText() + " " + newValue.toText());
     }
     std::vector<std::string> seen;
 };
@@ -27,8 +27,8 @@ protected:
         tables({{"cfg_level", Value::list({Value::object({{"level", 5}, {"expNeed", 500}}),
                                            Value::object({{"level", 6}, {"expNeed", 600}}),
                                            Value::object({{"level", 7}, {"expNeed", 700}})})},
-                {"cfg_bravery_event", Value::list({Value::object({{"cfgBraveryEventId", 1}, {"silverParam", 30},
-                                                                  {"gasParam", 4}})})}});
+                {"cfg_bravery_event",
+                 Value::list({Value::object({{"cfgBraveryEventId", 1}, {"silverParam", 30}, {"gasParam", 4}})})}});
         role.add({signals.get(), &Signals::onChange});
     }
 
@@ -133,10 +133,10 @@ TEST_F(OlderPlayerTest, TheOneSecondLoopKeepsTheRefillClockHalfAMinuteShortOfDue
         double after;   // minutes behind after one tick
     };
     const Case cases[] = {
-        {50, 40, 29.5},    // long overdue: moved up
-        {0, 30.5, 29.5},   // just due
-        {99, 29, 29 + 1.0 / 60},  // not yet due: the clock only ages by the tick
-        {100, 40, 40 + 1.0 / 60}, // full: left alone
+        {50, 40, 29.5},            // long overdue: moved up
+        {0, 30.5, 29.5},           // just due
+        {99, 29, 29 + 1.0 / 60},   // not yet due: the clock only ages by the tick
+        {100, 40, 40 + 1.0 / 60},  // full: left alone
         {150, 40, 40 + 1.0 / 60},
     };
     EnergyManager::instance();

@@ -40,6 +40,9 @@ void setIfGiven(double& field, const Value& value) {
     if (double given = value.toNumber(); !std::isnan(given) && given != 0) field = given;
 }
 
+// The whole-number part, safe for abilities a row without its numbers left unknown.
+std::int32_t whole(double n) { return Value(n).toInt(); }
+
 bool validSlot(int slot) { return slot >= 0 && slot < HeroData::ABILITY_SLOTS; }
 
 }  // namespace
@@ -270,24 +273,24 @@ double HeroData::ability(int slot) {
     return abilitys[std::size_t(slot)];
 }
 
-std::int32_t HeroData::hp() { return pos > 0 ? formationValue(HP_SLOT, PAIR_HP) : std::int32_t(ability(HP_SLOT)); }
+std::int32_t HeroData::hp() { return pos > 0 ? formationValue(HP_SLOT, PAIR_HP) : whole(ability(HP_SLOT)); }
 
 std::int32_t HeroData::attack() {
-    return pos > 0 ? formationValue(ATTACK_SLOT, PAIR_ATTACK) : std::int32_t(ability(ATTACK_SLOT));
+    return pos > 0 ? formationValue(ATTACK_SLOT, PAIR_ATTACK) : whole(ability(ATTACK_SLOT));
 }
 
 std::int32_t HeroData::defense() {
-    return pos > 0 ? formationValue(DEFENCE_SLOT, PAIR_DEFENCE) : std::int32_t(ability(DEFENCE_SLOT));
+    return pos > 0 ? formationValue(DEFENCE_SLOT, PAIR_DEFENCE) : whole(ability(DEFENCE_SLOT));
 }
 
 // A hero in the formation gains a share of each hero beside it, and the first bond it has with a hero that
 // fights alongside. The heroes beside lend their own base value, so no two heroes count each other in circles.
 std::int32_t HeroData::formationValue(int slot, std::int32_t pairType) {
-    double sum = std::int32_t(ability(slot));
+    double sum = whole(ability(slot));
     for (int place = 1; place <= PAIR_PLACES; ++place)
         if (auto beside = HeroManager::inst().getPairPosHero(place))
-            sum += std::int32_t(PAIR_SHARE * std::int32_t(beside->ability(slot)));
-    return std::int32_t(sum * (1 + pairBonus(pairType)));
+            sum += whole(PAIR_SHARE * whole(beside->ability(slot)));
+    return whole(sum * (1 + pairBonus(pairType)));
 }
 
 // The bonds are this hero's rows of the pair table, in table order.
@@ -301,7 +304,7 @@ double HeroData::pairBonus(std::int32_t pairType) const {
     return 0;
 }
 
-std::int32_t HeroData::speed() { return std::int32_t(ability(SPEED_SLOT)); }
+std::int32_t HeroData::speed() { return whole(ability(SPEED_SLOT)); }
 
 double HeroData::antiDamage() { return ability(ANTI_DAMAGE_SLOT); }
 
@@ -326,7 +329,7 @@ const RecordType& HeroData::recordClass() {
         field("isRole", &HeroData::isRole), field("exp", &HeroData::exp), field("attackAdd", &HeroData::attackAdd),
         field("hpAdd", &HeroData::hpAdd), field("defenceAdd", &HeroData::defenceAdd),
         field("lattackAdd", &HeroData::lattackAdd), field("lhpAdd", &HeroData::lhpAdd),
-        field("ldefenceAdd", &HeroData::ldefenceAdd), field("name", &HeroData::name),
-        field("star", &HeroData::star_), field("select", &HeroData::select));
+        field("ldefenceAdd", &HeroData::ldefenceAdd), field("name", &HeroData::name), field("star", &HeroData::star_),
+        field("select", &HeroData::select));
     return t;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Value.h"
+
 namespace {
 // gas = 10 × ⌈10 × (L / 2)^5.2 + 5 × L + 10⌉
 constexpr double STEEPNESS = 5.2;
@@ -15,5 +17,5 @@ void SkillData::setLevel(std::int32_t value) {
 
 std::int32_t SkillData::costAt(std::int32_t level) {
     double raw = CURVE * std::pow(level / 2.0, STEEPNESS) + PER_LEVEL * level + BASE;
-    return static_cast<std::int32_t>(UNIT * std::ceil(raw));
+    return Value(UNIT * std::ceil(raw)).toInt();
 }

@@ -4,6 +4,7 @@
 
 #include "game/data/cfg/CfgConsume.h"
 #include "game/manager/ConfigManager.h"
+#include "platform/core/Value.h"
 
 namespace {
 // gas = 10 × ⌈(10 × (L / 5)^3.6 + 8 × L) / 10⌉
@@ -22,5 +23,5 @@ std::int32_t TalentData::costAt(std::int32_t level) {
     for (const auto& row : ConfigManager::inst().getCFGCache<CfgConsume>())
         if (row->system == TALENT_SYSTEM && row->level == level + 1) return row->value;
     double raw = (CURVE * std::pow(level / SPAN, STEEPNESS) + PER_LEVEL * level) / UNIT;
-    return static_cast<std::int32_t>(UNIT * std::ceil(raw));
+    return Value(UNIT * std::ceil(raw)).toInt();
 }
