@@ -33,6 +33,22 @@ public:
     static constexpr std::array<const char*, 10> AttrNameArr = {"生命值", "攻击", "魔力",     "灵力",     "防御力",
                                                                 "魔御力", "命中", "物理躲避", "魔法躲避", "速度"};
     static constexpr int EQUIPMENT_MAX = 8;
+    // The attribute numbering of the older hero model, with its damage ranges.
+    static constexpr int HERO_HEALTHPOINT = 1;
+    static constexpr int HERO_MAX_ATTACK1 = 2;
+    static constexpr int HERO_MIN_ATTACK1 = 3;
+    static constexpr int HERO_MAX_ATTACK2 = 4;
+    static constexpr int HERO_MIN_ATTACK2 = 5;
+    static constexpr int HERO_MAX_ATTACK3 = 6;
+    static constexpr int HERO_MIN_ATTACK3 = 7;
+    static constexpr int HERO_MAX_DEFEND1 = 8;
+    static constexpr int HERO_MIN_DEFEND1 = 9;
+    static constexpr int HERO_MAX_DEFEND2 = 10;
+    static constexpr int HERO_MIN_DEFEND2 = 11;
+    static constexpr int HERO_HIT = 12;
+    static constexpr int HERO_DODGE1 = 13;
+    static constexpr int HERO_DODGE2 = 14;
+    static constexpr int HERO_SPEED = 15;
 
     static HeroManager& inst();
 

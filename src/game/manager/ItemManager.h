@@ -29,6 +29,8 @@ public:
     /// The stored id and the configuration id of the cell pressed last; 0 when it showed nothing.
     std::int32_t currentItemId = 0;
     std::int32_t currentCfgItemId = 0;
+    /// Bag ids of the older item screens, which no screen keeps any more.
+    Value::List bagItemIDArr;
 
     // The older item stacks, by item kind (configuration id). The collection is made by the first stack added;
     // until then every read finds nothing.
