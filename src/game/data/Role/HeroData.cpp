@@ -33,6 +33,8 @@ constexpr double PAIR_SHARE = 0.2;
 constexpr std::int32_t PAIR_HP = 1, PAIR_ATTACK = 2, PAIR_DEFENCE = 3;
 // A star's start of experience by quality 1 to 3.
 constexpr std::array<std::int32_t, 3> QUALITY_START_EXP = {10, 60, 180};
+// Masteries 1 to 3 each keep a level and its experience.
+constexpr int MASTERIES = 3;
 // The attribute list's types.
 constexpr std::int32_t LIST_HP = 1, LIST_ATTACK = 2, LIST_DEFENCE = 3;
 
@@ -86,7 +88,7 @@ void HeroData::readHero(const Value& info) {
             default: break;
         }
     }
-    for (int mastery = 1; mastery <= 3; ++mastery) {
+    for (int mastery = 1; mastery <= MASTERIES; ++mastery) {
         std::string n = std::to_string(mastery);
         enhances[std::size_t(2 * (mastery - 1))] = info["masteryLevel" + n].toInt();
         enhances[std::size_t(2 * (mastery - 1) + 1)] = info["masteryExp" + n].toInt();
