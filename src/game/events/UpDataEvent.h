@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/core/Value.h"
 #include "platform/events/Event.h"
 
@@ -10,6 +11,8 @@ public:
     std::unique_ptr<Event> clone() const override { return std::make_unique<UpDataEvent>(*this); }
 
     Value obj;
+    /// The record the event is about, for senders whose news is a record rather than plain data.
+    Ref<Object> item;
 
     static constexpr const char* UPDATA_EVENT = "UPDATA_EVENT";
     static constexpr const char* UPDATA_SKILL = "UPDATA_SKILL";

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/data/Role/RoleDataN.h"
 #include "platform/core/Runtime.h"
 #include "platform/time/Timer.h"
 #include "platform/time/TimerEvent.h"
@@ -22,4 +23,7 @@ void EnergyManager::startTime() {
     timer_->start();
 }
 
-void EnergyManager::onTimer() { dispatch(LOOP); }
+void EnergyManager::onTimer() {
+    RoleDataN::inst().checkEnergy();
+    dispatch(LOOP);
+}

@@ -4,8 +4,9 @@
 
 class Timer;
 
-/// The one-second loop. Loop functions are (owner, method) pairs held weakly: one registered twice runs once,
-/// and one goes when its owner goes. They run in no promised order.
+/// The one-second loop; each second it also keeps the energy refill clock of the older player record. Loop functions
+/// are (owner, method) pairs held weakly: one registered twice runs once, and one goes when its owner goes. They run in
+/// no promised order.
 class EnergyManager : public EventDispatcher {
 public:
     static EnergyManager& instance();

@@ -1,8 +1,11 @@
 #include "HeroManager.h"
 
+#include "framework/utils/Debug.h"
+#include "game/data/Role/HeroData.h"
 #include "game/data/Role/HeroDataNew.h"
 #include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
+#include "game/manager/ConfigManager.h"
 #include "game/manager/SkillManager.h"
 #include "platform/core/Runtime.h"
 
@@ -73,4 +76,105 @@ std::optional<std::string> HeroManager::getJonName(std::int32_t job) {
     std::string name = HeroDataNew::getJobName(job);
     if (name.empty()) return std::nullopt;
     return name;
+}
+
+Ref<HeroData> HeroManager::addHeroData(const Value& info) {
+    auto hero = make<HeroData>();
+    std::int32_t cfgHeroId = info["cfgHeroId"].toInt();
+    hero->cfg = ConfigManager::inst().getCFGById<CfgHero>(cfgHeroId);
+    if (!hero->cfg) Debug::warn("hero {0} has no row {1}", this, info["heroId"].toInt(), cfgHeroId);
+    hero->heroId = info["heroId"].toInt();
+    hero->isRole = false;
+    hero->setStar(info["star"].toInt());
+    hero->pos = info["pos"].toInt();
+    hero->enhances = {1, 0, 1, 0, 1, 0};
+    hero->exp = 0;
+    hero->gems.assign(HeroData::GEM_KINDS, 0);
+    hero->addSkillList(info["skillList"]);
+    hero->initEquip();
+    heroDic_->setItem(hero->heroId, hero);
+    return hero;
+}
+
+bool HeroManager::setHeroStarAndExp(const Value& info) {
+    auto hero = getHeroById(info["heroId"].toInt());
+    if (!hero) {
+        Debug::warn("no hero {0}", this, info["heroId"].toInt());
+        return false;
+    }
+    std::int32_t old = hero->star();
+    hero->setStar(info["star"].toInt());
+    hero->exp = info["experience"].toInt();
+    return hero->star() != old;
+}
+
+std::vector<Ref<HeroData>> HeroManager::heroes() const {
+    std::vector<Ref<HeroData>> all;
+    for (const auto& item : heroDic_->toArrayCollection()->toArray())
+        if (auto hero = item.as<HeroData>()) all.push_back(hero);
+    return all;
+}
+
+Ref<HeroData> HeroManager::first(bool (*match)(const HeroData&, std::int32_t), std::int32_t wanted) const {
+    for (const auto& hero : heroes())
+        if (match(*hero, wanted)) return hero;
+    return {};
+}
+
+std::vector<Ref<HeroData>> HeroManager::getHeroByPos(std::int32_t pos) const {
+    std::vector<Ref<HeroData>> found;
+    for (const auto& hero : heroes())
+        if (hero->pos == pos) found.push_back(hero);
+    return found;
+}
+
+Ref<HeroData> HeroManager::getPosHero(std::int32_t pos) const {
+    return first([](const HeroData& h, std::int32_t wanted) { return h.pos == wanted; }, pos);
+}
+
+Ref<HeroData> HeroManager::getPairPosHero(std::int32_t pairPos) const {
+    return first([](const HeroData& h, std::int32_t wanted) { return h.pairPos == wanted; }, pairPos);
+}
+
+Ref<HeroData> HeroManager::getCfgHeroIdHero(std::int32_t cfgHeroId) const {
+    return first([](const HeroData& h, std::int32_t wanted) { return h.cfg && h.cfg->cfgHeroId == wanted; }, cfgHeroId);
+}
+
+Ref<HeroData> HeroManager::getHeroById(std::int32_t heroId) const { return heroDic_->getItem(heroId).as<HeroData>(); }
+
+Ref<HeroData> HeroManager::getRole() const {
+    return first([](const HeroData& h, std::int32_t) { return h.isRole; }, 0);
+}
+
+std::string HeroManager::getHeroName(std::int32_t equipId) const {
+    auto wearer = first([](const HeroData& h, std::int32_t wanted) { return h.getNameByEquipId(wanted); }, equipId);
+    if (!wearer) return {};
+    if (!wearer->name.empty() || !wearer->cfg) return wearer->name;
+    return wearer->cfg->name;
+}
+
+std::vector<Ref<HeroData>> HeroManager::getHeroNoPairNoPosCanUp() const {
+    std::vector<Ref<HeroData>> found;
+    for (const auto& hero : heroes())
+        if (hero->pos == 0 && hero->pairPos == 0) found.push_back(hero);
+    return found;
+}
+
+std::vector<Ref<HeroData>> HeroManager::getHeroNoPairNoPosNotUp() const { return getHeroNoPairNoPosCanUp(); }
+
+void HeroManager::removeHeroById(std::int32_t heroId) {
+    auto hero = getHeroById(heroId);
+    if (!hero) {
+        Debug::warn("no hero {0}", this, heroId);
+        return;
+    }
+    if (hero->equips)
+        for (const auto& item : hero->equips->toArray())
+            if (auto piece = item.as<EquipmentDataSSS>()) piece->isEquiped = false;
+    heroDic_->removeItem(heroId);
+}
+
+void HeroManager::setHeroNeedCount(std::int32_t heroId) {
+    for (const auto& hero : heroes())
+        if (heroId == 0 || hero->heroId == heroId) hero->changeEvent();
 }

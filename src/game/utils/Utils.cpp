@@ -7,6 +7,8 @@
 
 #include "framework/core/Config.h"
 #include "framework/locale/LocaleManager.h"
+#include "game/configs/ColorConst.h"
+#include "game/data/Role/HeroData.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Value.h"
 #include "platform/display/Filter.h"
@@ -136,3 +138,12 @@ double Utils::ceilWithBase(double target, double base) {
 }
 
 double Utils::floorWithBase(double target, double base) { return target - std::fmod(target, base); }
+
+// The own hero's row carries the player's name, so the name is escaped like any outside text.
+std::string Utils::getHeroName(const HeroData& hero) {
+    if (!hero.cfg) return {};
+    std::string name = escape(hero.cfg->name);
+    int quality = hero.cfg->quality;
+    if (quality < 1 || quality > int(ColorConst::QUALITY_COLOR.size())) return name;
+    return getHtmlText(name, ColorConst::QUALITY_COLOR[std::size_t(quality - 1)]);
+}

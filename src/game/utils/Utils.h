@@ -6,6 +6,7 @@
 
 class Container;
 class DisplayObject;
+class HeroData;
 
 /// Text, number and clip helpers that screens share.
 class Utils {
@@ -15,6 +16,8 @@ public:
     /// outside (a player's name, a server's message) is to be passed through `escape` first. `isbold` is kept
     /// for the callers' sake and changes nothing.
     static std::string getHtmlText(std::string_view content, std::uint32_t color, bool isbold = false);
+    /// The hero's table name in the colour of its quality; the plain name past the known qualities.
+    static std::string getHeroName(const HeroData& hero);
     /// Outside text made safe to join into markup.
     static std::string escape(std::string_view text);
 

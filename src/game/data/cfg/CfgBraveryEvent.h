@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/Model.h"
+#include "game/data/Role/RoleDataN.h"
 
 /// One row of the table "cfg_bravery_event".
 class CfgBraveryEvent : public Model {
@@ -15,6 +16,10 @@ public:
     std::int32_t needGold = 0;
     std::int32_t silverParam = 0;
     std::int32_t gasParam = 0;
+
+    // The rewards grow with the player's level in the older player record.
+    std::int32_t silver() const { return silverParam * RoleDataN::inst().level(); }
+    std::int32_t gas() const { return gasParam * RoleDataN::inst().level(); }
 
     static const RecordType& recordClass() {
         static const RecordType t = RecordType::derived<CfgBraveryEvent>(
