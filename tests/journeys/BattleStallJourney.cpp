@@ -67,7 +67,9 @@ TEST_F(BattleStallJourney, AStalledBattleShowsItsWayOutWhichLeavesWithoutAWinAnd
         httpReset();
     }
     openMission(TWO_WAVES);
-    fightToTheEnd("selfFtBtn");
+    play().tap("ectypeAlertPanel/selfFtBtn").until([&] { return bool(battle()); }, "the battle");
+    fast();
+    play().until(QUIT);
     EXPECT_TRUE(play().shows("FightingPanelJiesuan/victory"));
     play().tap(QUIT).until("ectypePanelMc");
     EXPECT_EQ(RoleData::inst().missionId, TWO_WAVES);

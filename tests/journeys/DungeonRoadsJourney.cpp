@@ -101,6 +101,10 @@ TEST_F(BattleJourney, TheTribulationOfTheCharacterScreenIsPaidForOnceAndShowsThe
     EXPECT_NE(play().textOf("AlertFrame/txt").find("渡劫需要20000银子祭天！现在开始渡劫吗？"), std::string::npos);
     play().tap("AlertFrame/okBtn").until([&] { return bool(battle()); }, "the battle screen");
     httpReset();
+    shot("tribulation-loading.png");
+    // Four on the field: played fast, once the grade asked under the battle is in.
+    settle();
+    play().tap("FightingPanel/speedMc");
     play().until(QUIT).wait(1500);
     shot("tribulation-won.png");
     EXPECT_EQ(battle()->type(), DujiePanel::BATTLE_TYPE);

@@ -89,7 +89,8 @@ TEST_F(SteppedBattleTest, AStepThatNeverGetsItsAnswerShowsTheWayOutWhichQuitsWit
     play(FightingPanel::STALL_MS);
     ASSERT_TRUE(close->visible());
     Ref<FightingPanel> was = panel();
-    tap(320, 474);
+    Point at = close->localToGlobal({40, 30});
+    tap(at.x, at.y);
     EXPECT_FALSE(panel());
     EXPECT_FALSE(was->isRaidEnd());
 }
