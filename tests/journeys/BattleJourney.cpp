@@ -1,101 +1,20 @@
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
-#include "Journey.h"
+#include "Battles.h"
 #include "game/data/Role/RoleData.h"
-#include "game/manager/CheckServerManager.h"
-#include "game/manager/FightingManager.h"
-#include "game/manager/ItemCenter.h"
-#include "game/view/Main.h"
-#include "game/view/panel/ectype/EctypePanel.h"
-#include "game/view/panel/fightingMap/FightingPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/DisplayObject.h"
 
 namespace {
 
-// A swordsman of level 20 who has cleared the first chapter up to its last mission.
-nlohmann::json hero(int level, int missionId, int areaMissionId = 0) {
-    // Through the newbie guide already.
-    constexpr int guideDone = 4;
-    return {{"roleData",
-             {{"roleId", 700003},
-              {"name", "青衣"},
-              {"sex", 1},
-              {"missionId", missionId},
-              {"areaMissionId", areaMissionId},
-              {"silver", 100000},
-              {"guideId", guideDone}}},
-            {"hero", {{"heroId", 9}, {"job", 1001}, {"level", level}, {"experience", 0}}},
-            {"skills",
-             {{{"cfgSkillId", 2001}, {"idx", 1}, {"level", 1}}, {{"cfgSkillId", 2002}, {"idx", 2}, {"level", 1}}}}};
-}
+using battles::hero;
+using battles::QUIT;
 
 constexpr int LAST_OF_FIRST_CHAPTER = 200105;
 constexpr int FIRST_OF_SECOND_CHAPTER = 200201;
 // Where the strip shows the second chapter.
 constexpr double SECOND_CHAPTER_X = 332, CHAPTER_Y = 77;
 constexpr int DEMON_KING = 200405;
-constexpr const char* QUIT = "FightingPanelJiesuan/quitBtn";
 
 }  // namespace
-
-// Battles played through real taps against the practice gateway, from the dungeon screen to the result and back.
-class BattleJourney : public Journey {
-protected:
-    void enter(const nlohmann::json& game) {
-        state(game.dump());
-        play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
-    }
-
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
-    Ref<EctypePanel> dungeon() const { return Main::instance()->ectypePanel(); }
-    Ref<FightingPanel> battle() const { return FightingManager::inst().panel(); }
-
-    void openDungeon() {
-        play().tap("city_1003").until("ectypePanelMc");
-        settle();
-        play().until([&] { return !dungeon()->missionIcons().empty(); }, "the chapter's missions");
-    }
-    /// Taps the seal of a mission of the chapter on show and waits for its dialog.
-    void openMission(std::int32_t missionId) {
-        const auto& missions = dungeon()->missions();
-        auto at = std::find(missions.begin(), missions.end(), missionId);
-        ASSERT_NE(at, missions.end()) << missionId << " is not on the map";
-        play().tap(*dungeon()->missionIcons()[std::size_t(at - missions.begin())]).until("ectypeAlertPanel");
-        settle();
-    }
-    /// Taps a fight button of the mission dialog and waits for the result panel.
-    void fightToTheEnd(const std::string& button) {
-        play().tap("ectypeAlertPanel/" + button).until([&] { return bool(battle()); }, "the battle screen");
-        // The world poll rests for the whole battle: forget what was heard so far, and look again at the end.
-        httpReset();
-        play().until(QUIT);
-    }
-    void httpReset() {
-        auto answer = httplib::Client(gateway->url().substr(0, gateway->url().find("/gateway")))
-                          .Post("/practice/reset", "{}", "application/json");
-        ASSERT_TRUE(answer && answer->status == 200);
-    }
-    nlohmann::json gameNow() {
-        auto base = gateway->url().substr(0, gateway->url().find("/gateway"));
-        auto answer = httplib::Client(base).Get("/practice/state?account=player");
-        return answer ? nlohmann::json::parse(answer->body) : nlohmann::json();
-    }
-    /// Every item the gateway holds for the player is in the client's bag, in the same amount.
-    void expectBagMatchesGateway() {
-        nlohmann::json game = gameNow();
-        for (const auto& item : game["itemData"]["items"]) {
-            auto id = item["itemId"].get<std::int32_t>();
-            auto held = ItemCenter::inst().itemIdDic.find(id);
-            ASSERT_NE(held, ItemCenter::inst().itemIdDic.end()) << "item " << id << " missing from the bag";
-            EXPECT_EQ(held->second->amount, item["amount"].get<std::int32_t>()) << "item " << id;
-        }
-    }
-};
 
 TEST_F(BattleJourney, ATwoWaveAutoFightEndsOnTheResultAndOpensTheNextMission) {
     enter(hero(20, 200104));

@@ -249,6 +249,8 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
         run.hp = hero->hp;
         run.power = hero->power;
         run.stars = RaidRecord::starsOf(hero->hp, run.startHp);
+        // A grade is the hero's the moment its fight is won: the tribulation screen asks again at once.
+        if (run.type == TRIBULATION) game["roleData"]["recordId"] = run.id;
     } else {
         run.lost = true;
     }

@@ -20,9 +20,9 @@ constexpr int SILVER = 3;
 
 constexpr std::array<const char*, 5> QUALITY_COLORS = {"#ffffff", "#009933", "#0099ff", "#ff33cc", "#ff9933"};
 
-void toastGain(const std::string& what, const std::string& name, std::int64_t gain) {
+void toastGain(const std::string& what, const std::string& name, std::int64_t gain, double y) {
     UIManager::inst().info(
-        Utils::getHtmlText(what + Utils::escape(name) + "*" + std::to_string(gain), ColorConst::YELLO_COLOR));
+        Utils::getHtmlText(what + Utils::escape(name) + "*" + std::to_string(gain), ColorConst::YELLO_COLOR), y);
 }
 
 }  // namespace
@@ -32,10 +32,10 @@ ItemCenter::~ItemCenter() = default;
 
 ItemCenter& ItemCenter::inst() { return Runtime::current().single<ItemCenter>(); }
 
-void ItemCenter::getReward(const Value& reward) {
+void ItemCenter::getReward(const Value& reward, double toastY) {
     for (const auto& entry : reward["cardRewardList"].items()) rewardCard(entry);
-    for (const auto& entry : reward["itemRewardList"].items()) rewardItem(entry);
-    for (const auto& entry : reward["equipRewardList"].items()) rewardEquipment(entry);
+    for (const auto& entry : reward["itemRewardList"].items()) rewardItem(entry, toastY);
+    for (const auto& entry : reward["equipRewardList"].items()) rewardEquipment(entry, toastY);
 }
 
 void ItemCenter::rewardCard(const Value& entry) {
@@ -47,7 +47,7 @@ void ItemCenter::rewardCard(const Value& entry) {
 }
 
 // The entry carries the stack's new total; the toast tells the gain.
-void ItemCenter::rewardItem(const Value& entry) {
+void ItemCenter::rewardItem(const Value& entry, double toastY) {
     auto item = make<ItemData>();
     item->cfgItemId = entry["cfgId"].toInt();
     item->itemId = entry["id"].toInt();
@@ -56,11 +56,12 @@ void ItemCenter::rewardItem(const Value& entry) {
     auto held = itemIdDic.find(item->itemId);
     std::int64_t gain = std::int64_t(item->amount) - (held != itemIdDic.end() ? held->second->amount : 0);
     appendItemData(item);
-    if (auto cfg = ConfigManager::inst().getCFGById<CfgItem>(item->cfgItemId)) toastGain("获得道具: ", cfg->name, gain);
+    if (auto cfg = ConfigManager::inst().getCFGById<CfgItem>(item->cfgItemId))
+        toastGain("获得道具: ", cfg->name, gain, toastY);
     addItem(item);
 }
 
-void ItemCenter::rewardEquipment(const Value& entry) {
+void ItemCenter::rewardEquipment(const Value& entry, double toastY) {
     auto eqp = make<EquipmentData>();
     eqp->cfgEquipmentId = entry["cfgId"].toInt();
     eqp->equipmentId = entry["id"].toInt();
@@ -69,7 +70,7 @@ void ItemCenter::rewardEquipment(const Value& entry) {
     eqp->amount = 1;
     appendEquipData(eqp);
     if (auto cfg = ConfigManager::inst().getCFGById<CfgEquipment>(eqp->cfgEquipmentId))
-        toastGain("获得装备: ", cfg->name, eqp->amount);
+        toastGain("获得装备: ", cfg->name, eqp->amount, toastY);
 }
 
 void ItemCenter::changeTreasure(int type, std::int32_t num) {

@@ -26,6 +26,8 @@ public:
 
     /// The names of the equipment types 1 … 6 by type − 1.
     static constexpr std::array<const char*, 6> equipTypeArr = {"武器", "项链", "衣服", "头盔", "戒指", "手镯"};
+    /// Where the gain toasts of a reward start, unless the screen showing the reward needs that height.
+    static constexpr double TOAST_Y = 200;
 
     ItemCenter();
     ~ItemCenter() override;
@@ -33,8 +35,8 @@ public:
     static ItemCenter& inst();
 
     /// Applies the reward record of a reply: cards, then items, then equipment, each gain but the cards
-    /// toasted. A missing record or list counts as empty.
-    void getReward(const Value& reward);
+    /// toasted, the toasts starting at height `toastY`. A missing record or list counts as empty.
+    void getReward(const Value& reward, double toastY = TOAST_Y);
 
     /// Sets a balance: 1 ingots, 2 vouchers, 3 silver; another type changes nothing.
     void changeTreasure(int type, std::int32_t num);
@@ -99,6 +101,6 @@ private:
     void cleanGrids(bool release);
 
     void rewardCard(const Value& entry);
-    void rewardItem(const Value& entry);
-    void rewardEquipment(const Value& entry);
+    void rewardItem(const Value& entry, double toastY);
+    void rewardEquipment(const Value& entry, double toastY);
 };

@@ -311,14 +311,14 @@ TEST_F(BattleCommandsTest, TheTribulationIsPaidForAndItsWinRaisesTheGrade) {
     EXPECT_EQ(battle["reply"]["bpd"]["bhl"].size(), 4u);
     EXPECT_EQ(state()["roleData"]["silver"], 5000) << "paid before the fight";
     ASSERT_EQ(battle["reply"]["brd"]["ws"], 1);
-    EXPECT_EQ(call("RAID_INFO").data["raidEnd"], true);
-    EXPECT_EQ(call("RAID_MISSION_REWARD").code, 200);
-    EXPECT_EQ(state()["roleData"]["recordId"], 1);
-
+    // The screen asks for the grade as soon as the battle reply is in, before the battle has been played.
     auto next = call("DUJIE_INFO").data;
     EXPECT_EQ(next["recordId"], 2);
     EXPECT_EQ(next["recordIdNow"], 1);
     EXPECT_EQ(next["canFight"], false) << "the second grade asks level 40";
+    EXPECT_EQ(call("RAID_INFO").data["raidEnd"], true);
+    EXPECT_EQ(call("RAID_MISSION_REWARD").code, 200);
+    EXPECT_EQ(state()["roleData"]["recordId"], 1);
 
     game = state();
     game["roleData"]["recordId"] = 5;

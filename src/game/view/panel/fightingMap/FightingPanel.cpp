@@ -589,7 +589,11 @@ void FightingPanel::onStall() {
     showCloseBtn();
 }
 
-void FightingPanel::showCloseBtn() { closeBtn_->setVisible(true); }
+// A stepped battle that stalled before its first round still shows its start; it is not starting any more.
+void FightingPanel::showCloseBtn() {
+    starFightingMc_->setVisible(false);
+    closeBtn_->setVisible(true);
+}
 
 void FightingPanel::onClose() {
     isRaidEnd_ = false;

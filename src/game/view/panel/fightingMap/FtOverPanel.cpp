@@ -33,6 +33,8 @@ constexpr int FRAMES_A_STAR = 10;
 constexpr int SETTLED_EARLY = 5;
 constexpr int MIN_STARS = 1;
 constexpr int MAX_STARS = 3;
+// The gains are toasted under the panel, where they cover neither the banner nor the stars.
+constexpr double GAIN_TOASTS_Y = 750;
 
 enum Kind { CARD, ITEM, EQUIPMENT };
 }  // namespace
@@ -98,7 +100,7 @@ void FtOverPanel::creditReward(const Value& reward) {
     hero.setExperience(hero.experience() + reward["rewardExp"].toInt());
     role.setSilver(role.silver() + reward["rewardSilver"].toInt());
     role.skillPoint += reward["rewardSkillPoint"].toInt();
-    ItemCenter::inst().getReward(reward["reward"]);
+    ItemCenter::inst().getReward(reward["reward"], GAIN_TOASTS_Y);
 }
 
 void FtOverPanel::showReward(const Value& reward) {

@@ -266,7 +266,6 @@ void RolePanelNew::showEquipment() {
     page1_->setVisible(true);
 }
 
-// The tribulation is a screen still to come; until then the button only sounds.
 // The tribulation lies on the world map's own layer, as the special screen of the run, in place of this one.
 void RolePanelNew::onTribulation() {
     auto main = Main::instance();

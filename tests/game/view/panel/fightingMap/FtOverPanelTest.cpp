@@ -132,6 +132,15 @@ TEST_F(FtOverPanelTest, AVictoryCreditsItsRewardAndShowsSixCellsCardsFirst) {
     step(40 * FRAME);
     EXPECT_EQ(panel->stars()->currentFrame(), 25);
     EXPECT_FALSE(panel->stars()->isPlaying());
+    // The gains toasted leave the banner and the stars in sight.
+    double starsBottom = panel->stars()->bounds(app.get()).bottom();
+    int gains = 0;
+    for (int i = 0; i < app->numChildren(); ++i)
+        if (auto toast = app->childAt(i).as<Clip>(); toast && toast->symbol() == "info") {
+            ++gains;
+            EXPECT_GT(toast->bounds(app.get()).y, starsBottom) << toasts()[std::size_t(gains - 1)];
+        }
+    EXPECT_EQ(gains, 4) << "three items and the piece the table knows";
     waitForPictures(*panel);
     shot("battle-victory");
 }

@@ -88,8 +88,10 @@ TEST_F(SteppedBattleTest, AStepThatNeverGetsItsAnswerShowsTheWayOutWhichQuitsWit
     EXPECT_FALSE(close->visible());
     play(FightingPanel::STALL_MS);
     ASSERT_TRUE(close->visible());
+    EXPECT_FALSE(panel()->skin()->part<Clip>("starFightingMc")->visible()) << "the battle is not starting any more";
     Ref<FightingPanel> was = panel();
-    tap(320, 474);
+    Point at = close->localToGlobal({40, 30});
+    tap(at.x, at.y);
     EXPECT_FALSE(panel());
     EXPECT_FALSE(was->isRaidEnd());
 }
