@@ -35,6 +35,8 @@ public:
 
     /// The whole part of a number, toward zero; a missing number counts as 0.
     static std::int64_t whole(double value);
+    /// The whole part of a value strengthened by a factor, the noise of the multiplication cleared first.
+    static std::int64_t wholeScaled(double value, double factor) { return whole(clean(value * factor)); }
 
 private:
     static double clean(double value);

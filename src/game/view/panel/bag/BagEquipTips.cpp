@@ -8,6 +8,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/EquipParts.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/utils/Utils.h"
@@ -78,7 +79,7 @@ void BagEquipTips::fillBase(std::int32_t level, std::int32_t forgeType) {
     for (int n = 0; n < LINES; ++n) {
         auto [type, min, max] = base[std::size_t(n)];
         if (type == 0) continue;
-        std::string top = std::to_string(EquipLines::whole(*factor * max));
+        std::string top = std::to_string(EquipLines::wholeScaled(max, *factor));
         std::string line = EquipLines::label(type) + SPACING +
                            (type == HeroManager::ATTR_HEALTHPOINT ? "+" + top : Value::numberToText(min) + "一" + top);
         skin_->part<TextField>("type" + std::to_string(n + 1))->setText(line);
@@ -103,6 +104,7 @@ void BagEquipTips::onWear() {
     CheckServerManager::inst().callServer(
         ServiceName::EQUIP, {{"equipmentId", eqp_->equipmentId}, {"part", EquipParts::wearPart(cfgType_)}},
         {this, &BagEquipTips::onWorn});
+    GuideManager::inst().guideManeger();
 }
 
 void BagEquipTips::onTakeOff() {
@@ -125,11 +127,15 @@ void BagEquipTips::onWorn(const Value& reply) {
     removeFromParent();
 }
 
-void BagEquipTips::onTakenOff(const Value& reply) { EquipParts::takeOff(reply); }
+void BagEquipTips::onTakenOff(const Value& reply) {
+    EquipParts::takeOff(reply);
+    GuideManager::inst().guideManeger();
+}
 
 void BagEquipTips::onDropped(const Value& reply) {
     ItemCenter::inst().removeEquip(reply["id"].toInt(), true);
     removeFromParent();
+    GuideManager::inst().guideManeger();
 }
 
 Ref<Clip> BagEquipTips::guide(std::string_view button) const {

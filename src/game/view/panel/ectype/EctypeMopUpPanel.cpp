@@ -72,18 +72,19 @@ void EctypeMopUpPanel::addCard(const Value& entry) {
     if (auto slot = nextSlot()) EctypeGoods::layCard(entry["cfgId"].toInt(), *slot->part<Container>("sp"));
 }
 
+// An entry whose row is missing keeps its slot, empty, so that the entries after it stay in their places.
 void EctypeMopUpPanel::addItem(const Value& entry) {
+    auto slot = nextSlot();
     auto row = ConfigManager::inst().getCFGById<CfgItem>(entry["cfgId"].toInt());
     if (!row) return Debug::warn("no item {0}", this, entry["cfgId"]);
-    if (auto slot = nextSlot())
-        EctypeGoods::lay(*row, *slot->part<Container>("sp"), *slot->part<Container>("topLayer"));
+    if (slot) EctypeGoods::lay(*row, *slot->part<Container>("sp"), *slot->part<Container>("topLayer"));
 }
 
 void EctypeMopUpPanel::addEquipment(const Value& entry) {
+    auto slot = nextSlot();
     auto row = ConfigManager::inst().getCFGById<CfgEquipment>(entry["cfgId"].toInt());
     if (!row) return Debug::warn("no equipment {0}", this, entry["cfgId"]);
-    if (auto slot = nextSlot())
-        EctypeGoods::lay(*row, *slot->part<Container>("sp"), *slot->part<Container>("topLayer"));
+    if (slot) EctypeGoods::lay(*row, *slot->part<Container>("sp"), *slot->part<Container>("topLayer"));
 }
 
 void EctypeMopUpPanel::collect() {

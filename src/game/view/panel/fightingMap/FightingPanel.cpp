@@ -124,6 +124,7 @@ private:
 namespace {
 
 constexpr const char* SKIN = "FightingPanel";
+constexpr const char* SEQUENCE_FIRE = "fighting_sequence_fire";
 constexpr const char* PRELOAD_GLOBAL = "40133";
 constexpr std::int32_t JOB_BLADE = 1001;
 constexpr std::int32_t JOB_MAGE = 1002;
@@ -164,7 +165,9 @@ void FightingPanel::buildSkin() {
     Ref<Clip> field = skin_->part<Clip>("ftghting_bg");
     roleLayer_ = field->addChild(make<Sprite>());
     topLayer_ = addChild(make<Sprite>());
-    sequencePanel_ = skin_->part<Clip>("sequencePanelBg")->addChild(make<SequencePanel>());
+    Ref<Clip> sequenceHolder = skin_->part<Clip>("sequencePanelBg");
+    sequenceHolder->addChild(Library::current().create(SEQUENCE_FIRE))->setPosition(-16, -16);
+    sequencePanel_ = sequenceHolder->addChild(make<SequencePanel>());
     sequencePanel_->setPosition(120, 5);
     starFightingMc_ = skin_->part<Clip>("starFightingMc");
     starFightingMc_->gotoAndStop(1);

@@ -10,7 +10,6 @@
 #include "game/controls/CustomList.h"
 #include "game/controls/SoundButton.h"
 #include "game/data/cfg/CfgEquipment.h"
-#include "game/data/cfg/CfgForge.h"
 #include "game/events/CustomEvent.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
@@ -20,6 +19,7 @@
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "game/view/compement/Alert.h"
+#include "game/view/tips/EquipLines.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/text/TextField.h"
@@ -48,18 +48,9 @@ bool isShare(int attribute) {
            attribute == HeroManager::ATTR_DODGE2;
 }
 
-// The whole part, towards zero.
-std::string whole(double x) { return std::to_string(static_cast<long long>(std::trunc(x))); }
+std::string scaled(double value, double factor) { return std::to_string(EquipLines::wholeScaled(value, factor)); }
 
 std::string levelText(const EquipmentData& eqp) { return eqp.level > 0 ? "+" + std::to_string(eqp.level) : ""; }
-
-// The strengthen factor of a piece: the last forge row of its level and forge type; none when there is no row.
-double forgeFactor(const EquipmentData& eqp) {
-    double factor = NOT_A_NUMBER;
-    for (const auto& row : ConfigManager::inst().getCFGCache<CfgForge>())
-        if (row->level == eqp.level && row->type == eqp.type) factor = row->effectValue;
-    return factor;
-}
 
 Ref<CfgEquipment> rowOf(const EquipmentData& eqp) {
     return ConfigManager::inst().getCFGById<CfgEquipment>(eqp.cfgEquipmentId);
@@ -163,10 +154,10 @@ void ChangeEqpPanel::preview(const std::string& prefix, const EquipmentData& eqp
             skin_->part<TextField>(prefix + "addAtt" + std::to_string(n))
                 ->setText(getAttName(type) + rolledValue(value));
     }
-    double factor = forgeFactor(eqp);
-    if (!std::isfinite(factor)) return;
-    baseLine(prefix, 1, row->effectType1, row->effectValueMin1, row->effectValueMax1, factor);
-    baseLine(prefix, 2, row->effectType2, row->effectValueMin2, row->effectValueMax2, factor);
+    std::optional<double> factor = EquipLines::forgeFactor(eqp.level, eqp.type);
+    if (!factor || !std::isfinite(*factor)) return;
+    baseLine(prefix, 1, row->effectType1, row->effectValueMin1, row->effectValueMax1, *factor);
+    baseLine(prefix, 2, row->effectType2, row->effectValueMin2, row->effectValueMax2, *factor);
 }
 
 // Health is one number; every other attribute a range. A share would cut to nothing as a whole number, so it
@@ -175,11 +166,11 @@ void ChangeEqpPanel::baseLine(const std::string& prefix, int line, int type, dou
     if (type <= 0) return;
     std::string value;
     if (type == HeroManager::ATTR_HEALTHPOINT)
-        value = whole(max * factor);
+        value = scaled(max, factor);
     else if (isShare(type))
         value = Utils::percentText(min * factor) + " - " + Utils::percentText(max * factor);
     else
-        value = whole(min * factor) + " - " + whole(max * factor);
+        value = scaled(min, factor) + " - " + scaled(max, factor);
     skin_->part<TextField>(prefix + "att" + std::to_string(line))->setText(getAttName(type) + value);
 }
 

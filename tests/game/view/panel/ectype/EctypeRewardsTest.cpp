@@ -36,7 +36,7 @@ TEST_F(EctypeRewardsTest, ASweepShowsAtMostTwelveSlotsInTwoRowsOfSixAndCreditsAl
     RoleData::inst().skillPoint = 4;
     HeroDataNew::inst().setExperience(10);
     Value reward = {{"cardRewardList", entries({})},
-                    {"itemRewardList", entries({10001, 10002, 10009, 10001, 10002, 10009, 10001, 10002, 77777})},
+                    {"itemRewardList", entries({10001, 10002, 10009, 77777, 10001, 10002, 10009, 10001, 10002})},
                     {"equipRewardList", entries({3101, 3102, 3101, 3102, 3101})}};
     auto result = show(make<EctypeMopUpPanel>(
         Value({{"rewardSilver", 350}, {"rewardExp", 120}, {"rewardSkillPoint", 2}, {"reward", reward}})));
@@ -44,7 +44,9 @@ TEST_F(EctypeRewardsTest, ASweepShowsAtMostTwelveSlotsInTwoRowsOfSixAndCreditsAl
     EXPECT_EQ(text(result, "experience"), "120");
     EXPECT_EQ(text(result, "skill"), "2");
     const auto& slots = result->slots();
-    ASSERT_EQ(slots.size(), 12u) << "eight known items and the equipment, twelve of them shown";
+    ASSERT_EQ(slots.size(), 12u) << "nine items and the equipment, twelve of them shown";
+    EXPECT_EQ(slots[3]->part<Container>("sp")->numChildren(), 0) << "an item without its row keeps an empty slot";
+    EXPECT_EQ(slots[6]->part<Container>("topLayer")->numChildren(), 1) << "the entries after it keep their places";
     EXPECT_EQ(slots[5]->x(), 35 + 5 * 95);
     EXPECT_EQ(slots[5]->y(), 250);
     EXPECT_EQ(slots[6]->x(), 35);
