@@ -7,7 +7,8 @@
 // actions and what was shown.
 class MonkeyJourney : public Journey {
 protected:
-    /// A longer stretch is asked for by TAVRIN_MONKEY_SEED and TAVRIN_MONKEY_ACTIONS; CI plays the short one.
+    /// A longer stretch is asked for by TAVRIN_MONKEY_SEED and TAVRIN_MONKEY_ACTIONS, and TAVRIN_MONKEY_LEVEL gives
+    /// the heroes another level (35 opens the tribulation); CI plays the short one.
     static unsigned fromEnvironment(const char* name, unsigned otherwise) {
         const char* text = std::getenv(name);
         return text && std::atoi(text) > 0 ? unsigned(std::atoi(text)) : otherwise;
@@ -17,10 +18,11 @@ protected:
 TEST_F(MonkeyJourney, AStretchOfRandomPlayAgainstFaultsLeavesNoErrorAndFindsTheWayBackToTheWorldMap) {
     const unsigned SEED = fromEnvironment("TAVRIN_MONKEY_SEED", 11);
     const int ACTIONS = int(fromEnvironment("TAVRIN_MONKEY_ACTIONS", 250));
+    const unsigned LEVEL = fromEnvironment("TAVRIN_MONKEY_LEVEL", 12);
     // The accounts the monkey switches between have heroes that have been through the guide.
     for (const char* account : {"player", "monkey-2", "monkey-3"})
         state(R"({"roleData": {"name": "青衣", "sex": 1, "guideId": )" + std::to_string(GUIDE_DONE) +
-                  R"(}, "hero": {"heroId": 9, "job": 1002, "level": 12}})",
+                  R"(}, "hero": {"heroId": 9, "job": 1002, "level": )" + std::to_string(LEVEL) + "}}",
               account);
     faults(SEED);
     play().monkey(SEED, ACTIONS);
