@@ -13,8 +13,9 @@
 namespace {
 constexpr const char* ROOT = "ftData/";
 constexpr const char* ENDING = ".dat";
-// Two decodes keep a worker busy while the event thread cuts the last atlas.
-constexpr int CUTS_AT_ONCE = 2;
+// One atlas at a time: a decoded atlas and its cut frames are both held until the cut ends, and a battle's files
+// all arrive within a moment. Decoding takes a few milliseconds an atlas, so the loading bar hardly notices.
+constexpr int CUTS_AT_ONCE = 1;
 
 // The files lie beside "assets/", in the application's folder.
 std::string appFolder() { return Library::current().root() + "/.."; }

@@ -48,8 +48,7 @@ private:
 
     std::map<std::string, std::map<int, Ref<ActionData>>> cache_;
     Ref<ByteQueue> queue_;
-    /// Atlases wait here to be decoded, a few at a time: a decoded atlas and its cut frames are both in memory
-    /// until the cut ends, and a battle's files all arrive within a moment.
+    /// Atlases wait here to be decoded and cut, one after another.
     std::deque<Ref<FrameLoader>> toCut_;
     int cutting_ = 0;
 };

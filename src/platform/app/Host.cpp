@@ -29,10 +29,12 @@ void Host::prepareRuntimeFolder() {
 }
 
 // The allocator raises its own bar for large blocks each time one is freed, after which a battle's pictures land in
-// its heaps and stay there when freed, and every battle leaves the process larger. A fixed bar hands them back.
+// its heaps and stay there when freed, and every battle leaves the process larger. A fixed bar hands them back; it
+// lies under the size of a figure's frame, so that a battle's frames go back when it ends, instead of staying as
+// holes in the heap while the next screen takes fresh memory for its pictures.
 void Host::returnLargeBlocks() {
 #ifdef __GLIBC__
-    constexpr int LARGE_BLOCK = 256 * 1024;
+    constexpr int LARGE_BLOCK = 64 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 #endif
 }
