@@ -57,7 +57,14 @@ protected:
     }
 
     std::string hud(const char* name) const { return main->frontUI()->part<TextField>(name)->text(); }
-    int digits() const { return main->midUI()->part<Container>("lvSp")->childAt(0).as<Container>()->numChildren(); }
+    int digits() const { return main->midUI()->part<Container>("lvSp")->numChildren(); }
+    /// Each digit view of the level as "x:path".
+    std::vector<std::string> digitViews() const {
+        std::vector<std::string> views;
+        for (const auto& child : main->midUI()->part<Container>("lvSp")->children())
+            if (auto view = child.as<IconLoader>()) views.push_back(std::to_string(int(view->x())) + ":" + view->url());
+        return views;
+    }
     double bar() const { return main->midUI()->part<DisplayObject>("expProgress")->mask()->width(); }
     int dots(const Ref<Clip>& layer, const char* part) const {
         int found = 0;
@@ -98,6 +105,10 @@ TEST_F(MainTest, AShowFillsTheHudAndFollowsThePlayer) {
     for (Case c : {Case{13, 2}, Case{105, 3}, Case{9, 1}}) {
         turn([&] { HeroDataNew::inst().setLevel(c.level); });
         EXPECT_EQ(digits(), c.digits) << c.level;
+        if (c.level == 105) {
+            EXPECT_EQ(digitViews(), (std::vector<std::string>{"0:assets/font/1.png", "20:assets/font/0.png",
+                                                             "40:assets/font/5.png"}));
+        }
         EXPECT_NEAR(bar(), 0, 0.5) << c.level;
     }
 }
