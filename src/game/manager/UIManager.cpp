@@ -81,8 +81,7 @@ void UIManager::closeAllOpenPanel() {
 
 void UIManager::closeActivityManage() {
     if (!isCityWarTeam || !curopenPanel_ || shortTypeName(typeid(*curopenPanel_)) != CITY_WAR_PANEL) return;
-    CheckServerManager::inst().callServer(ServiceName::CITY_TEAM_QUIT, Value::object(),
-                                          {this, &UIManager::onTeamQuit});
+    CheckServerManager::inst().callServer(ServiceName::CITY_TEAM_QUIT, Value::object(), {this, &UIManager::onTeamQuit});
 }
 
 void UIManager::onTeamQuit(const Value& /*reply*/) {

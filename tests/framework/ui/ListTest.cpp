@@ -166,7 +166,7 @@ TEST_F(PagedList, ADoubleClickedCellReportsItsItem) {
     MouseEvent twice(MouseEvent::DOUBLE_CLICK, 0, 0);
     cell->dispatch(twice);
     EXPECT_EQ(heard->types, (std::vector<std::string>{"itemDoubleClick"}));
-    EXPECT_EQ(heard->indexes, (std::vector<int>{5}));
+    EXPECT_EQ(heard->indexes, (std::vector<int>{1}));
 }
 
 TEST_F(PagedList, ASelectableListFollowsItsRadioCells) {

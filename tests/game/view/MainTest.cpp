@@ -43,9 +43,15 @@ protected:
             app->addChild(main);
             main->initialize();
         });
-        // The head picture's load is let to end, so that nothing is in flight when the test ends.
+        // The loads of the head picture and the level's digits are let to end, so that nothing is in flight when
+        // the test ends and nothing arrives to be painted later.
         auto head = main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>();
-        pumpUntil([&] { return bool(head->content().pixels()); });
+        auto level = main->midUI()->part<Container>("lvSp");
+        pumpUntil([&] {
+            for (const auto& digit : level->children())
+                if (!digit.as<IconLoader>()->content().pixels()) return false;
+            return bool(head->content().pixels());
+        });
     }
     /// Waits until `n` polls in all have been answered and their replies stored.
     void polled(std::size_t n) {
@@ -107,7 +113,7 @@ TEST_F(MainTest, AShowFillsTheHudAndFollowsThePlayer) {
         EXPECT_EQ(digits(), c.digits) << c.level;
         if (c.level == 105) {
             EXPECT_EQ(digitViews(), (std::vector<std::string>{"0:assets/font/1.png", "20:assets/font/0.png",
-                                                             "40:assets/font/5.png"}));
+                                                              "40:assets/font/5.png"}));
         }
         EXPECT_NEAR(bar(), 0, 0.5) << c.level;
     }

@@ -107,8 +107,7 @@ void UIComponent::setIMEMode(bool enabled) {
     if (_imeMode.empty()) return;
     InputMethod& ime = InputMethod::current();
     if (!enabled) {
-        if (!_oldIMEMode.empty() && ime.conversionMode() != InputMethod::UNKNOWN &&
-            _oldIMEMode != InputMethod::UNKNOWN)
+        if (!_oldIMEMode.empty() && ime.conversionMode() != InputMethod::UNKNOWN && _oldIMEMode != InputMethod::UNKNOWN)
             ime.setConversionMode(_oldIMEMode);
         ime.setEnabled(false);
         return;
