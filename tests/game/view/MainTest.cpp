@@ -43,8 +43,11 @@ protected:
             app->addChild(main);
             main->initialize();
         });
-        // The loads of the head picture and the level's digits are let to end, so that nothing is in flight when
-        // the test ends and nothing arrives to be painted later.
+        picturesArrived();
+    }
+    /// Lets the loads of the head picture and the level's digits end, so that nothing is in flight when the test
+    /// ends and nothing arrives to be painted later.
+    void picturesArrived() {
         auto head = main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>();
         auto level = main->midUI()->part<Container>("lvSp");
         pumpUntil([&] {
@@ -148,6 +151,7 @@ TEST_F(MainTest, TheWorldIsPolledEveryThreeSecondsAndItsRedDotsKept) {
     EXPECT_EQ(dots(main->frontUI(), "skillBtn"), 0);
     EXPECT_EQ(dots(main->midUI(), "city_1003"), 1) << "a shorter list leaves the rest";
     turn([] { HeroDataNew::inst().setLevel(105); });  // the widest level, for the picture
+    picturesArrived();
     shot("worldMap");
 }
 
