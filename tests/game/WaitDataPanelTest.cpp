@@ -1,4 +1,6 @@
 #include "DocumentFixture.h"
+#include "game/assets/Assets.h"
+#include "game/assets/LoadManager.h"
 #include "game/view/compement/WaitDataPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/Graphics.h"
@@ -55,7 +57,30 @@ TEST_F(WaitDataPanelTest, AReplyWithinTheSecondEndsTheWaitSoTheNextShowIsSeenAtO
     EXPECT_TRUE(animating());
 }
 
+TEST_F(WaitDataPanelTest, TheAnimationComesThroughTheQueueWhichThenForgetsIt) {
+    panel.show();
+    EXPECT_EQ(panel.view().childByName("loading"), nullptr) << "the queue answers on a later turn";
+    step(FRAME);
+    EXPECT_TRUE(animating()) << "shown while it came: it plays at once";
+    EXPECT_EQ(Assets::loadManager().loadedLength(), 0u);
+}
+
+TEST_F(WaitDataPanelTest, HidingLeavesAPendingWaitToRunOut) {
+    for (bool force : {false, true}) {
+        panel.showAlert();
+        step(500);
+        force ? panel.forceHide() : panel.hide();
+        EXPECT_FALSE(panel.shown());
+        EXPECT_EQ(panel.view().alpha(), 0) << "the wait was ended";
+        step(500 + FRAME);
+        EXPECT_EQ(panel.view().alpha(), 1);
+        EXPECT_FALSE(panel.shown());
+        panel.removeAlert();
+    }
+}
+
 TEST_F(WaitDataPanelTest, TheAnimationIsCentredAndThereIsOnlyOne) {
+    step(FRAME);
     auto mc = panel.view().childByName("loading").as<Clip>();
     EXPECT_DOUBLE_EQ(mc->x(), (640 - mc->width()) / 2);
     EXPECT_DOUBLE_EQ(mc->y(), (960 - mc->height()) / 2);

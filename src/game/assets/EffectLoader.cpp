@@ -3,10 +3,31 @@
 #include "Assets.h"
 #include "LoadManager.h"
 #include "game/utils/Utils.h"
+#include "platform/clip/Library.h"
+
+namespace {
+constexpr int STAR_COUNT = 5;
+// A grade runs to twice the stars: the second round colours them again.
+constexpr int SECOND_ROUND = 5;
+constexpr int GOLD_FRAME = 1;
+constexpr int RED_FRAME = 2;
+constexpr int EMPTY_FRAME = 3;
+}  // namespace
 
 EffectLoader::EffectLoader(std::string url) {
     url_ = std::move(url);
     if (!url_.empty()) request();
+    if (Library::current().has(STAR_SYMBOL)) stars_ = Library::current().create(STAR_SYMBOL);
+}
+
+void EffectLoader::setStar(int value) {
+    Ref<Clip> row = stars_ ? stars_->findPart<Clip>("mcStar") : nullptr;
+    if (!row) return;
+    for (int k = 1; k <= STAR_COUNT; ++k) {
+        Ref<Clip> star = row->findPart<Clip>("star" + std::to_string(k));
+        if (!star) continue;
+        star->gotoAndStop(value >= k + SECOND_ROUND ? RED_FRAME : value >= k ? GOLD_FRAME : EMPTY_FRAME);
+    }
 }
 
 void EffectLoader::setUrl(std::string url) {

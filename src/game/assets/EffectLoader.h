@@ -22,6 +22,13 @@ public:
     /// Stops and removes the movie and lets the queue forget the path.
     void clear();
 
+    /// Sets the grade of the view's star clip, which is made with the view but never shown: star k turns red
+    /// from a grade of k + 5, gold from k, and is empty below.
+    void setStar(int value);
+    const Ref<Clip>& starClip() const noexcept { return stars_; }
+
+    static constexpr const char* STAR_SYMBOL = "BigStars";
+
     /// A frame counter that belongs to the view's user.
     int currentFarm = 0;
 
@@ -31,4 +38,5 @@ private:
 
     std::string url_;
     Ref<Clip> movie_;
+    Ref<Clip> stars_;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clip/Clip.h"
 #include "platform/core/Object.h"
@@ -16,6 +17,8 @@ struct Loaded {
     Ref<Clip> movie;
     Ref<SoundItem> sound;
     std::shared_ptr<const std::string> bytes;
+    /// A movie's frames as pictures, when the first to ask wanted them.
+    std::vector<Ref<Pixels>> frames;
 
     bool failed() const { return !pixels && !movie && !sound && !bytes; }
 };

@@ -1,6 +1,8 @@
 #include "MyLoader.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "Assets.h"
@@ -11,6 +13,9 @@
 #include "platform/storage/FileLoad.h"
 
 namespace {
+// Drawing every frame of a long movie costs too much; two of each three repeat the picture before them.
+constexpr int FRAME_STEP = 3;
+
 constexpr std::array<std::string_view, 4> PICTURE_ENDINGS = {".png", ".jpg", ".PNG", ".JPG"};
 constexpr std::array<std::string_view, 2> SOUND_ENDINGS = {".mp3", ".MP3"};
 
@@ -18,6 +23,26 @@ bool containsAny(const std::string& text, const auto& parts) {
     for (std::string_view part : parts)
         if (text.find(part) != std::string::npos) return true;
     return false;
+}
+// The movie's frames as pictures, each of its own size; the last frame is left out.
+std::vector<Ref<Pixels>> framesOf(Clip& movie) {
+    std::vector<Ref<Pixels>> frames;
+    Ref<Pixels> last;
+    for (int i = 0; i + 1 < movie.totalFrames(); ++i) {
+        if (i % FRAME_STEP == 0) {
+            movie.gotoAndStop(i + 1);
+            Rect box = movie.bounds();
+            int w = static_cast<int>(std::ceil(box.width)), h = static_cast<int>(std::ceil(box.height));
+            if (w > 0 && h > 0) {
+                last = make<Pixels>(w, h, true, 0);
+                last->draw(movie, {-box.x, -box.y});
+                frames.push_back(last);
+            }
+        } else if (last) {
+            frames.push_back(last);
+        }
+    }
+    return frames;
 }
 }  // namespace
 
@@ -37,14 +62,32 @@ MyLoader::Kind MyLoader::kindOf(const std::string& url) {
 // The paths name "assets/…" and "ftData/…" beside each other; the library's root is that "assets" folder.
 std::string MyLoader::appFolder() { return Library::current().root() + "/.."; }
 
-void MyLoader::setManager(LoadManager* manager) { manager_ = Weak<LoadManager>(manager); }
+void MyLoader::setManager(LoadManager* manager, bool changeBitmap) {
+    manager_ = Weak<LoadManager>(manager);
+    changeBitmap_ = changeBitmap;
+}
 
-void MyLoader::load(Answer answer) {
-    if (isComplete_) {
-        answer(result_);
-        return;
-    }
-    answers_.push_back(std::move(answer));
+void MyLoader::Registration::operator()(const Loaded& loaded) const {
+    if (answer)
+        answer(loaded);
+    else
+        targeted(loaded, target);
+}
+
+void MyLoader::load(Answer answer, Progress progress) {
+    if (isComplete_) return answer(result_);
+    answers_.push_back({.answer = std::move(answer), .progress = std::move(progress)});
+}
+
+void MyLoader::load(TargetAnswer answer, Ref<Object> target, Progress progress) {
+    if (isComplete_) return answer(result_, target);
+    answers_.push_back({.targeted = std::move(answer), .target = std::move(target), .progress = std::move(progress)});
+}
+
+void MyLoader::progress(std::int64_t loaded, std::int64_t total) const {
+    const auto registrations = answers_;
+    for (const auto& r : registrations)
+        if (r.progress) r.progress(loaded, total);
 }
 
 void MyLoader::startLoad() {
@@ -71,6 +114,7 @@ void MyLoader::fetchFile(Callback<const std::string&> bytes) {
 
 void MyLoader::decodePicture(const std::string& bytes) {
     file_ = nullptr;
+    progress(static_cast<std::int64_t>(bytes.size()), static_cast<std::int64_t>(bytes.size()));
     auto decode = make<PictureDecode>(bytes, url_);
     decode->onComplete({this, &MyLoader::keepPixels}).onError({this, &MyLoader::fail}).start();
     decode_ = decode;
@@ -85,6 +129,7 @@ void MyLoader::keepPixels(const Ref<Pixels>& pixels) {
 
 void MyLoader::keepBytes(const std::string& bytes) {
     file_ = nullptr;
+    progress(static_cast<std::int64_t>(bytes.size()), static_cast<std::int64_t>(bytes.size()));
     if (bytes.empty()) return fail("no data");
     Loaded result{url_};
     result.bytes = std::make_shared<const std::string>(bytes);
@@ -99,6 +144,7 @@ void MyLoader::loadMovie() {
         return fail(e.what());
     }
     result.movie->stop();
+    if (changeBitmap_) result.frames = framesOf(*result.movie);
     finish(std::move(result));
 }
 
@@ -123,7 +169,7 @@ void MyLoader::finish(Loaded result) {
     result_ = std::move(result);
     if (Ref<LoadManager> manager = manager_.lock()) manager->loadComplete(*this);
     while (!answers_.empty() && !dropped_) {
-        Answer next = std::move(answers_.front());
+        Registration next = std::move(answers_.front());
         answers_.erase(answers_.begin());
         next(result_);
     }
@@ -143,5 +189,23 @@ void MyLoader::unLoadAndStop() {
 }
 
 bool MyLoader::unLoad(const Object* owner) {
-    return std::erase_if(answers_, [owner](const Answer& a) { return a.owner() == owner; }) != 0;
+    return std::erase_if(answers_, [owner](const Registration& r) { return r.owner() == owner; }) != 0;
+}
+
+bool MyLoader::unLoadFirst(const Object* owner) {
+    auto found =
+        std::find_if(answers_.begin(), answers_.end(), [owner](const Registration& r) { return r.owner() == owner; });
+    if (found == answers_.end()) return false;
+    answers_.erase(found);
+    return true;
+}
+
+void MyLoader::stop() {
+    if (!isLoading_) return;
+    isLoading_ = false;
+    later_.cancel();
+    if (auto file = file_.lock()) file->cancel();
+    if (auto decode = decode_.lock()) decode->cancel();
+    file_ = nullptr;
+    decode_ = nullptr;
 }

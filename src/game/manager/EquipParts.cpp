@@ -12,7 +12,6 @@ namespace {
 constexpr int FIRST_RING_PART = 5;
 constexpr int FIRST_BRACELET_PART = 7;
 constexpr int LAST_PART = 8;
-constexpr int LAST_SINGLE_TYPE = 4;
 
 bool taken(int part) {
     const auto& worn = HeroManager::inst().equipeDownDic;
@@ -26,16 +25,15 @@ int pairPart(int first) { return taken(first) ? first + 1 : first; }
 }  // namespace
 
 int EquipParts::wearPart(int type) {
-    if (type >= 1 && type <= LAST_SINGLE_TYPE) return type;
     if (type == RING) return pairPart(FIRST_RING_PART);
     if (type == BRACELET) return pairPart(FIRST_BRACELET_PART);
-    return 0;
+    return type;
 }
 
 // Rings and bracelets are looked for among all four of their parts, as the server knows them.
 int EquipParts::takeOffPart(int type, std::int32_t equipmentId) {
-    if (type >= 1 && type <= LAST_SINGLE_TYPE) return type;
-    if ((type != RING && type != BRACELET) || equipmentId == 0) return 0;
+    if (type != RING && type != BRACELET) return type;
+    if (equipmentId == 0) return 0;
     int found = 0;
     const auto& worn = HeroManager::inst().equipeDownDic;
     for (int part = FIRST_RING_PART; part <= LAST_PART; ++part)

@@ -17,10 +17,10 @@ public:
 
     /// The part a piece of this equipment type goes to. A ring goes to part 6 when part 5 is taken, else to part
     /// 5, and a bracelet likewise to 8 or 7: with both taken the new one replaces the second, whichever the
-    /// player meant. 0 for a type that no part takes.
+    /// player meant. Any other type is passed on as it is, for the server to judge.
     static int wearPart(int type);
-    /// The part that a worn piece of this type leaves: its own part for types 1 … 4; for a ring or a bracelet
-    /// the ring and bracelet part that holds this id, the last of 5 … 8 when several do. 0 when none holds it.
+    /// The part that a worn piece of this type leaves: for a ring or a bracelet the ring and bracelet part that
+    /// holds this id, the last of 5 … 8 when several do, 0 when none holds it; any other type is its own part.
     static int takeOffPart(int type, std::int32_t equipmentId);
     /// The equipment type an empty part asks for.
     static int typeOfPart(int part);

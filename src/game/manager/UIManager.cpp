@@ -2,11 +2,15 @@
 
 #include "framework/core/Config.h"
 #include "framework/core/Kelvo.h"
+#include "game/configs/ServiceName.h"
+#include "game/manager/CheckServerManager.h"
+#include "game/utils/Utils.h"
 #include "game/view/Main.h"
 #include "game/view/panel/main/NoticePanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/TypeName.h"
 #include "platform/display/Graphics.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Timeline.h"
@@ -28,6 +32,12 @@ constexpr double VEIL_WIDTH = 640;
 constexpr double VEIL_HEIGHT = 960;
 constexpr std::uint32_t VEIL_COLOUR = 0x665754;
 constexpr double VEIL_ALPHA = 0.7;
+
+// The city-war team screen, known here by its name only: it belongs to the activities.
+constexpr const char* CITY_WAR_PANEL = "CityWarPanel";
+constexpr const char* TEAM_QUIT_TEXT = "您已退出组队！！！";
+constexpr std::uint32_t TEAM_QUIT_COLOUR = 0xFF6600;
+constexpr double TEAM_QUIT_SECONDS = 2;
 
 Main& worldMap() {
     Ref<Main> main = Main::instance();
@@ -59,11 +69,52 @@ void UIManager::show(Ref<Sprite> panel) {
 }
 
 void UIManager::closeAllOpenPanel() {
-    closeCurrent();
+    if (curopenPanel_) {
+        closeActivityManage();
+        closeCurrent();
+    }
     if (!specialPanel) return;
     Ref<DisplayObject> special = std::move(specialPanel);
     if (Ref<Main> main = Main::instance(); main && special->parent() == main->midUI().get())
         special->removeFromParent();
+}
+
+void UIManager::closeActivityManage() {
+    if (!isCityWarTeam || !curopenPanel_ || shortTypeName(typeid(*curopenPanel_)) != CITY_WAR_PANEL) return;
+    CheckServerManager::inst().callServer(ServiceName::CITY_TEAM_QUIT, Value::object(), {this, &UIManager::onTeamQuit});
+}
+
+void UIManager::onTeamQuit(const Value& /*reply*/) {
+    Container* app = Kelvo::app();
+    Stage* stage = app ? app->stage() : nullptr;
+    int third = stage ? static_cast<int>(stage->stageHeight() / 3) : 0;
+    info(Utils::getHtmlText(TEAM_QUIT_TEXT, TEAM_QUIT_COLOUR), third, TEAM_QUIT_SECONDS);
+}
+
+Container* UIManager::layerNamed(std::string_view layer) const {
+    if (layer == "main") return main.get();
+    if (layer == "panel") return panel.get();
+    if (layer == "alert") return alert.get();
+    return nullptr;
+}
+
+void UIManager::place(const Ref<DisplayObject>& view, std::string_view layer, bool remove, int index) {
+    Container* into = layerNamed(layer);
+    if (!into || !view) return;
+    if (remove) into->removeChildren();
+    if (index == -1 || index >= static_cast<int>(into->numChildren()))
+        into->addChild(view);
+    else
+        into->addChildAt(view, index);
+}
+
+void UIManager::open(const Ref<DisplayObject>& target, std::string_view layer) {
+    if (Container* into = layerNamed(layer); into && target) into->addChild(target);
+}
+
+void UIManager::showFront(const char* child, bool shown) {
+    if (!main || !main->frontUI()) return;
+    if (auto bar = main->frontUI()->findPart<DisplayObject>(child)) bar->setVisible(shown);
 }
 
 void UIManager::info(const std::string& htmlText, double y, double seconds) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -9,6 +12,7 @@
 #include "platform/display/Container.h"
 
 class DisplayObject;
+class Main;
 namespace panel::main {
 class NoticePanel;
 }
@@ -27,6 +31,7 @@ public:
     template <class T>
     void openPanelInMain(bool close = false, const Value& data = Value()) {
         static_assert(std::is_base_of_v<Sprite, T>, "a panel draws its veil into its own graphics");
+        closeActivityManage();
         if (close) return closeCurrent();
         if (isopen<T>()) return;
         if constexpr (std::is_constructible_v<T, const Value&>) {
@@ -42,6 +47,32 @@ public:
     const Ref<Sprite>& getCurOpenPanel() const { return curopenPanel_; }
     /// Closes the open panel and takes the full-screen activity screen off the map layer.
     void closeAllOpenPanel();
+    /// Leaving the city-war screen while in a city-war team quits the team on the server. The flag stays set.
+    void closeActivityManage();
+
+    /// Shows the one kept `T` of the run (made on first use) on the layer named `layer` ("main", "panel" or
+    /// "alert"), emptied first with `remove`, on top or at `index`, then hands it `data` when there is some.
+    /// `T` is a component: it has `display()` and `setData(data)`. Without the layer nothing is shown.
+    template <class T>
+    Ref<T> openPanel(const Value& data = Value(), std::string_view layer = "panel", bool remove = true,
+                     int index = -1) {
+        Ref<Object>& kept = panelCache_[std::type_index(typeid(T))];
+        if (!kept) kept = make<T>();
+        Ref<T> instance = kept.as<T>();
+        place(instance->display(), layer, remove, index);
+        if (!data.isNone()) instance->setData(data);
+        return instance;
+    }
+    /// Adds `target` on top of the layer named `layer`.
+    void open(const Ref<DisplayObject>& target, std::string_view layer = "panel");
+    void hideMoney() { showFront("money", false); }
+    void showMoney() { showFront("money", true); }
+    void hideRole() { showFront("role", false); }
+    void showRole() { showFront("role", true); }
+    /// The layers of `openPanel` and `open`, and the map whose front layer the money and role bars lie on.
+    Ref<Main> main;
+    Ref<Container> panel;
+    Ref<Container> alert;
 
     /// The one full-screen activity screen on the world map's map layer. Its opener sets it and closes the open
     /// panel; the screen clears it when the player leaves.
@@ -102,11 +133,16 @@ public:
     int noticeBarMoveY = 0;
 
 private:
+    Container* layerNamed(std::string_view layer) const;
+    void place(const Ref<DisplayObject>& view, std::string_view layer, bool remove, int index);
+    void showFront(const char* child, bool shown);
+    void onTeamQuit(const Value& reply);
     void closeCurrent();
     void show(Ref<Sprite> panel);
     void onToastEnded();
 
     Ref<Sprite> curopenPanel_;
+    std::map<std::type_index, Ref<Object>> panelCache_;
 
     int toastCount_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "SoundVolume.h"
 #include "game/configs/NameConst.h"
 #include "game/data/Role/RoleData.h"
+#include "game/events/CustomEvent.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
 #include "platform/sound/SoundGroup.h"
@@ -72,6 +73,9 @@ void SoundManager::addSound(const std::string& id, const Value& params) {
     if (sounds_.count(id)) return;
     auto item = make<SoundItem>(onDisk(params[SOURCE_KEY].toText()));
     configure(*item, params);
+    item->on(SoundItem::LOAD_COMPLETE, this, &SoundManager::onSoundLoaded);
+    item->on(SoundItem::SOUND_COMPLETE, this, &SoundManager::onSoundComplete);
+    item->on(SoundItem::LOAD_ERROR, this, &SoundManager::onSoundFailed);
     sounds_.emplace(id, item);
     if (isSceneSound(id)) sceneSounds_.push_back(item);
 }
@@ -167,6 +171,30 @@ void SoundManager::setMasterVolume(double volume) {
 bool SoundManager::masterMute() const { return SoundMixer::current().masterMuted(); }
 
 void SoundManager::setMasterMute(bool mute) { SoundMixer::current().setMasterMuted(mute); }
+
+void SoundManager::setGlobalMute(bool mute) { SoundMixer::current().setGlobalVolume(mute ? 0 : 1); }
+
+bool SoundManager::globalMute() const { return SoundMixer::current().globalVolume() == 0; }
+
+std::string SoundManager::idOf(const Event& event) const {
+    for (const auto& [id, item] : sounds_)
+        if (item.get() == event.currentTarget()) return id;
+    return {};
+}
+
+void SoundManager::onSoundLoaded(Event& event) {
+    dispatch(CustomEvent(SOUND_LOADED, Value::object({{"id", idOf(event)}})));
+    bool all = std::all_of(sounds_.begin(), sounds_.end(), [](const auto& entry) { return entry.second->loaded(); });
+    if (all) dispatch(CustomEvent(ALL_SOUNDS_LOADED));
+}
+
+void SoundManager::onSoundComplete(Event& event) {
+    dispatch(CustomEvent(SOUND_COMPLETE, Value::object({{"id", idOf(event)}})));
+}
+
+void SoundManager::onSoundFailed(Event& event) {
+    dispatch(CustomEvent(SOUND_LOAD_ERROR, Value::object({{"id", idOf(event)}})));
+}
 
 void SoundManager::tweenVolume(const std::string& id, double volume, double seconds) {
     if (soundIsPlaying(id)) fadeTo(getSound(id), volume, seconds);

@@ -7,17 +7,29 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
+#include "platform/events/EventDispatcher.h"
 
+class Event;
 class SoundItem;
 class SoundGroup;
 
 /// The game's named sounds: the music of the world map and of battles, the button click and the skill sounds.
 /// Nothing plays while the player has switched sound off; only one scene music plays at a time; music
 /// pauses while the app is in the background and resumes when it returns, when sound is on.
-class SoundManager : public Object {
+///
+/// It passes on what its sounds report, as a `CustomEvent` with the sound's {id} (none for ALL_SOUNDS_LOADED).
+class SoundManager : public EventDispatcher {
 public:
     static constexpr const char* GROUP_BGM = "BGM";
     static constexpr const char* GROUP_SFX = "SFX";
+
+    /// A sound's file has arrived whole.
+    static constexpr const char* SOUND_LOADED = "soundLoaded";
+    /// Every registered sound's file has arrived.
+    static constexpr const char* ALL_SOUNDS_LOADED = "allSoundsLoaded";
+    /// A sound has run through all its plays.
+    static constexpr const char* SOUND_COMPLETE = "soundComplete";
+    static constexpr const char* SOUND_LOAD_ERROR = "soundLoadError";
 
     SoundManager();
     ~SoundManager() override;
@@ -59,6 +71,9 @@ public:
     void setMasterVolume(double volume);
     bool masterMute() const;
     void setMasterMute(bool mute);
+    /// Silences the whole app, or lets it be heard again, without touching the master volume or the sounds.
+    void setGlobalMute(bool mute);
+    bool globalMute() const;
 
     /// Moves the volume of a playing sound to `volume` over `seconds`; a sound that is not playing is left.
     void tweenVolume(const std::string& id, double volume = 0, double seconds = 2);
@@ -77,6 +92,11 @@ public:
 private:
     static bool isSceneSound(std::string_view id);
     static bool soundOn();
+    /// The id a sound is registered under; empty for an item that is not ours.
+    std::string idOf(const Event& event) const;
+    void onSoundLoaded(Event& event);
+    void onSoundComplete(Event& event);
+    void onSoundFailed(Event& event);
 
     std::map<std::string, Ref<SoundItem>> sounds_;
     std::vector<Ref<SoundItem>> sceneSounds_;

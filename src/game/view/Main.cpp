@@ -9,7 +9,6 @@
 #include "game/assets/IconLoader.h"
 #include "game/configs/NameConst.h"
 #include "game/configs/ServiceName.h"
-#include "game/controls/ArtFont.h"
 #include "game/controls/SoundButton.h"
 #include "game/data/Role/HeroDataNew.h"
 #include "game/data/Role/OtherRoleVo.h"
@@ -54,6 +53,9 @@ namespace {
 
 constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
+// The level's digits: a step apart, each shrunk from its 28-pixel art to reach one pixel into the next.
+constexpr double LEVEL_DIGIT_STEP = 20;
+constexpr double LEVEL_DIGIT_SCALE = 0.75;
 constexpr int FORGE_CITY = 1002;
 constexpr int DUNGEON_CITY = 1003;
 // A new player starts on the first chapter.
@@ -237,6 +239,7 @@ void Main::gotoTown(std::int32_t townId) {
     background_->setUrl(Assets::bg(townId));
     SoundManager::getInstance().playSenceSound(townMusic(townId));
     initTown(townId);
+    advanceGuide();
 }
 
 void Main::initTown(std::int32_t townId) {
@@ -384,9 +387,18 @@ void Main::changed(const std::string& key) {
         showPrompt();
 }
 
+// One picture a digit, a fixed step apart. The digit art is drawn wider than the step, so each digit is shrunk
+// until its outline just touches the next one's, as the digit symbols do elsewhere.
 void Main::showLevel() {
     lvSp_->removeChildren();
-    lvSp_->addChild(make<ArtFont>(HeroDataNew::inst().level()));
+    const std::string digits = std::to_string(HeroDataNew::inst().level());
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (digits[at] < '0' || digits[at] > '9') continue;
+        auto digit = lvSp_->addChild(make<IconLoader>(Assets::font(digits[at] - '0')));
+        digit->setX(LEVEL_DIGIT_STEP * static_cast<double>(at));
+        digit->setScaleX(LEVEL_DIGIT_SCALE);
+        digit->setScaleY(LEVEL_DIGIT_SCALE);
+    }
     showExperience();
 }
 

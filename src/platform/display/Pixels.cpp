@@ -9,6 +9,7 @@
 #include "FilterEffects.h"
 #include "Picture.h"
 #include "PixelsAccess.h"
+#include "Renderer.h"
 
 namespace {
 // Far more than any picture of the game; beyond it an image would not fit in memory anyway.
@@ -159,6 +160,15 @@ const QImage& PixelsAccess::resampled(const Pixels& pixels, QSize size) {
         store.resampledFrom = store.image.cacheKey();
     }
     return store.resampled;
+}
+
+void Pixels::draw(const DisplayObject& source, Point offset) {
+    QImage& image = PixelsAccess::edit(*this);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(density_, density_);
+    painter.translate(offset.x, offset.y);
+    Renderer::paintInside(source, painter);
 }
 
 QImage& PixelsAccess::edit(Pixels& pixels) {

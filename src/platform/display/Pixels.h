@@ -8,6 +8,7 @@
 #include "Filter.h"
 
 class Picture;
+class DisplayObject;
 
 /// A block of pixels in 0xAARRGGBB, counted and shared: every Picture that shows it shows each change at once.
 /// It is addressed in its own pixels; `density` says how many of them make one design pixel (2 for a picture baked
@@ -38,6 +39,8 @@ public:
     void copyPixels(const Pixels& source, const Rect& sourceRect, Point dest);
     /// Runs the colour matrix over the rectangle, in place.
     void applyColorMatrix(const Rect& r, const ColorMatrixFilter& filter);
+    /// Paints the object's content and children, in its own space moved by `offset`, over these pixels.
+    void draw(const DisplayObject& source, Point offset = {});
     /// A block of its own with the same pixels and density.
     Ref<Pixels> clone() const;
 

@@ -89,7 +89,7 @@ void SoundItem::setGroup(Ref<SoundGroup> group) {
 double SoundItem::outputVolume() const {
     const auto& mixer = SoundMixer::current();
     if (muted_ || mixer.masterMuted() || (group_ && group_->muted())) return 0;
-    return volume_ * (group_ ? group_->volume() : 1) * mixer.masterVolume();
+    return volume_ * (group_ ? group_->volume() : 1) * mixer.masterVolume() * mixer.globalVolume();
 }
 
 void SoundItem::loadEnded(std::shared_ptr<const SoundData> data, const std::string& error) {

@@ -55,7 +55,7 @@ public:
     void setGroup(Ref<SoundGroup> group);
 
     /// What reaches the speakers: nothing when the item, its group or the master is muted, else the product of
-    /// the three volumes.
+    /// the three volumes and the mixer's global volume.
     double outputVolume() const;
 
     // The mixer's side.

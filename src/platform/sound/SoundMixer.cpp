@@ -34,6 +34,11 @@ void SoundMixer::setMasterMuted(bool muted) {
     refreshAll();
 }
 
+void SoundMixer::setGlobalVolume(double volume) {
+    global_ = std::clamp(volume, 0.0, 1.0);
+    refreshAll();
+}
+
 bool SoundMixer::audible() const { return device_->open(); }
 
 void SoundMixer::waitForLoads() { device_->waitForLoads(); }

@@ -24,6 +24,9 @@ public:
     void setMasterVolume(double volume);
     bool masterMuted() const noexcept { return muted_; }
     void setMasterMuted(bool muted);
+    /// The runtime's own output level over everything, apart from the master volume: 0 silences the app.
+    double globalVolume() const noexcept { return global_; }
+    void setGlobalVolume(double volume);
 
     /// Whether sound reaches a device; false when none could be opened.
     bool audible() const;
@@ -45,6 +48,7 @@ private:
 
     double volume_ = 1;
     bool muted_ = false;
+    double global_ = 1;
     std::unique_ptr<AudioDevice> device_;
     std::vector<std::unique_ptr<PendingLoad>> loads_;
     std::vector<Weak<SoundItem>> items_;

@@ -144,6 +144,31 @@ TEST_F(PagedList, ACellReportsItsItemUnlessTheListIsDisabledOrDragging) {
     EXPECT_TRUE(heard->types.empty());
 }
 
+// Routes a cell's double click to the list, which the list itself leaves unrouted.
+class DoubleClicks : public List {
+public:
+    using List::List;
+    void doubleClicked(Event& e) { handleCellRendererDoubleClick(e); }
+};
+
+TEST_F(PagedList, ADoubleClickedCellReportsItsItem) {
+    auto l = UIComponent::create<DoubleClicks>("t/list");
+    l->setCellRenderer<Cell>();
+    collection = make<ArrayCollection>();
+    for (int i = 0; i < 9; ++i) collection->addItem(make<Item>(i));
+    l->setDataProvider(collection);
+    stage->addChild(l->display());
+    l->setCurrentPage(2);
+    frame();
+    l->on(ListEvent::ITEM_DOUBLE_CLICK, heard.get(), &Heard::heard);
+    auto cell = Cell::of(l->getCellRendererByIndex(1));
+    cell->on(MouseEvent::DOUBLE_CLICK, l.get(), &DoubleClicks::doubleClicked);
+    MouseEvent twice(MouseEvent::DOUBLE_CLICK, 0, 0);
+    cell->dispatch(twice);
+    EXPECT_EQ(heard->types, (std::vector<std::string>{"itemDoubleClick"}));
+    EXPECT_EQ(heard->indexes, (std::vector<int>{1}));
+}
+
 TEST_F(PagedList, ASelectableListFollowsItsRadioCells) {
     auto l = list(4);
     l->setSelectable(true);

@@ -6,6 +6,7 @@
 #include "framework/ui/core/InvalidationType.h"
 #include "framework/ui/core/UIComponent.h"
 #include "framework/ui/events/ComponentEvent.h"
+#include "platform/text/InputMethod.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ public:
 
 protected:
     void configUI() override {}
+};
+
+// Wants a conversion of the input method while it is enabled.
+class Typing : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+    void want(std::string mode) { _imeMode = std::move(mode); }
+    using UIComponent::getDisplayObjectInstance;
+    using UIComponent::setIMEMode;
 };
 
 class Moves : public Object {
@@ -162,4 +172,39 @@ TEST_F(Component, AnUnknownSkinMakesNoComponent) {
         EXPECT_STREQ(e.what(), "a display element must be given.");
     }
     EXPECT_THROW(UIComponent::create<Counted>(Ref<Clip>()), MissingError);
+}
+
+TEST_F(Component, TheInputMethodTakesTheWantedConversionAndGivesTheOldOneBack) {
+    auto c = UIComponent::create<Typing>("t/box");
+    InputMethod& ime = InputMethod::current();
+    c->setIMEMode(true);  // nothing wanted: the input method is left alone
+    EXPECT_FALSE(ime.enabled());
+
+    c->want(InputMethod::CHINESE);
+    c->setIMEMode(true);
+    EXPECT_TRUE(ime.enabled());
+    EXPECT_EQ(ime.conversionMode(), InputMethod::CHINESE);
+    c->setIMEMode(false);
+    EXPECT_FALSE(ime.enabled());
+    EXPECT_EQ(ime.conversionMode(), InputMethod::ALPHANUMERIC);
+}
+
+TEST_F(Component, ARefusedConversionFailsThenIsSkippedOnceThenTriedAgain) {
+    auto c = UIComponent::create<Typing>("t/box");
+    c->want("runes");
+    try {
+        c->setIMEMode(true);
+        FAIL() << "a refused conversion must fail";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "IME mode not supported: runes");
+    }
+    EXPECT_NO_THROW(c->setIMEMode(true));
+    EXPECT_THROW(c->setIMEMode(true), std::runtime_error);
+    EXPECT_EQ(InputMethod::current().conversionMode(), InputMethod::ALPHANUMERIC);
+}
+
+TEST_F(Component, TheSkinHookResolvesASymbolOrFails) {
+    auto c = UIComponent::create<Typing>("t/box");
+    EXPECT_TRUE(c->getDisplayObjectInstance("t/box"));
+    EXPECT_THROW(c->getDisplayObjectInstance("t/none"), MissingError);
 }

@@ -4,6 +4,7 @@
 #include "RuntimeTest.h"
 #include "Scratch.h"
 #include "game/assets/Assets.h"
+#include "game/assets/EffectLoader.h"
 #include "game/assets/IconLoader.h"
 #include "game/assets/LoadManager.h"
 #include "platform/clip/Library.h"
@@ -37,6 +38,19 @@ public:
     }
     std::vector<std::string> heard;
     std::vector<Ref<Pixels>> pixels;
+};
+
+// Hears answers that hand back their target, and the progress of loads.
+class Watcher : public Object {
+public:
+    void got(const Loaded& loaded, const Ref<Object>& target) {
+        heard.push_back(loaded.url + (target ? " with target" : ""));
+        frames = loaded.frames.size();
+    }
+    void progress(std::int64_t loaded, std::int64_t total) { steps.push_back(loaded * 1000 + total); }
+    std::vector<std::string> heard;
+    std::vector<std::int64_t> steps;
+    std::size_t frames = 0;
 };
 
 class Completions : public Object {
@@ -183,4 +197,81 @@ TEST_F(LoadQueue, ALoadInFlightWhenTheAppStopsLeavesNothingBehind) {
     put("late.png");
     auto view = make<IconLoader>("late.png");
     EventPump::runFor(1);
+}
+
+TEST_F(LoadQueue, AnAnswerGetsItsTargetBackAndHearsTheBytesArriveAndOneCanBeWithdrawn) {
+    put("target.png");
+    auto watcher = make<Watcher>();
+    const std::string url = Assets::validatePath("target.png");
+    queue().load(url, {watcher, &Watcher::got}, nullptr);
+    queue().load(url, {watcher, &Watcher::got}, make<Object>(), {watcher.get(), &Watcher::progress});
+    queue().load(url, {asker, &Asker::got});
+    queue().unload(url, watcher.get());
+    awaitAnswers(1);
+    EXPECT_EQ(watcher->heard, std::vector<std::string>{"target.png with target"}) << "only the first was withdrawn";
+    EXPECT_EQ(watcher->steps, std::vector<std::int64_t>{35035}) << "all 35 bytes of 35";
+}
+
+TEST_F(LoadQueue, ADeletedLoaderIsFetchedAgainAndAStoppedOneCanStartAgain) {
+    put("kept.png");
+    ask("kept.png");
+    awaitAnswers(1);
+    auto stray = make<MyLoader>(Assets::validatePath("kept.png"));
+    queue().deleteMe(*stray);  // not the queue's: left alone
+    EXPECT_EQ(queue().loadedLength(), 1u);
+    queue().deleteMe(*queue().loaderFor(Assets::validatePath("kept.png")));
+    EXPECT_EQ(queue().loadedLength(), 0u);
+    ask("kept.png");
+    EXPECT_EQ(asker->heard.size(), 1u) << "forgotten: fetched again";
+    awaitAnswers(2);
+
+    std::filesystem::remove(app / "kept.png");
+    auto loader = make<MyLoader>(Assets::validatePath("kept.png"));
+    loader->load({asker, &Asker::got});
+    put("kept.png");
+    loader->startLoad();
+    loader->stop();
+    EXPECT_FALSE(loader->isLoading());
+    EventPump::runFor(50);
+    EXPECT_EQ(asker->heard.size(), 2u) << "a stopped load answers nobody";
+    loader->startLoad();
+    awaitAnswers(3);
+    EXPECT_EQ(asker->heard[2], "kept.png");
+}
+
+TEST_F(LoadQueue, TheArtLibraryMakesItsSymbolsByName) {
+    Library::current().setRoot(TAVRIN_ASSETS);
+    EXPECT_TRUE(LoadManager::getInstance("BigStars"));
+    EXPECT_FALSE(LoadManager::getInstance("noSuchSymbol"));
+}
+
+TEST_F(LoadQueue, AMovieAskedForAsPicturesComesWithAPictureForEachFrameButTheLast) {
+    std::filesystem::create_directories(app / "assets/effect");
+    std::filesystem::copy_file(std::filesystem::path(TAVRIN_ASSETS) / "effect/loading.clp",
+                               app / "assets/effect/loading.clp");
+    auto watcher = make<Watcher>();
+    queue().load("assets/effect/loading.clp", {watcher, &Watcher::got}, nullptr, {}, true);
+    step(33);  // a movie is read on the next turn of the clock
+    ASSERT_EQ(watcher->heard.size(), 1u);
+    auto movie = Library::current().loadMovie("assets/effect/loading.clp");
+    EXPECT_EQ(watcher->frames, std::size_t(movie->totalFrames() - 1));
+}
+
+TEST_F(LoadQueue, TheStarsOfAnEffectViewTakeTheirTierFromTheGrade) {
+    Library::current().setRoot(TAVRIN_ASSETS);
+    auto view = make<EffectLoader>();
+    ASSERT_TRUE(view->starClip());
+    EXPECT_EQ(view->starClip()->parent(), nullptr) << "never shown";
+    struct Case {
+        int value;
+        std::vector<int> frames;
+    };
+    for (const Case& c :
+         {Case{0, {3, 3, 3, 3, 3}}, Case{3, {1, 1, 1, 3, 3}}, Case{7, {2, 2, 1, 1, 1}}, Case{10, {2, 2, 2, 2, 2}}}) {
+        view->setStar(c.value);
+        std::vector<int> frames;
+        for (int k = 1; k <= 5; ++k)
+            frames.push_back(view->starClip()->part<Clip>("star" + std::to_string(k))->currentFrame());
+        EXPECT_EQ(frames, c.frames) << c.value;
+    }
 }

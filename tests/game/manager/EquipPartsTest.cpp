@@ -32,7 +32,8 @@ TEST_F(EquipPartsTest, ARingOrBraceletFillsTheFirstFreeOfItsPairAndElseReplacesT
         {{{5, 51}}, BRACELET, 7},
         {{{7, 71}}, BRACELET, 8},
         {{{7, 71}, {8, 81}}, BRACELET, 8},
-        {{}, 7, 0},
+        // Outside the six types the type goes to the server as it is.
+        {{}, 7, 7},
         {{}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -58,7 +59,7 @@ TEST_F(EquipPartsTest, TakingOffFindsTheRingOrBraceletByItsIdTheLastPartWinning)
         {RING, 404, 0},
         // An empty part holds 0, which no piece's id is.
         {RING, 0, 0},
-        {9, 10, 0},
+        {9, 10, 9},
     };
     for (const Case& c : cases) EXPECT_EQ(EquipParts::takeOffPart(c.type, c.id), c.part) << c.type << " " << c.id;
 }

@@ -4,6 +4,7 @@
 
 #include "RuntimeTest.h"
 #include "game/data/Role/RoleData.h"
+#include "game/events/CustomEvent.h"
 #include "game/sounds/SoundManager.h"
 #include "platform/clip/Library.h"
 #include "platform/sound/SoundItem.h"
@@ -55,6 +56,19 @@ protected:
 };
 
 using Ids = std::vector<std::string>;
+
+namespace {
+// What the manager passed on, as "type id".
+class Notices : public Object {
+public:
+    void heard(Event& e) {
+        auto* custom = dynamic_cast<CustomEvent*>(&e);
+        std::string id = custom && custom->data.has("id") ? custom->data["id"].toText() : "";
+        log.push_back(e.type() + (id.empty() ? "" : " " + id));
+    }
+    std::vector<std::string> log;
+};
+}  // namespace
 
 TEST_F(SoundManagerTest, TheMusicLoopsAreBakedAtTheirLengths) {
     sounds().playSenceSound("wordMap");
@@ -174,4 +188,37 @@ TEST_F(SoundManagerTest, TheMasterVolumeStaysBetweenZeroAndOne) {
     EXPECT_DOUBLE_EQ(sounds().getSound("click")->outputVolume(), 0.25);
     sounds().setMasterMute(true);
     EXPECT_DOUBLE_EQ(sounds().getSound("click")->outputVolume(), 0);
+}
+
+TEST_F(SoundManagerTest, TheGlobalMuteSilencesEverythingAndLeavesTheMasterAlone) {
+    sounds().setMasterVolume(0.5);
+    sounds().setGlobalMute(true);
+    EXPECT_TRUE(sounds().globalMute());
+    EXPECT_DOUBLE_EQ(sounds().getSound("click")->outputVolume(), 0);
+    EXPECT_DOUBLE_EQ(sounds().masterVolume(), 0.5);
+    sounds().setGlobalMute(false);
+    EXPECT_DOUBLE_EQ(sounds().getSound("click")->outputVolume(), 0.5);
+}
+
+TEST_F(SoundManagerTest, WhatTheSoundsReportIsPassedOnWithTheirIds) {
+    auto notices = make<Notices>();
+    for (const char* type : {SoundManager::SOUND_LOADED, SoundManager::ALL_SOUNDS_LOADED, SoundManager::SOUND_COMPLETE,
+                             SoundManager::SOUND_LOAD_ERROR})
+        sounds().on(type, notices.get(), &Notices::heard);
+    sounds().playSound("click");
+    loaded();
+    step(sounds().getSound("click")->length() + 100);
+    EXPECT_EQ(notices->log, (Ids{"soundLoaded click", "soundComplete click"}));
+
+    notices->log.clear();
+    for (const char* music : {"wordMap", "scene", "fighting"}) sounds().playSound(music);
+    loaded();
+    ASSERT_EQ(notices->log.size(), 4u);
+    EXPECT_EQ(notices->log.back(), "allSoundsLoaded") << "once the last of the four is in";
+
+    notices->log.clear();
+    sounds().addSound("gone", {{"sound", "assets/sound/no-such-sound.mp3"}});
+    sounds().playSound("gone");
+    loaded();
+    EXPECT_EQ(notices->log, Ids{"soundLoadError gone"});
 }

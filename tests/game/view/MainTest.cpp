@@ -43,9 +43,18 @@ protected:
             app->addChild(main);
             main->initialize();
         });
-        // The head picture's load is let to end, so that nothing is in flight when the test ends.
+        picturesArrived();
+    }
+    /// Lets the loads of the head picture and the level's digits end, so that nothing is in flight when the test
+    /// ends and nothing arrives to be painted later.
+    void picturesArrived() {
         auto head = main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>();
-        pumpUntil([&] { return bool(head->content().pixels()); });
+        auto level = main->midUI()->part<Container>("lvSp");
+        pumpUntil([&] {
+            for (const auto& digit : level->children())
+                if (!digit.as<IconLoader>()->content().pixels()) return false;
+            return bool(head->content().pixels());
+        });
     }
     /// Waits until `n` polls in all have been answered and their replies stored.
     void polled(std::size_t n) {
@@ -57,7 +66,14 @@ protected:
     }
 
     std::string hud(const char* name) const { return main->frontUI()->part<TextField>(name)->text(); }
-    int digits() const { return main->midUI()->part<Container>("lvSp")->childAt(0).as<Container>()->numChildren(); }
+    int digits() const { return main->midUI()->part<Container>("lvSp")->numChildren(); }
+    /// Each digit view of the level as "x:path".
+    std::vector<std::string> digitViews() const {
+        std::vector<std::string> views;
+        for (const auto& child : main->midUI()->part<Container>("lvSp")->children())
+            if (auto view = child.as<IconLoader>()) views.push_back(std::to_string(int(view->x())) + ":" + view->url());
+        return views;
+    }
     double bar() const { return main->midUI()->part<DisplayObject>("expProgress")->mask()->width(); }
     int dots(const Ref<Clip>& layer, const char* part) const {
         int found = 0;
@@ -98,6 +114,10 @@ TEST_F(MainTest, AShowFillsTheHudAndFollowsThePlayer) {
     for (Case c : {Case{13, 2}, Case{105, 3}, Case{9, 1}}) {
         turn([&] { HeroDataNew::inst().setLevel(c.level); });
         EXPECT_EQ(digits(), c.digits) << c.level;
+        if (c.level == 105) {
+            EXPECT_EQ(digitViews(), (std::vector<std::string>{"0:assets/font/1.png", "20:assets/font/0.png",
+                                                              "40:assets/font/5.png"}));
+        }
         EXPECT_NEAR(bar(), 0, 0.5) << c.level;
     }
 }
@@ -131,6 +151,7 @@ TEST_F(MainTest, TheWorldIsPolledEveryThreeSecondsAndItsRedDotsKept) {
     EXPECT_EQ(dots(main->frontUI(), "skillBtn"), 0);
     EXPECT_EQ(dots(main->midUI(), "city_1003"), 1) << "a shorter list leaves the rest";
     turn([] { HeroDataNew::inst().setLevel(105); });  // the widest level, for the picture
+    picturesArrived();
     shot("worldMap");
 }
 

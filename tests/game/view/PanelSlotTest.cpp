@@ -23,6 +23,15 @@ public:
     using PanelA::PanelA;
 };
 
+// A kept view for the manager's layers, made once and handed its data each time.
+class Kept : public Object {
+public:
+    const Ref<Sprite>& display() const { return view; }
+    void setData(const Value& v) { data = v; }
+    Ref<Sprite> view = make<Sprite>();
+    Value data;
+};
+
 Point middle(const DisplayObject& o) {
     Rect r = o.bounds(nullptr);
     return o.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
@@ -145,4 +154,29 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
     EXPECT_NE(again, chooser) << "made anew on each opening";
     tap({300, 300});
     EXPECT_FALSE(ui.getCurOpenPanel());
+}
+
+TEST_F(PanelSlotTest, KeptViewsGoOnTheNamedLayersAndTheBarsHideAndShow) {
+    ui.panel = make<Sprite>();
+    ui.open(make<Sprite>());
+    ui.open(make<Sprite>());
+    auto first = ui.openPanel<Kept>(Value::object({{"n", 1}}), "panel", false, 1);
+    EXPECT_EQ(ui.panel->childAt(1), first->display()) << "inserted at the index";
+    EXPECT_EQ(first->data, Value::object({{"n", 1}}));
+    auto again = ui.openPanel<Kept>();
+    EXPECT_EQ(again, first) << "one kept instance a class";
+    EXPECT_EQ(ui.panel->numChildren(), 1) << "the layer is emptied first";
+    EXPECT_EQ(again->data, Value::object({{"n", 1}})) << "no data leaves the old";
+    ui.openPanel<Kept>(Value(), "alert");  // no such layer set: nothing shown
+    EXPECT_EQ(first->display()->parent(), ui.panel.get());
+
+    ui.hideMoney();  // no map set: nothing to hide
+    ui.main = main;
+    ui.hideMoney();
+    ui.hideRole();
+    EXPECT_FALSE(main->frontUI()->part<DisplayObject>("money")->visible());
+    ui.showMoney();
+    EXPECT_TRUE(main->frontUI()->part<DisplayObject>("money")->visible());
+    ui.main = nullptr;
+    ui.panel = nullptr;
 }

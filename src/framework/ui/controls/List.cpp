@@ -229,6 +229,14 @@ void List::handleCellRendererClick(Event& event) {
                        std::int32_t(cell->index()), cell->data()));
 }
 
+void List::handleCellRendererDoubleClick(Event& event) {
+    if (!enabled() || isMoving) return;
+    CellRenderer* cell = cellOf(event);
+    if (!cell) return;
+    dispatch(ListEvent(ListEvent::ITEM_DOUBLE_CLICK, false, true, std::int32_t(cell->column()),
+                       std::int32_t(cell->row()), std::int32_t(cell->index()), cell->data()));
+}
+
 void List::handleCellRendererMouseEvent(Event& event) {
     if (!enabled() || isMoving) return;
     CellRenderer* cell = cellOf(event);

@@ -64,6 +64,8 @@ protected:
     void construct() override;
     virtual void handleDataChange(CollectionEvent& event);
     virtual void handleCellRendererClick(Event& event);
+    /// Sends "itemDoubleClick" for the cell; no cell's double click is routed here yet.
+    virtual void handleCellRendererDoubleClick(Event& event);
     virtual void handleCellRendererMouseEvent(Event& event);
     void draw() override;
 

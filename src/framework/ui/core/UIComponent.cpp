@@ -1,11 +1,13 @@
 #include "UIComponent.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "InvalidationType.h"
 #include "framework/ui/events/ComponentEvent.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
+#include "platform/text/InputMethod.h"
 
 namespace {
 
@@ -99,6 +101,29 @@ void UIComponent::setSharedStyle(const std::string& name, const Value& value) {
 
 void UIComponent::copyStylesToChild(UIComponent& child, const std::map<std::string, std::string>& names) {
     for (const auto& [childStyle, ownStyle] : names) child.setStyle(childStyle, getStyle(ownStyle));
+}
+
+void UIComponent::setIMEMode(bool enabled) {
+    if (_imeMode.empty()) return;
+    InputMethod& ime = InputMethod::current();
+    if (!enabled) {
+        if (!_oldIMEMode.empty() && ime.conversionMode() != InputMethod::UNKNOWN && _oldIMEMode != InputMethod::UNKNOWN)
+            ime.setConversionMode(_oldIMEMode);
+        ime.setEnabled(false);
+        return;
+    }
+    ime.setEnabled(true);
+    _oldIMEMode = ime.conversionMode();
+    // After a refusal one enabling leaves the conversion alone, so a focus change does not fail every time.
+    bool tryMode = !errorCaught && ime.conversionMode() != InputMethod::UNKNOWN;
+    errorCaught = false;
+    if (!tryMode) return;
+    try {
+        ime.setConversionMode(_imeMode);
+    } catch (const std::invalid_argument&) {
+        errorCaught = true;
+        throw std::runtime_error("IME mode not supported: " + _imeMode);
+    }
 }
 
 void UIComponent::move(double x, double y) {

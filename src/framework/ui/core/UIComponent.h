@@ -100,12 +100,24 @@ protected:
     virtual void callLater(Method method);
     /// Sets each of the child's styles to this component's style of the name the map gives for it.
     virtual void copyStylesToChild(UIComponent& child, const std::map<std::string, std::string>& names);
+    /// The clip a skin symbol names; fails with `kNoSkin` when the library has none.
+    virtual Ref<Clip> getDisplayObjectInstance(std::string_view skin) { return resolveSkin(skin); }
+    virtual void keyDownHandler(Event& /*event*/) {}
+    virtual void keyUpHandler(Event& /*event*/) {}
+    /// Switches the system's input method on (with the conversion in `_imeMode`) or off again, restoring the
+    /// conversion it had. Does nothing while `_imeMode` is empty. A conversion the system refuses fails with
+    /// "IME mode not supported: " and the mode; the next enabling then leaves the conversion alone.
+    virtual void setIMEMode(bool enabled);
     virtual void setSharedStyle(const std::string& name, const Value& value);
     /// Sends the event again from the component.
     virtual void onDispatchEvent(Event& event);
 
     double startWidth_ = std::numeric_limits<double>::quiet_NaN();
     double startHeight_ = std::numeric_limits<double>::quiet_NaN();
+    /// The input-method conversion the component wants while it is enabled, and the one to restore.
+    std::string _imeMode;
+    std::string _oldIMEMode;
+    bool errorCaught = false;
 
 private:
     static Ref<Clip> resolveSkin(std::string_view symbol);

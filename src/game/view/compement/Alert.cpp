@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AlertBox.h"
+#include "game/view/Main.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -38,5 +39,12 @@ void Alert::show(const std::string& str, int type, Callback<const Value&> okFunc
 }
 
 Ref<Clip> Alert::okBtn() { return openAlerts().okBtn; }
+
+void Alert::guide(std::string_view button) {
+    if (button != "okBtn") return;
+    Ref<Clip> ok = okBtn();
+    Ref<Main> main = Main::instance();
+    if (ok && main) main->guide(ok);
+}
 
 int Alert::openCount() { return static_cast<int>(openAlerts().boxes.size()); }

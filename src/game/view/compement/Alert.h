@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/clip/Clip.h"
 #include "platform/core/Callback.h"
@@ -23,6 +24,9 @@ public:
 
     /// The OK button clip of the box shown last, which the newbie guide points at; empty before the first box.
     static Ref<Clip> okBtn();
+    /// A guide step on the message box: "okBtn" lights up the OK button of the box shown last on the world map.
+    /// Other names, no box or no map: nothing.
+    static void guide(std::string_view button);
     /// Boxes now open.
     static int openCount();
 

@@ -3,8 +3,8 @@
 #include "framework/core/Config.h"
 #include "framework/core/Kelvo.h"
 #include "framework/utils/Debug.h"
-#include "platform/clip/ClipReader.h"
-#include "platform/clip/Library.h"
+#include "game/assets/Assets.h"
+#include "game/assets/LoadManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Graphics.h"
 #include "platform/tween/Tween.h"
@@ -43,28 +43,39 @@ void WaitDataPanel::showAlert() {
 
 void WaitDataPanel::removeAlert() {
     Tween::killTweensOf(waitDataView_, true);
+    hide();
+}
+
+void WaitDataPanel::hide() {
     waitDataView_->removeFromParent();
     if (mc_) mc_->stop();
 }
 
+void WaitDataPanel::forceHide() { hide(); }
+
 bool WaitDataPanel::shown() const { return waitDataView_->parent() != nullptr; }
 
+// Asked for by its own path: the animation ships with the app, it is never fetched from the web folder.
+void WaitDataPanel::loadAnimation() { Assets::loadManager().load(LOADING_MOVIE, {this, &WaitDataPanel::onAnimation}); }
+
 // Without the animation the indicator still blocks input; it only shows nothing.
-void WaitDataPanel::loadAnimation() {
-    try {
-        mc_ = Library::current().loadMovie(LOADING_MOVIE);
-    } catch (const MissingError& e) {
-        Debug::warn("no loading animation: {0}", this, e.what());
-        return;
-    } catch (const ClipError& e) {
-        Debug::warn("the loading animation is broken: {0}", this, e.what());
+void WaitDataPanel::onAnimation(const Loaded& loaded) {
+    Ref<Clip> movie = loaded.movie;
+    // The indicator keeps the one movie for the run; the queue need not hold it as well.
+    Assets::loadManager().unLoadAndStop(LOADING_MOVIE);
+    if (!movie) {
+        Debug::warn("no loading animation", this);
         return;
     }
-    // It plays only while it can be seen.
-    mc_->stop();
+    mc_ = movie;
     mc_->setName("loading");
     mc_->setPosition((Config::gameWidth() - mc_->width()) / 2, (Config::gameHeight() - mc_->height()) / 2);
     waitDataView_->addChild(mc_);
+    // It plays only while it can be seen.
+    if (shown() && waitDataView_->alpha() == 1)
+        mc_->play();
+    else
+        mc_->stop();
 }
 
 void WaitDataPanel::onWaited() {

@@ -3,6 +3,7 @@
 #include "game/data/cfg/CfgCity.h"
 #include "game/events/CustomEvent.h"
 #include "game/manager/ConfigManager.h"
+#include "game/view/Main.h"
 #include "platform/events/InputEvents.h"
 
 // A city without a row in cfg_city has no raids, and so no small icons.
@@ -49,4 +50,10 @@ void CityButton::onTap(Event& e) {
     auto raid = raidOf_.find(name);
     Value fbId = raid == raidOf_.end() ? Value() : raid->second;
     dispatch(CustomEvent(FB_CLICK, Value::object({{"cityId", cityId_}, {"fbId", fbId}}), skin_));
+}
+
+void CityButton::guide() {
+    Ref<Clip> first = skin_->findPart<Clip>(SMALL_BUTTON + std::string("1"));
+    Ref<Main> main = Main::instance();
+    if (first && main) main->guide(first);
 }

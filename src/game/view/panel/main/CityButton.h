@@ -20,6 +20,8 @@ public:
 
     /// One pass over the small icons: each pass flips between still icons and playing, tappable ones.
     void switchButtons();
+    /// Lights up the first small icon for the newbie guide, on the world map; without the icon or the map nothing.
+    void guide();
     /// Which way the next pass goes: true stills the icons.
     bool BtnCondition = true;
     /// Cleared by a tap on a small icon.

@@ -10,6 +10,7 @@
 #include "game/data/Role/RoleData.h"
 #include "game/data/cfg/CfgCity.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/panel/SocialChoicePanel.h"
@@ -100,9 +101,11 @@ void TownControls::buildRaids(std::int32_t townId) {
     }
 }
 
+// The map is built again by the time the guide moves on, so its next step finds the map's controls.
 void TownControls::leave() {
     closeSocial();
     dispatch(Event(LEAVE));
+    GuideManager::inst().guideManeger();
 }
 
 void TownControls::closeSocial() {
@@ -113,6 +116,7 @@ void TownControls::closeSocial() {
 // The grocery: the mall opened with {type: 1}, toggled as the HUD's mall button toggles the mall.
 void TownControls::toggleGrocery() {}
 
-void TownControls::openForge() {}
+// The forge screen has not come yet; the guide moves on all the same, as after every control it can name.
+void TownControls::openForge() { GuideManager::inst().guideManeger(); }
 
 void TownControls::openMarket() {}

@@ -1,0 +1,53 @@
+#include "GatewayFixture.h"
+#include "game/manager/UIManager.h"
+#include "game/view/Main.h"
+#include "platform/clip/Clip.h"
+
+namespace {
+// Stands for the city-war team screen, which the panel manager knows by its class name.
+class CityWarPanel : public Sprite {};
+class OtherPanel : public Sprite {};
+}  // namespace
+
+/// Leaving the city-war screen while in a team quits the team, through the in-game requests.
+class CityWarQuitTest : public GatewayFixture {
+protected:
+    CityWarQuitTest() { app->addChild(main); }
+
+    std::vector<std::string> commands() {
+        std::vector<std::string> sent;
+        for (const auto& got : gateway.received()) sent.push_back(got.envelope["command"].toText());
+        return sent;
+    }
+
+    UIManager& ui = UIManager::inst();
+    Ref<Main> main = make<Main>();
+};
+
+TEST_F(CityWarQuitTest, AnyOpeningOverTheScreenOfATeamQuitsItAndTheFlagStays) {
+    ui.openPanelInMain<CityWarPanel>();
+    ui.openPanelInMain<OtherPanel>();
+    ui.openPanelInMain<CityWarPanel>();
+    EXPECT_TRUE(commands().empty()) << "without a team nothing is sent";
+
+    ui.isCityWarTeam = true;
+    turn([&] { ui.openPanelInMain<CityWarPanel>(); });
+    auto screen = ui.getCurOpenPanel();
+    pumpUntil([&] { return !toasts().empty(); });
+    EXPECT_EQ(commands(), std::vector<std::string>{"CITY_TEAM_QUIT"});
+    EXPECT_EQ(gateway.received()[0].envelope["data"].kind(), Value::Kind::Map);
+    EXPECT_EQ(ui.getCurOpenPanel(), screen) << "the same screen again changes nothing else";
+    EXPECT_EQ(toasts(), std::vector<std::string>{"您已退出组队！！！"});
+    EXPECT_TRUE(ui.isCityWarTeam);
+    for (const auto& child : app->children()) {
+        if (auto toast = child.as<Clip>(); toast && toast->symbol() == "info") {
+            EXPECT_NEAR(toast->y(), stage->stageHeight() / 3, 20) << "a third of the way down, rising";
+        }
+    }
+
+    turn([&] { ui.closeAllOpenPanel(); });
+    pumpUntil([&] { return gateway.received().size() == 2; });
+    EXPECT_EQ(ui.getCurOpenPanel(), nullptr);
+    turn([&] { ui.closeAllOpenPanel(); });
+    EXPECT_EQ(gateway.received().size(), 2u) << "with no screen open there is nothing to leave";
+}
