@@ -530,6 +530,13 @@ void Main::storyTalk(std::int32_t guideCfgId) {
     story->getTalk(guideCfgId);
 }
 
+Ref<DisplayObject> Main::litControl() const {
+    Container* parent = shade_ ? shade_->parent() : nullptr;
+    if (!parent) return {};
+    int above = parent->childIndex(shade_.get()) + 1;
+    return above < parent->numChildren() ? parent->childAt(above) : Ref<DisplayObject>();
+}
+
 Ref<GuideStoryPanel> Main::story() const {
     auto open = story_.lock();
     return open && open->parent() ? open : Ref<GuideStoryPanel>();

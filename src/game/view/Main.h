@@ -91,6 +91,8 @@ public:
     bool chatSwitch() const { return chatSwitch_; }
     /// The story told now, or empty.
     Ref<GuideStoryPanel> story() const;
+    /// The control the guide has lit, right above its shade, or empty.
+    Ref<DisplayObject> litControl() const;
 
     /// The dungeon mission whose background the next battle shows.
     std::int32_t currentEctypeID = 0;
