@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Journey.h"
-#include "framework/core/Kelvo.h"
 #include "game/assets/IconLoader.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/FightingManager.h"
@@ -19,6 +18,7 @@
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/fightingMap/FightingPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
+#include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
 
 namespace {
@@ -122,11 +122,11 @@ protected:
 
     void tapAt(Point at) { play().tap(at.x, at.y); }
 
-    /// What a tap anywhere but the lit control changes: the step, the lit control, the open panel, the pop-ups.
-    std::tuple<int, DisplayObject*, Sprite*, int> guideScene() {
-        Container* app = Kelvo::app();
+    /// What a tap anywhere but the lit control would change: the step, the lit control, the open panel, the tips
+    /// and the story (toasts come and go by themselves).
+    std::tuple<int, DisplayObject*, Sprite*, int, bool> guideScene() {
         return {guide().currentGuideId_In, main()->litControl().get(), UIManager::inst().getCurOpenPanel().get(),
-                app ? app->numChildren() : 0};
+                TipManager::getInstance().openCount(), bool(main()->story())};
     }
     /// A tap far from the lit control does nothing at all.
     void tapElsewhere(const DisplayObject& lit) {
