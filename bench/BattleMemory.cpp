@@ -68,9 +68,7 @@ void fight(Player& player) {
         [] { return Main::instance()->ectypePanel() && !Main::instance()->ectypePanel()->missionIcons().empty(); },
         "the chapter's missions");
     settle(player);
-    const Ref<Clip>& icon = Main::instance()->ectypePanel()->missionIcons().front();
-    const Rect box = icon->bounds(icon->stage());
-    player.tap(box.x + box.width / 2, box.y + box.height / 2).until("ectypeAlertPanel");
+    player.tap(*Main::instance()->ectypePanel()->missionIcons().front()).until("ectypeAlertPanel");
     settle(player);
     player.wait(300).tap("selfFtBtn");
     player.until([] { return bool(FightingManager::inst().panel()); }, "the battle");

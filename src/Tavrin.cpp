@@ -22,6 +22,7 @@
 #include "platform/app/App.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
+#include "platform/display/Pixels.h"
 #include "platform/display/Stage.h"
 
 Tavrin::Tavrin() {
@@ -108,5 +109,6 @@ void Tavrin::handleResize() {
     double w = std::trunc(s->fullScreenWidth()), h = std::trunc(s->fullScreenHeight());
     double scale = std::min(w / GAME_WIDTH, h / GAME_HEIGHT);
     setScale(scale);
+    Pixels::setScreenDensity(scale);
     setPosition((w - GAME_WIDTH * scale) / 2, (h - GAME_HEIGHT * scale) / 2);
 }

@@ -65,10 +65,7 @@ protected:
         const auto& missions = dungeon()->missions();
         auto at = std::find(missions.begin(), missions.end(), missionId);
         ASSERT_NE(at, missions.end()) << missionId << " is not on the map";
-        const auto& seal = *dungeon()->missionIcons()[std::size_t(at - missions.begin())];
-        Rect box = seal.bounds();
-        Point centre = seal.localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
-        play().tap(centre.x, centre.y).until("ectypeAlertPanel");
+        play().tap(*dungeon()->missionIcons()[std::size_t(at - missions.begin())]).until("ectypeAlertPanel");
         settle();
     }
     /// Taps a fight button of the mission dialog and waits for the result panel.

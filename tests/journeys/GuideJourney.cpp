@@ -41,10 +41,6 @@ protected:
         int at = parent->childIndex(&button);
         return at == parent->numChildren() - 1 && at > 0 && parent->childAt(at - 1).as<GuidePanel>();
     }
-    static Point middle(const DisplayObject& o) {
-        Rect r = o.bounds(nullptr);
-        return o.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
-    }
     /// Reads the story to its end, a tap a line.
     void readStory() {
         play().until([] { return bool(main()->story()); }, "a story");
@@ -55,8 +51,7 @@ protected:
     }
     void tapLit(const DisplayObject& button) {
         ASSERT_TRUE(lit(button)) << button.name() << " at step " << guide().currentGuideId_In;
-        Point at = middle(button);
-        play().tap(at.x, at.y);
+        play().tap(button);
     }
     void settle() {
         play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");

@@ -21,11 +21,14 @@ protected:
         gateway = std::make_unique<PracticeGateway>(scratch.filePath("gateway").toStdString());
     }
 
-    /// The client, started on first use; the operator signs the player in on a later turn.
+    /// The client, started on first use; the operator signs the player in on a later turn. TAVRIN_SIZE (WxH) plays
+    /// it on a screen of that size, to look at the shots of another phone.
     Player& play() {
         if (!player_) {
-            player_ = std::make_unique<Player>(std::vector<std::string>{
-                "--storage=" + scratch.filePath("storage").toStdString(), "--gateway=" + gateway->url()});
+            std::vector<std::string> options = {"--storage=" + scratch.filePath("storage").toStdString(),
+                                                "--gateway=" + gateway->url()};
+            if (const char* size = std::getenv("TAVRIN_SIZE")) options.push_back(std::string("--size=") + size);
+            player_ = std::make_unique<Player>(options);
             player_->wait(100);
         }
         return *player_;

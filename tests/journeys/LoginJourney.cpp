@@ -107,6 +107,8 @@ TEST_F(LoginJourney, APlayerWithAHeroGoesToTheWorldMapWithHisNameAndPollsTheWorl
     EXPECT_NE(last("TIME_STAMP").find(R"("packetId":2)"), std::string::npos) << last("TIME_STAMP");
     EXPECT_NE(last("ENTER_GAME").find(R"("packetId":4)"), std::string::npos) << last("ENTER_GAME");
     shot("world.png");
+    play().tap("NoticePanel/okBtn").wait(500);
+    shot("map.png");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 

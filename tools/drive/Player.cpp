@@ -157,14 +157,17 @@ DisplayObject& Player::find(const std::string& path) const {
 
 bool Player::shows(const std::string& path) const { return search(path) != nullptr; }
 
-Player& Player::tap(const std::string& path) {
-    DisplayObject& target = find(path);
+Player& Player::tap(const std::string& path) { return tapCentre(find(path), path); }
+
+Player& Player::tap(const DisplayObject& part) { return tapCentre(part, describe(part)); }
+
+Player& Player::tapCentre(const DisplayObject& target, const std::string& what) {
     Rect box = target.visibleBounds(held_->stage.get());
     Point centre{box.x + box.width / 2, box.y + box.height / 2};
     DisplayObject* hit = held_->stage->hitTarget(centre);
     // A button that takes the taps of its drawing is hit for it; anything else over the part covers it.
     if (!hit || (!inside(*hit, target) && !inside(target, *hit)))
-        throw std::runtime_error(path + " is covered by " + (hit ? describe(*hit) : "nothing"));
+        throw std::runtime_error(what + " is covered by " + (hit ? describe(*hit) : "nothing"));
     Point design = app().globalToLocal(centre);
     return tap(design.x, design.y);
 }

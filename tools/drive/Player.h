@@ -26,6 +26,9 @@ public:
 
     /// Presses and releases on the part's centre, through real hit testing; fails when something else covers it.
     Player& tap(const std::string& path);
+    /// The same for a part at hand.
+    Player& tap(const DisplayObject& part);
+    /// At a point of the game's own 640 × 960, whatever the screen's size.
     Player& tap(double x, double y);
     Player& drag(double x1, double y1, double x2, double y2);
     /// Commits the text as an input method would, into what has the focus.
@@ -76,6 +79,7 @@ private:
     DisplayObject* searchText(const std::string& text) const;
     DisplayObject& app() const;
     void press(double x, double y, double toX, double toY);
+    Player& tapCentre(const DisplayObject& target, const std::string& what);
     void frame();
 
     std::unique_ptr<Runtime> runtime_;

@@ -5,6 +5,7 @@
 
 #include "Kelvo.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/codec/Xml.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Settings.h"
 #include "platform/time/Clock.h"
@@ -55,6 +56,11 @@ void Config::setComputed(std::string_view name, std::function<Value()> computed)
 void Config::parseFromObject(const Value& object) {
     for (const auto& [key, value] : object.entries())
         if (emptyValue(getConfig(key))) setConfig(key, value);
+}
+
+void Config::parseFromXML(const XmlElement& root) {
+    for (const XmlElement& element : root.children)
+        if (emptyValue(getConfig(element.name))) setConfig(element.name, element.text);
 }
 
 std::string Config::gateway() {

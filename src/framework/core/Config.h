@@ -7,6 +7,8 @@
 
 #include "platform/core/Value.h"
 
+struct XmlElement;
+
 /// The framework's configuration: keys read from the launch parameters first, then from the store; the server
 /// clock; the login token; and the signing settings, which come from the machine's settings and are never logged.
 class Config {
@@ -19,6 +21,8 @@ public:
 
     /// Fill the keys that have no value yet (none, "", 0, false); values already present win.
     static void parseFromObject(const Value& object);
+    /// The same for each child element of the root: its name is the key and its text the value.
+    static void parseFromXML(const XmlElement& root);
 
     /// The gateway address, fixed for the run once it has been read non-empty.
     static std::string gateway();

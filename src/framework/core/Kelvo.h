@@ -7,7 +7,8 @@ class Stage;
 class Task;
 
 /// The framework's start: records the app and its frame rate, hooks the frame tick, loads the signing settings,
-/// and completes, at once when neither start-up file is asked for.
+/// and completes: at once when neither start-up file is asked for, else once the configuration file and the
+/// language file have been read (or have failed to load).
 class Kelvo {
 public:
     static void init(Container& app, Callback<> complete, Callback<Task&> progress = {}, bool config = true,

@@ -13,6 +13,8 @@
 namespace {
 constexpr const char* ROOT = "ftData/";
 constexpr const char* ENDING = ".dat";
+// Two decodes keep a worker busy while the event thread cuts the last atlas.
+constexpr int CUTS_AT_ONCE = 2;
 
 // The files lie beside "assets/", in the application's folder.
 std::string appFolder() { return Library::current().root() + "/.."; }
@@ -82,12 +84,32 @@ void AnmationdataManger::setAnimation(const std::string& category, const std::st
         entry->empty();
         return;
     }
-    make<FrameLoader>(entry, std::move(*file))->start();
+    auto loader = make<FrameLoader>(entry, std::move(*file));
+    if (!loader->decodes()) return loader->start();
+    toCut_.push_back(std::move(loader));
+    cutNext();
+}
+
+void AnmationdataManger::cutNext() {
+    while (cutting_ < CUTS_AT_ONCE && !toCut_.empty()) {
+        Ref<FrameLoader> next = std::move(toCut_.front());
+        toCut_.pop_front();
+        ++cutting_;
+        next->start({this, &AnmationdataManger::onCut});
+    }
+}
+
+void AnmationdataManger::onCut() {
+    --cutting_;
+    cutNext();
 }
 
 void AnmationdataManger::reLoad() { queue_->clear(); }
 
-void AnmationdataManger::clearAnmation() { cache_.clear(); }
+void AnmationdataManger::clearAnmation() {
+    cache_.clear();
+    toCut_.clear();
+}
 
 void AnmationdataManger::onFile(const std::string& id, const std::string& bytes) {
     FightingLink::inst().progressLength();

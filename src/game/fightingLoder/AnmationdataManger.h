@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "ActionData.h"
 
 class ByteQueue;
+class FrameLoader;
 
 /// The one store of battle animations: it fetches an action's file when a sprite asks for it, reads its frame
 /// table, cuts its atlas into frame pictures and keeps the entry by set name and action, where every sprite of the
@@ -32,7 +34,7 @@ public:
     void setAnimation(const std::string& category, const std::string& name, int action, const std::string& bytes);
     /// Empties the download queue: what is loading stops and every id is free again. Entries stay.
     void reLoad();
-    /// Starts a new cache. Sprites keep the entries they hold.
+    /// Starts a new cache and forgets the atlases still waiting to be cut. Sprites keep the entries they hold.
     void clearAnmation();
 
     /// Where the file of that set and action lies, under the application's folder.
@@ -41,8 +43,13 @@ public:
 private:
     void onFile(const std::string& id, const std::string& bytes);
     void onFailed(const std::string& id);
-    Ref<ActionData> entryOf(const std::string& id);
+    void cutNext();
+    void onCut();
 
     std::map<std::string, std::map<int, Ref<ActionData>>> cache_;
     Ref<ByteQueue> queue_;
+    /// Atlases wait here to be decoded, a few at a time: a decoded atlas and its cut frames are both in memory
+    /// until the cut ends, and a battle's files all arrive within a moment.
+    std::deque<Ref<FrameLoader>> toCut_;
+    int cutting_ = 0;
 };

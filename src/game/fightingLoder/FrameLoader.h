@@ -4,6 +4,7 @@
 
 #include "ActionData.h"
 #include "AnimationFile.h"
+#include "platform/core/Callback.h"
 
 class PictureDecode;
 
@@ -13,13 +14,17 @@ class FrameLoader : public Object {
 public:
     FrameLoader(Ref<ActionData> entry, AnimationFile file);
 
-    /// The frames are cut on a later turn; a file without frames is ready at once.
-    void start();
+    /// Whether there is an atlas to decode; without one `start` makes the entry ready at once and `done` never runs.
+    bool decodes() const { return !file_.frames.empty(); }
+    /// `done` runs once the entry is ready, on a later turn.
+    void start(Callback<> done = {});
 
 private:
     void cut(const Ref<Pixels>& atlas);
     void failed(const std::string& why);
+    void finish();
 
     Ref<ActionData> entry_;
     AnimationFile file_;
+    Callback<> done_;
 };

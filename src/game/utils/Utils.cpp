@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "framework/core/Config.h"
+#include "framework/locale/LocaleManager.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Value.h"
 #include "platform/display/Filter.h"
@@ -94,6 +95,16 @@ std::string Utils::toNumber(double old, double op) {
     auto point = opText.find('.');
     if (point == std::string::npos) return Value::numberToText(old);
     return fmt::format("{:.{}f}", old, opText.size() - point - 1);
+}
+
+namespace {
+constexpr double bigNumber = 1000000;
+constexpr double tenThousand = 10000;
+}  // namespace
+
+std::string Utils::toBigDigital(double n) {
+    if (n < bigNumber) return Value::numberToText(n);
+    return LocaleManager::instance().getText("content_util_tip1", static_cast<std::int64_t>(n / tenThousand));
 }
 
 // Table and reply fractions are short decimals, so a millionth of a percent is far below anything they mean and

@@ -36,6 +36,9 @@ public:
 
     /// `old` with as many decimals as `op` has in its text.
     static std::string toNumber(double old, double op);
+    /// From a million up, the language's text for that many ten-thousands ("content_util_tip1" with the whole
+    /// number of ten-thousands); below, the number as it is.
+    static std::string toBigDigital(double n);
     /// A fraction as a whole percentage, cut toward zero once the float noise of × 100 is cleared, so that 0.07
     /// reads 7 and 0.29 reads 29, never 6 or 28. Not a number reads 0.
     static std::int64_t wholePercent(double fraction);

@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "../core/Runtime.h"
 #include "../display/Canvas.h"
+#include "../time/Clock.h"
 
 namespace {
 // A picture painted at up to this much off its scale still looks sharp; past it, it is rasterised again.
@@ -17,8 +19,39 @@ constexpr size_t kPicturesKept = 4;
 // No picture is larger than this on a side, however far a drawing is blown up.
 constexpr double kLargestSide = 4096;
 
+// Pictures from this size up are let go when unseen; smaller ones (icons, frames of small clips) stay, as painting
+// them again and again would cost more than they hold.
+constexpr qsizetype kLargePicture = 256 * 1024;
+// How long a large picture may go unpainted, and how often that is looked at.
+constexpr std::int64_t kUnseenMs = 1000;
+constexpr std::int64_t kSweepEveryMs = 500;
+
 bool near(double a, double b) { return std::abs(a / b - 1) <= kScaleSlack; }
+
+std::int64_t now() { return Runtime::exists() ? Runtime::current().clock().now() : 0; }
 }  // namespace
+
+/// The drawings that keep large pictures, looked over now and then while painting goes on.
+class LargePictures : public Object {
+public:
+    void watch(const Artwork& art) { held_.emplace_back(const_cast<Artwork*>(&art)); }
+
+    void sweep(std::int64_t now) {
+        if (now - swept_ < kSweepEveryMs) return;
+        swept_ = now;
+        std::erase_if(held_, [now](const Weak<Artwork>& weak) {
+            Ref<Artwork> art = weak.lock();
+            if (!art) return true;
+            if (now - art->lastPainted_ < kUnseenMs) return false;
+            art->dropPictures();
+            return true;
+        });
+    }
+
+private:
+    std::vector<Weak<Artwork>> held_;
+    std::int64_t swept_ = 0;
+};
 
 struct Artwork::Pictures {
     struct Picture {
@@ -79,11 +112,30 @@ void Artwork::paint(Canvas& canvas) const {
         found = kept.end() - 1;
     }
     const auto& picture = *found;
+    lastPainted_ = now();
+    watchIfLarge(lastPainted_);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(box_.x, box_.y, box_.width, box_.height), picture.image,
                       QRectF(0, 0, box_.width * picture.scaleX, box_.height * picture.scaleY));
     painter.restore();
+}
+
+bool Artwork::holdsPictures() const { return !pictures_->kept.empty(); }
+
+void Artwork::watchIfLarge(std::int64_t now) const {
+    if (!Runtime::exists()) return;
+    LargePictures& large = Runtime::current().single<LargePictures>();
+    if (!watched_ && pictures_->kept.back().image.sizeInBytes() >= kLargePicture) {
+        watched_ = true;
+        large.watch(*this);
+    }
+    large.sweep(now);
+}
+
+void Artwork::dropPictures() const {
+    pictures_->kept.clear();
+    watched_ = false;
 }
 
 bool Artwork::paintedAt(Point local) const {

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,8 +20,23 @@ namespace {
 // The PNG text key that says how many pixels make one design pixel.
 constexpr const char* densityKey = "density";
 
+// A picture is shrunk only when that saves a good part of it; a few per cent would cost sharpness for nothing.
+constexpr double kShrinkFrom = 1.1;
+
+// Art for denser screens comes down to the screen's density: the pixels it loses would never be seen, and a
+// background made at twice the size holds four times the memory.
+void fitScreen(PictureDecode::Outcome& out, double screen) {
+    const double target = std::max(1.0, screen);
+    if (screen <= 0 || out.density < target * kShrinkFrom) return;
+    const double ratio = target / out.density;
+    const int w = std::max(1, int(std::lround(out.image.width() * ratio)));
+    const int h = std::max(1, int(std::lround(out.image.height() * ratio)));
+    out.density *= double(w) / out.image.width();
+    out.image = out.image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // Runs on a worker: it touches nothing but the bytes.
-PictureDecode::Outcome decode(const QByteArray& bytes) {
+PictureDecode::Outcome decode(const QByteArray& bytes, double screen) {
     PictureDecode::Outcome out;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -33,6 +49,7 @@ PictureDecode::Outcome decode(const QByteArray& bytes) {
     bool read = false;
     double density = out.image.text(densityKey).toDouble(&read);
     if (read && std::isfinite(density) && density > 0) out.density = density;
+    fitScreen(out, screen);
     // The layout the pixels keep; converting here keeps the work off the event thread.
     out.image.convertTo(out.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return out;
@@ -56,8 +73,9 @@ void PictureDecode::start() {
     started_ = true;
     QByteArray bytes = QByteArray::fromStdString(bytes_);
     bytes_.clear();
+    const double screen = Pixels::screenDensity();
     job_ = runInBackground<Outcome>(
-        *QThreadPool::globalInstance(), [bytes] { return decode(bytes); },
+        *QThreadPool::globalInstance(), [bytes, screen] { return decode(bytes, screen); },
         [self = Ref<PictureDecode>(this)](Outcome& outcome) { self->arrive(outcome); });
 }
 

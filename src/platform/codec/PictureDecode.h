@@ -9,8 +9,9 @@
 
 /// Decodes PNG, JPEG or GIF bytes (of a GIF, its first frame) on a worker; the pixels, or why there are none,
 /// arrive on a later turn. A PNG text key `density` (2 for a picture made at twice its design size) becomes the
-/// pixels' density. Broken bytes are an ordinary failure and leave a line in the log. While it runs it
-/// keeps itself and the owners of its answers alive; after `cancel()` nothing arrives.
+/// pixels' density; a picture denser than the screen (`Pixels::screenDensity`) is shrunk to it. Broken bytes are an
+/// ordinary failure and leave a line in the log. While it runs it keeps itself and the owners of its answers alive;
+/// after `cancel()` nothing arrives.
 class PictureDecode : public Object {
 public:
     /// `name` says in the log which picture failed.

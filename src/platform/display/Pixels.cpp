@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "../core/Runtime.h"
 #include "FilterEffects.h"
 #include "Picture.h"
 #include "PixelsAccess.h"
@@ -30,6 +31,10 @@ QRgb stored(const QImage& image, std::uint32_t argb) {
     if (!image.hasAlphaChannel()) return argb | 0xff000000u;
     return qPremultiply(argb);
 }
+class ScreenDensity : public Object {
+public:
+    double density = 0;
+};
 }  // namespace
 
 struct Pixels::Store {
@@ -160,4 +165,10 @@ QImage& PixelsAccess::edit(Pixels& pixels) {
     QImage& image = pixels.store().image;
     pixels.touched();
     return image;
+}
+
+double Pixels::screenDensity() { return Runtime::exists() ? Runtime::current().single<ScreenDensity>().density : 0; }
+
+void Pixels::setScreenDensity(double density) {
+    Runtime::current().single<ScreenDensity>().density = std::isfinite(density) && density > 0 ? density : 0;
 }

@@ -41,6 +41,11 @@ public:
     /// A block of its own with the same pixels and density.
     Ref<Pixels> clone() const;
 
+    /// How many device pixels one design pixel covers on the screen the game is shown on; 0 while unknown. Pictures
+    /// made for denser screens are decoded down to it (never below 1), as no more of their pixels can be seen.
+    static double screenDensity();
+    static void setScreenDensity(double density);
+
     /// Lets go of the pixels now: the block measures 0 × 0 and shows nothing, and reading or writing it throws
     /// MissingError.
     void dispose();

@@ -23,6 +23,8 @@ public:
     /// Whether the face is drawn in the brush face, whose digits must come from the running-text face.
     bool isTitle(const std::string& face) const { return family(face) == title_ && title_ != text_; }
     QFont font(const TextFormat& format) const;
+    /// Fonts registered from data during the run: faces asked for by name are looked up afresh.
+    void familiesAdded() { named_.clear(); }
 
 private:
     QString title_;

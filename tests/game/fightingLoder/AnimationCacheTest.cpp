@@ -72,6 +72,18 @@ TEST_F(AnimationCache, AFileIsCutIntoOnePictureAFrameWithItsAnchors) {
     }
 }
 
+// The baker packs a frame that repeats once and points its records at one rectangle.
+TEST_F(AnimationCache, FramesOfOneRectangleShareOnePicture) {
+    std::vector<Frame> frames = {{2, 3, 0, 0, 0, 0}, {2, 3, 5, 0, 2, 0}, {2, 3, 9, 0, 0, 0}};
+    cache().setAnimation("myLoad", "again", 0, datFile(0, 0, frames, png(4, 3, columnColour)));
+    Ref<ActionData> e = entry("again", 0);
+    ASSERT_TRUE(awaitReady({e}));
+    ASSERT_EQ(e->itmelen, 3);
+    EXPECT_EQ(e->bitarr[0], e->bitarr[2]);
+    EXPECT_NE(e->bitarr[0], e->bitarr[1]);
+    EXPECT_EQ(e->itmerect[2].ox, 9) << "each record keeps its own anchor";
+}
+
 TEST_F(AnimationCache, AFileWithoutFramesIsReadyWithNone) {
     for (int count : {0, -3}) {
         std::string name = "none" + std::to_string(count);
@@ -177,6 +189,24 @@ TEST_F(AnimationCache, EmptyingTheCacheLeavesHeldEntriesAndTheQueuesIds) {
     cache().load(later);
     ASSERT_TRUE(awaitReady({later}));
     EXPECT_EQ(later->itmelen, 3);
+}
+
+// A battle's files arrive within a moment; their atlases are decoded a few at a time.
+TEST_F(AnimationCache, EveryAtlasOfABurstIsCutAndAnEmptiedCacheStallsNoLaterOne) {
+    auto burst = [&](const std::string& prefix, int n) {
+        std::vector<Ref<ActionData>> entries;
+        for (int i = 0; i < n; ++i) {
+            cache().setAnimation("myLoad", prefix + std::to_string(i), 0, strip(2 + i % 3));
+            entries.push_back(entry(prefix + std::to_string(i), 0));
+        }
+        return entries;
+    };
+    ASSERT_TRUE(awaitReady(burst("a", 7)));
+    burst("b", 5);
+    cache().clearAnmation();
+    std::vector<Ref<ActionData>> after = burst("c", 4);
+    ASSERT_TRUE(awaitReady(after));
+    EXPECT_EQ(after[1]->itmelen, 3);
 }
 
 TEST_F(AnimationCache, PathsNameTheFolderWhenThereIsOne) {

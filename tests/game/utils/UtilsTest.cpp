@@ -1,11 +1,15 @@
 #include <cmath>
 
 #include "RuntimeTest.h"
+#include "TestFileServer.h"
 #include "framework/core/Config.h"
+#include "framework/locale/LocaleManager.h"
+#include "framework/tasks/TaskEvent.h"
 #include "game/configs/ColorConst.h"
 #include "game/utils/DateUtil.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Utils.h"
+#include "platform/net/EventPump.h"
 
 namespace {
 
@@ -57,6 +61,19 @@ TEST_F(UtilsTest, NumberHelpers) {
     EXPECT_EQ(Utils::floorWithBase(-7, 5), -5) << "the remainder keeps the sign of the target";
     EXPECT_EQ(DateUtil::mouthCountText(12), "一年");
     EXPECT_EQ(DateUtil::mouthCountText(2), "");
+}
+
+TEST_F(UtilsTest, BigNumbersReadInTensOfThousandsFromTheLanguage) {
+    TestFileServer files;
+    files.put("lang.xml", R"(<texts><t name="content_util_tip1">{0}万</t></texts>)");
+    Config::setConfig("webbase", files.base());
+    Ref<DataLoader> task = LocaleManager::instance().createLanguageTask("lang.xml");
+    turn([&] { task->execute(); });
+    ASSERT_TRUE(EventPump::runUntil([&] { return task->isCompleted(); }, 5000));
+
+    const std::pair<double, const char*> numbers[] = {
+        {999999, "999999"}, {1000000, "100万"}, {12345678, "1234万"}, {-3000000, "-3000000"}};
+    for (const auto& [n, text] : numbers) EXPECT_EQ(Utils::toBigDigital(n), text) << n;
 }
 
 TEST_F(UtilsTest, PercentagesAreCutOnlyAfterTheFloatNoiseIsCleared) {

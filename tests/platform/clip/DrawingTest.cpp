@@ -53,3 +53,27 @@ TEST_F(Drawings, TapsHitThePaintOrTheWholeBox) {
     EXPECT_EQ(stage->hitTarget({4, 4}), stage.get());
     EXPECT_EQ(stage->hitTarget({102, 2}), boxed.get());
 }
+
+// A drawing the size of the screen holds a screen's worth of pixels; the screen it is on may be covered for minutes.
+TEST_F(Drawings, ALargePictureUnpaintedForASecondIsLetGoAndPaintedAgainWhenItComesBack) {
+    auto backdrop = make<Artwork>(disc());
+    auto badge = make<Artwork>(disc());
+    auto busy = make<Artwork>(disc());
+    // Each 640 × 640 pixels at twice the size: 1.6 MB.
+    auto covered = make<Sprite>();
+    covered->addChild(make<Drawing>(backdrop))->setScale(8);
+    auto shown = make<Sprite>();
+    shown->addChild(make<Drawing>(busy))->setScale(8);
+    Raster::of(*covered, 2);
+    Raster::of(*make<Drawing>(badge), 2);
+    clock().advanceBy(600);
+    Raster::of(*shown, 2);
+    EXPECT_TRUE(backdrop->holdsPictures()) << "a moment out of sight is not yet long";
+    clock().advanceBy(600);
+    Raster::of(*shown, 2);
+    EXPECT_FALSE(backdrop->holdsPictures());
+    EXPECT_TRUE(busy->holdsPictures()) << "what is painted stays";
+    EXPECT_TRUE(badge->holdsPictures()) << "small pictures stay";
+    Raster::of(*covered, 2);
+    EXPECT_EQ(backdrop->rasterisations(), 2);
+}

@@ -144,6 +144,33 @@ TEST_F(Loads, PicturesDecodeOnAWorkerAndCarryTheirDensity) {
     }
 }
 
+TEST_F(Loads, APictureForADenserScreenIsDecodedDownToTheScreenKeepingItsDesignSize) {
+    struct Case {
+        double screen;
+        std::string density;
+        int width, height;
+    } cases[] = {
+        {1.25, "2", 5, 4},    // 8 × 6 at 0.625
+        {0.5, "2", 4, 3},     // never below one pixel a unit
+        {1.25, "1.3", 8, 6},  // too close to be worth it
+        {0, "2", 8, 6},       // the screen not known yet
+    };
+    auto heard = make<Pictures>();
+    for (const Case& c : cases) {
+        turn([&] {
+            Pixels::setScreenDensity(c.screen);
+            make<PictureDecode>(png(8, 6, 0xFF336699, c.density))->onComplete({heard, &Pictures::picture}).start();
+        });
+        ASSERT_TRUE(EventPump::runUntil([&] { return !heard->pictures.empty(); }, patienceMs));
+        const Pixels& picture = *heard->pictures.back();
+        EXPECT_EQ(picture.width(), c.width) << c.screen << " " << c.density;
+        EXPECT_EQ(picture.height(), c.height);
+        EXPECT_DOUBLE_EQ(picture.designWidth(), 8 / std::stod(c.density));
+        EXPECT_EQ(picture.getPixel32(c.width - 1, c.height - 1), 0xFF336699u);
+        turn([&] { heard->pictures.clear(); });
+    }
+}
+
 TEST_F(Loads, ABrokenPictureIsAnOrdinaryFailureWithALogLine) {
     std::string whole = png(16, 16, 0xFF123456);
     for (const std::string& bytes : {std::string("not a picture"), whole.substr(0, whole.size() - 20), std::string()}) {
