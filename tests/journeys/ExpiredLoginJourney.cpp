@@ -116,10 +116,7 @@ TEST_F(ExpiredLoginJourney, MidBattleTheNextAccountFindsNoBattleNorTheFirstOnesB
         play().until([] { return bool(main()->litControl()); }, "a lit control");
         settle();
         play().wait(300);
-        Ref<DisplayObject> control = main()->litControl();
-        Rect box = control->bounds(nullptr);
-        Point at = control->localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
-        play().tap(at.x, at.y).wait(300);
+        play().tap(*main()->litControl()).wait(300);
     }
     play().until([] { return bool(FightingManager::inst().panel()); }, "the battle");
     play().until([&] { return sent("BATTLE_DATA") > 0; }, "the battle under way");

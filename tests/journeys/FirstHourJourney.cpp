@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Journey.h"
+#include "framework/core/Kelvo.h"
 #include "game/assets/IconLoader.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/FightingManager.h"
@@ -33,24 +34,25 @@ DisplayObject* findUnder(DisplayObject& root, const std::function<bool(DisplayOb
     return nullptr;
 }
 
+/// Where the part shows, in the game's own 640 × 960, whatever the screen's size.
 Point centreOf(const DisplayObject& o) {
-    Rect r = o.bounds(nullptr);
-    Point at = o.localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
-    return {std::clamp(at.x, 1.0, double(Player::DESIGN_WIDTH - 1)),
-            std::clamp(at.y, 1.0, double(Player::DESIGN_HEIGHT - 1))};
+    Rect r = o.visibleBounds(Kelvo::app());
+    return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// Places far from any one control, for taps that the guide's shade must swallow.
 // The caption that every guide arrow carries.
 constexpr const char* ARROW_CAPTION = "guideArrowsText";
 
+// Places far from any one control, for taps that the guide's shade must swallow.
 constexpr Point ELSEWHERE[] = {{30, 480}, {610, 480}, {320, 140}, {320, 930}, {30, 930}, {610, 140}};
 
-// The guide is played to its end within this many moves; each waits for what the step asks.
+// The guide is played to its end within this many moves. Between moves the game plays on by itself (a battle's
+// rounds, a reply), which counts against no move but may not show nothing to do for longer than a stall.
 constexpr int MOST_MOVES = 120;
 constexpr int MOVE_MS = 300;
+constexpr int STALL_MS = 60000;
 // The guide counts as resting when it has asked for nothing for this long.
 constexpr int REST_MS = 4000;
 // The last module of the first hour, as the server keeps it once done.
@@ -120,8 +122,6 @@ protected:
         return nearest;
     }
 
-    void tapAt(Point at) { play().tap(at.x, at.y); }
-
     /// What a tap anywhere but the lit control would change: the step, the lit control, the open panel, the tips
     /// and the story (toasts come and go by themselves).
     std::tuple<int, DisplayObject*, Sprite*, int, bool> guideScene() {
@@ -134,7 +134,7 @@ protected:
         Point far = *std::max_element(std::begin(ELSEWHERE), std::end(ELSEWHERE),
                                       [&](Point a, Point b) { return distance(a, control) < distance(b, control); });
         auto before = guideScene();
-        tapAt(far);
+        play().tap(far.x, far.y);
         play().wait(MOVE_MS);
         settle();
         EXPECT_EQ(guideScene(), before) << "a tap at " << far.x << "," << far.y << " beside " << lit.name()
@@ -154,16 +154,16 @@ protected:
             return true;
         }
         if (auto shown = card(); shown && shown->guideCfgId() != FightingGuidePanel::SKILL_CARD) {
-            tapAt(centreOf(*shown->childAt(shown->numChildren() - 1)));
+            play().tap(*shown->childAt(shown->numChildren() - 1));
             return true;
         }
         if (Ref<DisplayObject> lit = main()->litControl()) {
             if (firstSight) tapElsewhere(*lit);
-            tapAt(centreOf(*lit));
+            play().tap(*lit);
             return true;
         }
         if (auto* skill = skillPointedAt()) {
-            tapAt(centreOf(*skill));
+            play().tap(*skill);
             return true;
         }
         return false;
@@ -172,14 +172,17 @@ protected:
     /// Plays the guide to its rest and answers the steps it showed.
     std::set<int> followTheGuide() {
         std::set<int> steps;
-        int idle = 0;
-        for (int move = 0; move < MOST_MOVES && idle < REST_MS; ++move) {
+        int moves = 0, stalled = 0, idle = 0;
+        while (moves < MOST_MOVES && idle < REST_MS && stalled < STALL_MS) {
             bool moved = followOnce(steps);
             play().wait(MOVE_MS);
             settle();
+            moves += moved;
+            stalled = moved ? 0 : stalled + MOVE_MS;
             idle = moved || guide().isGuide ? 0 : idle + MOVE_MS;
         }
-        EXPECT_FALSE(guide().isGuide) << "the guide still runs at step " << guide().currentGuideId_In;
+        EXPECT_FALSE(guide().isGuide) << "the guide still runs at step " << guide().currentGuideId_In << " after "
+                                      << moves << " moves, showing nothing to do for " << stalled << " ms";
         return steps;
     }
 
