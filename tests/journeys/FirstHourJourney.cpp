@@ -13,6 +13,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/guide/ArrowsPanel.h"
 #include "game/view/guide/FightingGuidePanel.h"
 #include "game/view/guide/GuideStoryPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
@@ -42,8 +43,8 @@ Point centreOf(const DisplayObject& o) {
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The caption that every guide arrow carries.
-constexpr const char* ARROW_CAPTION = "guideArrowsText";
+// An arrow's tip lies on what it points at, or this close to it: the arrow nods by ten pixels.
+constexpr double ARROW_REACH = 20;
 
 // Places far from any one control, for taps that the guide's shade must swallow.
 constexpr Point ELSEWHERE[] = {{30, 480}, {610, 480}, {320, 140}, {320, 930}, {30, 930}, {610, 140}};
@@ -92,19 +93,12 @@ protected:
             if (auto found = child.as<FightingGuidePanel>(); found && found->parent()) return found;
         return {};
     }
-    /// The skill that the battle's own guide arrow points at: the slot holding a skill nearest the arrow.
+    /// The skill that the battle's own guide arrow points at: the slot holding a skill nearest its tip.
     static DisplayObject* skillPointedAt() {
         Ref<FightingPanel> battle = FightingManager::inst().panel();
-        if (!battle) return nullptr;
-        auto* arrow = findUnder(*battle, [](DisplayObject& o) {
-            auto* clip = dynamic_cast<Clip*>(&o);
-            if (!clip || !clip->visible()) return false;
-            const auto& children = clip->children();
-            return std::any_of(children.begin(), children.end(),
-                               [](const auto& c) { return c->name() == ARROW_CAPTION; });
-        });
+        Clip* arrow = battle ? arrowUnder(*battle) : nullptr;
         if (!arrow) return nullptr;
-        Point pointer = centreOf(*arrow);
+        Point tip = tipOf(*arrow);
         DisplayObject* nearest = nullptr;
         for (int slot = 1; slot <= 4; ++slot) {
             auto* found = findUnder(*battle, [&](DisplayObject& o) {
@@ -116,10 +110,31 @@ protected:
                     return picture && picture->id != 0;
                 });
             });
-            if (found && (!nearest || distance(centreOf(*found), pointer) < distance(centreOf(*nearest), pointer)))
-                nearest = found;
+            if (found && (!nearest || reach(tip, *found) < reach(tip, *nearest))) nearest = found;
         }
+        if (nearest) expectPointedAt(*arrow, *nearest);
         return nearest;
+    }
+
+    /// A shown guide arrow under `root`, or none.
+    static Clip* arrowUnder(DisplayObject& root) {
+        return dynamic_cast<Clip*>(findUnder(root, [](DisplayObject& o) {
+            auto* clip = dynamic_cast<Clip*>(&o);
+            return clip && clip->visible() && clip->stage() && clip->symbol() == ArrowsPanel::SYMBOL;
+        }));
+    }
+    static Point tipOf(const Clip& arrow) { return Kelvo::app()->globalToLocal(ArrowsPanel::tipOf(arrow)); }
+    /// How far `at` lies outside the part's box, in the game's own pixels.
+    static double reach(Point at, const DisplayObject& part) {
+        Rect r = part.visibleBounds(Kelvo::app());
+        return std::hypot(std::max({r.x - at.x, 0.0, at.x - r.right()}),
+                          std::max({r.y - at.y, 0.0, at.y - r.bottom()}));
+    }
+    static void expectPointedAt(const Clip& arrow, const DisplayObject& control) {
+        Point tip = tipOf(arrow);
+        EXPECT_LE(reach(tip, control), ARROW_REACH)
+            << "the arrow of step " << guide().currentGuideId_In << " points at " << tip.x << "," << tip.y
+            << ", away from " << control.name();
     }
 
     /// What a tap anywhere but the lit control would change: the step, the lit control, the open panel, the tips
@@ -158,6 +173,7 @@ protected:
             return true;
         }
         if (Ref<DisplayObject> lit = main()->litControl()) {
+            if (Clip* arrow = arrowUnder(*Kelvo::app())) expectPointedAt(*arrow, *lit);
             if (firstSight) tapElsewhere(*lit);
             play().tap(*lit);
             return true;

@@ -515,6 +515,10 @@ void Main::setGuideTalk() {
 void Main::quitGuide() {
     if (shade_) shade_->removeFromParent();
     shade_.reset();
+    quitArrow();
+}
+
+void Main::quitArrow() {
     if (arrow_) arrow_->removeFromParent();
     arrow_.reset();
 }

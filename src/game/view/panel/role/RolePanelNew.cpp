@@ -306,13 +306,15 @@ void RolePanelNew::roleGuideBtn(const std::string& button) {
 }
 
 // The weapon's tip that the step before opened lies over this screen and takes every tap that misses it, so the
-// lit close button would be out of reach: the tip's own close is lit first, then this screen's.
+// lit close button would be out of reach: the tip's own close is lit first, then this screen's. The step's arrow
+// points at this screen's close, which the tip hides, so it waits for the tip to go.
 void RolePanelNew::lightClose() {
     auto main = Main::instance();
     if (!main) return;
     if (Ref<Tip> tip = TipManager::getInstance().latest()) {
         tip->on(Tip::CLOSED, this, &RolePanelNew::lightClose);
         main->guide(tip->skin()->part<DisplayObject>(TIP_CLOSE));
+        main->quitArrow();
         return;
     }
     main->guide(closeBtn_->display());
