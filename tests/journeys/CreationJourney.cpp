@@ -73,3 +73,19 @@ TEST_F(CreationJourney, ARandomNameAndATurnToTheRightMakeTheSecondJobsMan) {
     EXPECT_TRUE(has(last("CREATE"), R"("sex":2)")) << "the turn chose the other sex than the first choice";
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
+
+// The server makes the hero but its answer is lost on the way: the player's second try is told the account has
+// its hero, and goes on into the game with the hero the first try made.
+TEST_F(CreationJourney, ACreationWhoseAnswerIsLostEntersTheGameWithItsHeroOnTheNextTry) {
+    reachCreation();
+    std::string name = play().textOf("roleName");
+    next(R"({"command": "CREATE", "action": "cut", "ms": 10})");
+    play().tap("createBtn").untilText("连接服务器异常");
+    EXPECT_TRUE(play().shows("createRole")) << "a lost answer leaves the terrace to try again";
+
+    play().tap("createBtn").until("frontUI").untilText(name);
+    EXPECT_FALSE(play().shows("createRole"));
+    EXPECT_TRUE(has(last("ENTER_GAME"), R"("AccessToken":"stand-in:player")")) << last("ENTER_GAME");
+    shot("create-lost-answer.png");
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}

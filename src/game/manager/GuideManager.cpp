@@ -33,7 +33,8 @@ void GuideManager::getGuideInfo(std::int32_t moduleId) {
     if (!row || row->terms == TERMS_MISSION) return;
     isGuide = true;
     reportStep_ = row->terms_num;
-    module_ = row;
+    steps_ = row->step;
+    hasModule_ = true;
     currentGuideId = row->id;
     guideManeger();
 }
@@ -44,8 +45,8 @@ void GuideManager::guideManeger() {
         main->quitTalk();
         main->quitGuide();
     }
-    if (!module_ || !isGuide) return rest();
-    Value::List& steps = module_->step;
+    if (!hasModule_ || !isGuide) return rest();
+    Value::List& steps = steps_;
     if (!steps.empty()) {
         std::int32_t id = steps.front().toInt();
         steps.erase(steps.begin());
@@ -143,9 +144,10 @@ void GuideManager::levelUpGuide(std::int32_t level) {
 void GuideManager::ectypeOverGuide(std::int32_t missionId) {
     for (const auto& row : ConfigManager::inst().getCFGCache<CfgGuide>()) {
         if (row->terms != TERMS_MISSION || row->Numerice != missionId) continue;
-        module_ = row;
+        steps_ = row->step;
+        hasModule_ = true;
         currentGuideId = row->id;
-        // A module whose steps have been spent has no story left to tell.
+        // A mission module without steps has no story to tell.
         storyStep_ = row->step.empty() ? 0 : row->step.front().toInt();
         CheckServerManager::inst().callServer(ServiceName::GUIDE_STORYID, {{"cfgRaidId", missionId}},
                                               {this, &GuideManager::onStoryId});
@@ -159,7 +161,9 @@ void GuideManager::onStoryId(const Value& reply) {
 
 void GuideManager::endRun() {
     isGuide = false;
-    module_.reset();
+    steps_.clear();
+    hasModule_ = false;
+    currentGuideId = 0;
     reportStep_ = 0;
     storyStep_ = 0;
     currentGuideId_In = 0;

@@ -114,9 +114,10 @@ private:
     void onGuide(const Value& reply);
     void onStoryId(const Value& reply);
 
-    // The running module's row: its step list is taken from the row itself, so a module's steps are spent
-    // for the rest of the run.
-    Ref<CfgGuide> module_;
+    // The running module's steps still to come, taken from a copy of its row's list: the table's rows are
+    // shared by the whole run, and another account signing in later plays the same modules from their start.
+    Value::List steps_;
+    bool hasModule_ = false;
     std::int32_t reportStep_ = 0;
     std::int32_t storyStep_ = 0;
 };

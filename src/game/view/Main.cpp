@@ -527,6 +527,10 @@ void Main::setGuideTalk() {
 void Main::quitGuide() {
     if (shade_) shade_->removeFromParent();
     shade_.reset();
+    quitArrow();
+}
+
+void Main::quitArrow() {
     if (arrow_) arrow_->removeFromParent();
     arrow_.reset();
 }
@@ -540,6 +544,13 @@ void Main::storyTalk(std::int32_t guideCfgId) {
     auto story = storyLayer_->addChild(make<GuideStoryPanel>());
     story_ = Weak<GuideStoryPanel>(story.get());
     story->getTalk(guideCfgId);
+}
+
+Ref<DisplayObject> Main::litControl() const {
+    Container* parent = shade_ ? shade_->parent() : nullptr;
+    if (!parent) return {};
+    int above = parent->childIndex(shade_.get()) + 1;
+    return above < parent->numChildren() ? parent->childAt(above) : Ref<DisplayObject>();
 }
 
 Ref<GuideStoryPanel> Main::story() const {

@@ -74,6 +74,8 @@ public:
                int otherNum = 0, bool isIndex = false);
     /// Takes the shade and the arrow away; the next step makes new ones.
     void quitGuide();
+    /// Takes the arrow away and leaves the shade; the step's next highlight shows it again.
+    void quitArrow();
     /// Takes the talk bubble away.
     void quitTalk();
     /// Tells the story of a guide step on the story layer.
@@ -91,6 +93,8 @@ public:
     bool chatSwitch() const { return chatSwitch_; }
     /// The story told now, or empty.
     Ref<GuideStoryPanel> story() const;
+    /// The control the guide has lit, right above its shade, or empty.
+    Ref<DisplayObject> litControl() const;
 
     /// The dungeon mission whose background the next battle shows.
     std::int32_t currentEctypeID = 0;

@@ -255,9 +255,31 @@ void CreateRole::onCreated(const Value& reply) {
     if (skin_ && skin_->parent() == this) removeChild(skin_.get());
 }
 
-void CreateRole::onCreateEnded(const Value&) { creating_ = false; }
+void CreateRole::onCreateEnded(const Value& code) {
+    creating_ = false;
+    if (code.toInt() == ROLE_EXISTS) enterWithMadeHero();
+}
+
+// An answer to a creation can be lost after the server made the hero; the player's next try is then told the
+// account has one. That hero is the one just made, so the game is entered with it, as the login screen would.
+void CreateRole::enterWithMadeHero() {
+    creating_ = true;
+    auto request = ServerManager::inst().callServer(
+        "ENTER_GAME", {{"AppID", ""}, {"AccessToken", UserProfile::inst().token}},
+        {this, &CreateRole::onEnteredWithMadeHero}, {this, &CreateRole::onEnterRefused});
+    request->on(Connector::CLOSE, this, &CreateRole::onCreateClosed);
+}
+
+void CreateRole::onEnteredWithMadeHero(const Value& reply) {
+    if (reply["roleData"].toBool())
+        onCreated(reply);
+    else
+        creating_ = false;
+}
 
 void CreateRole::onCreateClosed() { creating_ = false; }
+
+void CreateRole::onEnterRefused(const Value&) { creating_ = false; }
 
 void CreateRole::destroy() {
     offAll(this);

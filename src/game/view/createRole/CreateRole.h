@@ -44,6 +44,8 @@ public:
     static constexpr const char* NO_JOB = "请选择职业！！";
     static constexpr const char* NO_SEX = "请选择性别！！";
     static constexpr std::uint32_t NOTICE_COLOR = 0xFF6600;
+    /// The server's refusal of a creation for an account that already has its hero.
+    static constexpr int ROLE_EXISTS = 1008;
 
     /// A terrace position brought into 1..60: past 59 it comes round to 1, at 0 or below it comes round from 60.
     static int normalised(int frame);
@@ -74,8 +76,11 @@ private:
     bool checked();
     void notice(const char* text);
     void onCreated(const Value& reply);
-    void onCreateEnded(const Value&);
+    void onCreateEnded(const Value& code);
     void onCreateClosed();
+    void enterWithMadeHero();
+    void onEnteredWithMadeHero(const Value& reply);
+    void onEnterRefused(const Value&);
 
     Ref<Clip> skin_;
     Ref<SoundButton> createBtn_;

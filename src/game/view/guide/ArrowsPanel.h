@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/Geometry.h"
 #include "platform/display/Container.h"
 
 class Clip;
@@ -19,9 +20,15 @@ public:
     /// The arrow shown now, or empty.
     const Ref<Clip>& arrow() const { return arrow_; }
 
+    /// Where an arrow made of SYMBOL points, on the stage: the tip of its picture, however it is turned.
+    static Point tipOf(const Clip& arrow);
+    /// Turns an arrow made of SYMBOL to point up from the top middle of its box, its caption under it.
+    static void turnUp(Clip& arrow);
+
     static constexpr const char* SYMBOL = "guideArrowsTlak";
-    /// The step's angle that turns the arrow round.
+    /// The step's angles that turn the arrow round, or up, about its own box.
     static constexpr std::int32_t MIRRORED = 2;
+    static constexpr std::int32_t UPWARD = 3;
 
 private:
     Ref<Clip> arrow_;

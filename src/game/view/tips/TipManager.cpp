@@ -38,6 +38,8 @@ Ref<Clip> TipManager::guide(std::string_view button) const {
     return {};
 }
 
+Ref<Tip> TipManager::latest() const { return open_.empty() ? Ref<Tip>() : open_.back(); }
+
 void TipManager::keep(Ref<Tip> tip) {
     tip->on(Tip::CLOSED, this, &TipManager::onClosed);
     tip->open();

@@ -32,6 +32,8 @@ public:
     const Ref<ItemData>& lastItem() const { return lastItem_; }
     /// Tips now open.
     int openCount() const { return int(open_.size()); }
+    /// The tip opened last of those still open, or empty.
+    Ref<Tip> latest() const;
 
 private:
     void keep(Ref<Tip> tip);

@@ -74,10 +74,11 @@ TEST_F(GuideManagerTest, AModuleRunsItsStepsReportsAtItsOwnStepAndHandsOverToThe
     EXPECT_FALSE(guide().isGuide) << "module 3 waits for its mission";
     EXPECT_TRUE(shades().empty());
 
-    // The steps were taken from the table's own rows: the modules have nothing left to show this run.
+    // The table's rows keep their steps: a module started again (another account, the same run) runs whole.
     start(1);
-    EXPECT_FALSE(guide().isGuide);
-    EXPECT_TRUE(ConfigManager::inst().getCFGById<CfgGuide>(1)->step.empty());
+    EXPECT_TRUE(guide().isGuide);
+    EXPECT_EQ(guide().currentGuideId_In, 11);
+    EXPECT_EQ(ConfigManager::inst().getCFGById<CfgGuide>(1)->step.size(), 3u);
 }
 
 TEST_F(GuideManagerTest, UnknownAndMissionModulesStartNothing) {
@@ -197,13 +198,14 @@ TEST_F(GuideManagerTest, AWonMissionTellsItsStoryOnceWhenTheServerSaysItIsNew) {
     EXPECT_EQ(story()->currentLine(), "山门已破。");
     EXPECT_FALSE(guide().isGuide);
 
-    // Once a running module has taken the mission module's steps, a second win has no story left to tell.
+    // A second win tells nothing once the server has heard the story told.
     turn([&] { story()->dispose(); });
     turn([&] { guide().isGuide = true; });
     advance();
     turn([&] { story()->dispose(); });  // the story step itself, run through its route
     advance();
     EXPECT_TRUE(lit(map("roleHead")));
+    storyIsNew = 0;
     turn([&] { guide().ectypeOverGuide(200101); });
     settle();
     turn([] {});

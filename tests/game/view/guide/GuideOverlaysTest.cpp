@@ -21,8 +21,16 @@ constexpr const char* STEPS = R"([
   {"id": 15, "panelName": "main", "type": 2, "npcName": "掌门", "spirit": ["", "不会说到这里。"]},
   {"id": 73, "panelName": "fightingPanel", "type": 3, "spirit": ["妖兵来袭，看好了。"]},
   {"id": 74, "panelName": "fightingPanel", "type": 3, "spirit": ["0"]},
-  {"id": 77, "panelName": "fightingPanel", "type": 3, "spirit": ["点选一个技能。"]}
+  {"id": 77, "panelName": "fightingPanel", "type": 3, "spirit": ["点选一个技能。"]},
+  {"id": 21, "type": 1, "button": "左", "angle": 1, "angle_x": 100, "angle_y": 200},
+  {"id": 22, "type": 1, "button": "右", "angle": 2, "angle_x": 100, "angle_y": 200},
+  {"id": 23, "type": 1, "button": "上", "angle": 3, "angle_x": 100, "angle_y": 200}
 ])";
+
+// The arrow's picture is 132 by 84 and nods by up to 10 towards what it points at.
+constexpr double ARROW_LENGTH = 132;
+constexpr double ARROW_THICKNESS = 84;
+constexpr double NOD = 10;
 
 }  // namespace
 
@@ -98,6 +106,33 @@ TEST_F(GuideOverlaysTest, TheExtraShadeCoversTheBottomBarAndRestsTheChat) {
     turn([&] { main->guide(hud("bagBtn")); });
     EXPECT_TRUE(main->chatSwitch()) << "a highlight without the extra shade frees the chat";
     EXPECT_EQ(shades().size(), 1u);
+}
+
+// At the step's place, the tip lies on the middle of the box's left edge, of its right edge when turned round, and
+// of its top edge when turned up, with the caption under the turned arrow then.
+TEST_F(GuideOverlaysTest, AnArrowsTipIsWhereItsStepPointsHoweverItIsTurned) {
+    struct Case {
+        int step;
+        Point tip;
+    };
+    for (auto [step, tip] :
+         {Case{21, {100, 242}}, Case{22, {100 + ARROW_LENGTH, 242}}, Case{23, {100 + ARROW_THICKNESS / 2, 200}}}) {
+        auto panel = make<ArrowsPanel>();
+        turn([&] {
+            app->addChild(panel);
+            panel->setArrowsInfo(step);
+        });
+        Point at = app->globalToLocal(ArrowsPanel::tipOf(*panel->arrow()));
+        EXPECT_LE(std::hypot(at.x - tip.x, at.y - tip.y), NOD)
+            << "step " << step << " points at " << at.x << "," << at.y;
+        Rect picture = panel->arrow()->part<DisplayObject>("_display")->bounds(app.get());
+        Rect caption = panel->arrow()->part<DisplayObject>("guideArrowsText")->bounds(app.get());
+        EXPECT_GE(caption.y, picture.bottom()) << "the caption covers the arrow of step " << step;
+        if (step == 23) {
+            EXPECT_NEAR(caption.x + caption.width / 2, picture.x + picture.width / 2, 0.5);
+        }
+        turn([&] { panel->removeFromParent(); });
+    }
 }
 
 TEST_F(GuideOverlaysTest, EachQuitTakesAwayItsOwnOverlays) {

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr const char* SKIN = "itemPanelNew";
+// The tab bar's place of the equipment tab.
+constexpr int EQUIPMENT_TAB = 1;
 
 std::string pageName(int page) { return "page_" + std::to_string(page); }
 std::string holderName(int cell) { return "grid_" + std::to_string(cell); }
@@ -120,14 +122,19 @@ void ItemPanelNew::clearCells() {
 // Under the guide lock the tab bar has changed its look already; the pages stay as they are.
 void ItemPanelNew::onTab(const Ref<Clip>& tab) {
     if (isGuide) return;
+    showFirstPage(tab->name() == "type_2" ? EQUIPMENT : ITEMS);
+    if (pageKind_ == EQUIPMENT) GuideManager::inst().guideManeger();
+}
+
+void ItemPanelNew::showFirstPage(int kind) {
+    stopFollowing();
     clearCells();
     list_->setSelectedIndex(0);
-    fill(tab->name() == "type_2" ? EQUIPMENT : ITEMS);
+    fill(kind);
     if (glide_) Tween::killTweensOf(strip_);
     glide_ = {};
     strip_->setPosition(STRIP_X, stripY(0));
     showPage(0);
-    if (pageKind_ == EQUIPMENT) GuideManager::inst().guideManeger();
 }
 
 void ItemPanelNew::onCollate() {
@@ -180,8 +187,9 @@ void ItemPanelNew::onStripPress(MouseEvent& e) {
         strip_->setY(stripY(glideTarget_));
         onGlided();
     }
-    if (isGuideNow || !stage()) return;
+    // Every press starts afresh: a swipe made before the guide's lock must not keep the lit cell from its tap.
     dragged_ = false;
+    if (isGuideNow || !stage()) return;
     pressY_ = e.stageY;
     if (following_) return;
     following_ = true;
@@ -241,10 +249,13 @@ void ItemPanelNew::bagGuideBtn(const std::string& buttonName) {
     }
 }
 
-// The cell lies in the strip's window, which masks the shade of its page: a second shade, just under the window,
-// covers the rest of the bag.
+// The step means the first piece of equipment, so the bag shows it whatever tab or page it was left on. The cell
+// lies in the strip's window, which masks the shade of its page: a second shade, just under the window, covers the
+// rest of the bag.
 void ItemPanelNew::guideFirstCell(Main& main) {
     isGuideNow = true;
+    showFirstPage(EQUIPMENT);
+    tab_->setSelectedIndex(EQUIPMENT_TAB);
     skin_->setChildIndex(skin_->part<Clip>("window").get(), skin_->numChildren() - 1);
     auto holder = strip_->part<Clip>(pageName(1))->part<DisplayObject>(holderName(1));
     main.guide(holder, true, skin_, skin_->numChildren() - 1);

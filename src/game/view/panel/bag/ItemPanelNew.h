@@ -73,6 +73,7 @@ private:
     /// Whether a tip opened.
     bool openTip(const Ref<Record>& held);
     void guideFirstCell(Main& main);
+    void showFirstPage(int kind);
 
     void onStripPress(MouseEvent& e);
     void onFingerMove(MouseEvent& e);

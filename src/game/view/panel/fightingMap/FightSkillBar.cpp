@@ -39,8 +39,8 @@ constexpr std::int32_t GUIDE_SKILL_CARD = 77;
 constexpr std::int32_t GUIDE_STEPPING_FROM = 78;
 constexpr std::int32_t GUIDE_STEPPING_TO = 80;
 constexpr const char* GUIDE_ARROW_TEXT = "点击施放技能";
-constexpr double GUIDE_ARROW_X = 435;
-constexpr double GUIDE_ARROW_Y = 645;
+constexpr const char* ARROW_PICTURE = "_display";
+constexpr const char* ARROW_CAPTION_PARTS[] = {"captionBg", "guideArrowsText"};
 }  // namespace
 
 FightSkillBar::FightSkillBar(FightingPanel& panel, const Ref<Clip>& skin) : panel_(&panel), skin_(skin) {
@@ -128,14 +128,28 @@ void FightSkillBar::guideFightGoon(std::int32_t guideId) {
     }
 }
 
-// Under the skin's two topmost parts, over the skill slots.
+// Right of the bar's last skill, pointing at it, with the caption further right: there lie the slots that hold
+// nothing yet, so the arrow covers neither a skill nor the power. Under the skin's two topmost parts.
 void FightSkillBar::showGuideArrow() {
     removeGuideArrow();
+    Ref<Clip> slot =
+        skillOfSlot_.empty() ? Ref<Clip>() : skin_->findPart<Clip>(SLOT + std::to_string(skillOfSlot_.size()));
+    if (!slot) return;
     arrow_ = Library::current().create(ArrowsPanel::SYMBOL);
     arrow_->part<TextField>("guideArrowsText")->setText(GUIDE_ARROW_TEXT);
     arrow_->setMouseEnabled(false);
     arrow_->setMouseChildren(false);
-    arrow_->setPosition(GUIDE_ARROW_X, GUIDE_ARROW_Y);
+    // A new arrow stands where it nods furthest back: the caption clears its tail.
+    auto picture = arrow_->part<DisplayObject>(ARROW_PICTURE);
+    Rect own = picture->bounds(picture.get());
+    double length = own.right();
+    double thickness = own.bottom();
+    for (const char* name : ARROW_CAPTION_PARTS) {
+        auto part = arrow_->part<DisplayObject>(name);
+        part->setPosition(length, (thickness - part->height()) / 2);
+    }
+    Rect box = slot->bounds(skin_.get());
+    arrow_->setPosition(box.right(), box.y + (box.height - thickness) / 2);
     skin_->addChildAt(arrow_, std::max(0, skin_->numChildren() - 2));
 }
 

@@ -31,6 +31,7 @@ namespace {
 
 constexpr const char* SKIN = "rolePanelNew";
 constexpr const char* TIP = "attributeTip";
+constexpr const char* TIP_CLOSE = "closeBtn";
 constexpr const char* LABEL_END = "_as";
 constexpr const char* POWER_LABEL = "<font color='#c28833' size='22' ><b>战力   </b></font>";
 constexpr const char* NOTHING_TO_CHANGE = "没有装备可更换!";
@@ -299,8 +300,23 @@ void RolePanelNew::roleGuideBtn(const std::string& button) {
         main->guide(TipManager::getInstance().guide(button));
     } else if (button == GuideManager::closeBtn) {
         isGuide_ = true;
-        main->guide(closeBtn_->display());
+        lightClose();
     }
+}
+
+// The weapon's tip that the step before opened lies over this screen and takes every tap that misses it, so the
+// lit close button would be out of reach: the tip's own close is lit first, then this screen's. The step's arrow
+// points at this screen's close, which the tip hides, so it waits for the tip to go.
+void RolePanelNew::lightClose() {
+    auto main = Main::instance();
+    if (!main) return;
+    if (Ref<Tip> tip = TipManager::getInstance().latest()) {
+        tip->on(Tip::CLOSED, this, &RolePanelNew::lightClose);
+        main->guide(tip->skin()->part<DisplayObject>(TIP_CLOSE));
+        main->quitArrow();
+        return;
+    }
+    main->guide(closeBtn_->display());
 }
 
 void RolePanelNew::onLabelDown(MouseEvent& e) {

@@ -35,6 +35,7 @@ public:
     static constexpr int PARTS = 8;
 
 private:
+    void lightClose();
     void build();
     Ref<SoundButton> button(const Ref<Clip>& in, const char* name, void (RolePanelNew::*handler)());
     void buildOwnCells();

@@ -186,6 +186,25 @@ TEST_F(ItemPanelNewTest, ATapOpensWhatItsCellHoldsButNotAfterADrag) {
     EXPECT_EQ(tippedId(), 1) << "nor does a stack the store no longer has";
 }
 
+// Left on the stacks' second page, the bag shows the first piece for the guide to light, and a tap at the lit
+// cell's middle is the cell's own.
+TEST_F(ItemPanelNewTest, TheGuidesFirstCellIsTheFirstPieceWhereverTheBagWasLeft) {
+    swipe(-60);
+    glide();
+    ASSERT_EQ(bag()->pageIndex(), 1);
+    bag()->bagGuideBtn("item");
+    EXPECT_EQ(bag()->pageKind(), ItemPanelNew::EQUIPMENT);
+    EXPECT_EQ(bag()->pageIndex(), 0);
+    EXPECT_EQ(shown(), (std::vector<int>{3201}));
+    EXPECT_EQ(main->litControl().get(), bag()->grid(1)->parent());
+    DisplayObject* hit = stage->hitTarget(cellAt(1));
+    bool inCell = false;
+    for (auto* at = hit; at; at = at->parent()) inCell = inCell || at == bag()->grid(1).get();
+    EXPECT_TRUE(inCell) << "the cell is covered";
+    tap(cellAt(1));
+    EXPECT_EQ(tippedId(), 501);
+}
+
 TEST_F(ItemPanelNewTest, TheGuidesLocksKeepTheCloseButtonWorking) {
     bag()->bagGuideBtn("item");
     swipe(-60);
@@ -193,9 +212,9 @@ TEST_F(ItemPanelNewTest, TheGuidesLocksKeepTheCloseButtonWorking) {
     EXPECT_EQ(bag()->pageIndex(), 0);
     bag()->bagGuideBtn("closeBtn");
     tap(cellAt(1));
-    tapPart("type_2");
+    tapPart("type_1");
     EXPECT_EQ(tippedId(), 0);
-    EXPECT_EQ(bag()->pageKind(), ItemPanelNew::ITEMS);
+    EXPECT_EQ(bag()->pageKind(), ItemPanelNew::EQUIPMENT);
     tap(middle(*bag()->skin()->part<DisplayObject>("closeBtn")));
     EXPECT_FALSE(ui.getCurOpenPanel());
     for (const auto& [index, grid] : center.itemGridDic) EXPECT_FALSE(grid->hasIcon());
