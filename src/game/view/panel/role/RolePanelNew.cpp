@@ -203,6 +203,7 @@ void RolePanelNew::onOwnCell(MouseEvent& e) {
             return;
         }
         UIManager::inst().openPanelInMain<ChangeEqpPanel>(false, Value(type));
+        GuideManager::inst().guideManeger();
         return;
     }
     auto& store = ItemCenter::inst().equipmentIdDic;
@@ -269,6 +270,7 @@ void RolePanelNew::showEquipment() {
 
 // The tribulation lies on the world map's own layer, as the special screen of the run, in place of this one.
 void RolePanelNew::onTribulation() {
+    if (isGuide_) return;
     auto main = Main::instance();
     if (!main) return;
     auto tribulation = main->midUI()->addChild(make<DujiePanel>());
