@@ -220,6 +220,10 @@ std::vector<std::string> ConfigManager::readFromStorage(const std::vector<std::s
     return unreadable;
 }
 
+void ConfigManager::reloadFromStorage(const std::string& name) {
+    if (store_) readFromStorage({name});
+}
+
 void ConfigManager::writeToStorage() {
     ConfigStore::Tables tables;
     for (const auto& name : versionMap_.keys()) {

@@ -67,6 +67,9 @@ public:
     std::vector<Ref<Record>> getCFGByProperties(std::string_view type,
                                                 const std::vector<std::pair<std::string, Value>>& pairs) const;
     bool hasCFG(std::string_view name) const { return getCFGCache(name) != nullptr; }
+    /// Reads a table again from the cache file, as it arrived, in place of the records held; keeps them when the
+    /// file has none.
+    void reloadFromStorage(const std::string& name);
 
     /// The table a record class is read into, or "" for a class no table uses.
     std::string tableOf(const RecordType& type) const;

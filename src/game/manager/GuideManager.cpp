@@ -1,6 +1,7 @@
 #include "GuideManager.h"
 
 #include "framework/utils/Debug.h"
+#include "game/configs/DataName.h"
 #include "game/configs/ServiceName.h"
 #include "game/data/cfg/CfgGuide.h"
 #include "game/data/cfg/Cfg_newbie_guide.h"
@@ -33,8 +34,7 @@ void GuideManager::getGuideInfo(std::int32_t moduleId) {
     if (!row || row->terms == TERMS_MISSION) return;
     isGuide = true;
     reportStep_ = row->terms_num;
-    steps_ = row->step;
-    hasModule_ = true;
+    module_ = row;
     currentGuideId = row->id;
     guideManeger();
 }
@@ -45,8 +45,8 @@ void GuideManager::guideManeger() {
         main->quitTalk();
         main->quitGuide();
     }
-    if (!hasModule_ || !isGuide) return rest();
-    Value::List& steps = steps_;
+    if (!module_ || !isGuide) return rest();
+    Value::List& steps = module_->step;
     if (!steps.empty()) {
         std::int32_t id = steps.front().toInt();
         steps.erase(steps.begin());
@@ -144,10 +144,9 @@ void GuideManager::levelUpGuide(std::int32_t level) {
 void GuideManager::ectypeOverGuide(std::int32_t missionId) {
     for (const auto& row : ConfigManager::inst().getCFGCache<CfgGuide>()) {
         if (row->terms != TERMS_MISSION || row->Numerice != missionId) continue;
-        steps_ = row->step;
-        hasModule_ = true;
+        module_ = row;
         currentGuideId = row->id;
-        // A mission module without steps has no story to tell.
+        // A module whose steps have been spent has no story left to tell.
         storyStep_ = row->step.empty() ? 0 : row->step.front().toInt();
         CheckServerManager::inst().callServer(ServiceName::GUIDE_STORYID, {{"cfgRaidId", missionId}},
                                               {this, &GuideManager::onStoryId});
@@ -161,9 +160,9 @@ void GuideManager::onStoryId(const Value& reply) {
 
 void GuideManager::endRun() {
     isGuide = false;
-    steps_.clear();
-    hasModule_ = false;
+    module_.reset();
     currentGuideId = 0;
+    ConfigManager::inst().reloadFromStorage(DataName::CFG_GUIDE);
     reportStep_ = 0;
     storyStep_ = 0;
     currentGuideId_In = 0;

@@ -26,8 +26,8 @@ public:
     /// A dungeon mission was won: its module becomes the current one and, when the server says the mission is
     /// new to the player, its story is told.
     void ectypeOverGuide(std::int32_t missionId);
-    /// The player leaves the world map: the module that was running and any story still open end here, so that
-    /// the next account starts clean.
+    /// The player leaves the world map: the module that was running and any story still open end here, and the
+    /// guide's table is read again from its cache file, so that the next account starts clean.
     void endRun();
 
     /// A module is running.
@@ -114,10 +114,9 @@ private:
     void onGuide(const Value& reply);
     void onStoryId(const Value& reply);
 
-    // The running module's steps still to come, taken from a copy of its row's list: the table's rows are
-    // shared by the whole run, and another account signing in later plays the same modules from their start.
-    Value::List steps_;
-    bool hasModule_ = false;
+    // The running module's row: its step list is taken from the row itself, so a module's steps are spent until
+    // the player leaves the world map, when the table is read again as it arrived.
+    Ref<CfgGuide> module_;
     std::int32_t reportStep_ = 0;
     std::int32_t storyStep_ = 0;
 };

@@ -74,11 +74,11 @@ TEST_F(GuideManagerTest, AModuleRunsItsStepsReportsAtItsOwnStepAndHandsOverToThe
     EXPECT_FALSE(guide().isGuide) << "module 3 waits for its mission";
     EXPECT_TRUE(shades().empty());
 
-    // The table's rows keep their steps: a module started again (another account, the same run) runs whole.
+    // The steps were taken from the table's own rows: the modules have nothing left to show until the player
+    // leaves the world map and the table is read again.
     start(1);
-    EXPECT_TRUE(guide().isGuide);
-    EXPECT_EQ(guide().currentGuideId_In, 11);
-    EXPECT_EQ(ConfigManager::inst().getCFGById<CfgGuide>(1)->step.size(), 3u);
+    EXPECT_FALSE(guide().isGuide);
+    EXPECT_TRUE(ConfigManager::inst().getCFGById<CfgGuide>(1)->step.empty());
 }
 
 TEST_F(GuideManagerTest, UnknownAndMissionModulesStartNothing) {
