@@ -17,6 +17,7 @@
 #include "game/view/BeginCartoon.h"
 #include "game/view/Main.h"
 #include "game/view/Welcome.h"
+#include "game/view/compement/ConfirmPanel.h"
 #include "game/view/createRole/CreateRole.h"
 #include "game/view/createRole/CreateRoleNew.h"
 #include "platform/app/App.h"
@@ -26,6 +27,8 @@
 #include "platform/display/Stage.h"
 
 Tavrin::Tavrin() {
+    // The stage always hands fingers over as touch points, the first one also as the mouse, and any tween can
+    // scale and turn around an object's centre (`aroundCenter`): there is no input mode or tween add-on to switch on.
     Kelvo::setNeedAuth(true);
     Debug::setDebug(true);
     on(ChangeStateEvent::CHANGE_STATE, this, &Tavrin::changeState);
@@ -73,6 +76,8 @@ void Tavrin::onEnterGame(const Value& data) {
     SkillManager::inst().parseSkill(data["skills"]);
     openMain();
 }
+
+void Tavrin::showConfirmPanel() { addChild(ConfirmPanel::instance().display()); }
 
 void Tavrin::openMain() { showState<Main>(); }
 

@@ -25,6 +25,7 @@ public:
     void setAccont(const std::string& account) override { accont_ = account; }
     const std::string& accont() const override { return accont_; }
     void forgetState(const std::type_info& screen) override { stateCash_.erase(screen); }
+    void showConfirmPanel() override;
 
     static constexpr int GAME_WIDTH = 640;
     static constexpr int GAME_HEIGHT = 960;

@@ -1,6 +1,7 @@
 #include "RuntimeTest.h"
 #include "Tavrin.h"
 #include "game/view/Welcome.h"
+#include "game/view/compement/ConfirmPanel.h"
 #include "game/view/createRole/CreateRoleNew.h"
 #include "platform/clip/Library.h"
 #include "platform/display/Stage.h"
@@ -40,6 +41,18 @@ TEST_F(TavrinTest, StartsOnTheLoginScreenJustBelowTheBorder) {
     EXPECT_TRUE(app->childAt(0).as<Welcome>());
     EXPECT_TRUE(app->caches(typeid(Welcome)));
     EXPECT_FALSE(app->childAt(1)->mouseEnabled());
+}
+
+TEST_F(TavrinTest, TheConfirmationLiesOverTheBorderAndStaysOverLaterScreens) {
+    auto app = make<Tavrin>();
+    stage->addChild(app);
+    auto& panel = ConfirmPanel::instance();
+    panel.show({}, "确定？");
+    ASSERT_EQ(app->numChildren(), 3);
+    EXPECT_EQ(app->childAt(2).get(), panel.display().get());
+    app->backToWelcome();
+    EXPECT_TRUE(app->childAt(0).as<Welcome>());
+    EXPECT_EQ(app->childAt(2).get(), panel.display().get());
 }
 
 TEST_F(TavrinTest, TheCharacterListIsMadeAnewForEachHeroListAndKeptInNoCache) {

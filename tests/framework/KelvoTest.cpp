@@ -2,6 +2,7 @@
 #include "TestFileServer.h"
 #include "framework/core/Config.h"
 #include "framework/core/Kelvo.h"
+#include "framework/ds/ArrayCollection.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/net/connector/SocketManager.h"
 #include "framework/tasks/Task.h"
@@ -72,6 +73,7 @@ TEST_F(KelvoTest, StartUpGoesOnWithoutEitherFile) {
     EXPECT_EQ(files.received().size(), 8u) << "four attempts at each file";
     EXPECT_EQ(paths().back(), "/locale/zh_cn/lang.xml");
     EXPECT_EQ(LocaleManager::instance().getText("hello"), "undefined");
+    EXPECT_TRUE(Amf3Aliases::inst().writesItself(ArrayCollection::CLASS_ALIAS)) << "collections read back";
 }
 
 TEST_F(KelvoTest, AServerValueThatIsNotHostAndPortLeavesTheSocketClientAlone) {

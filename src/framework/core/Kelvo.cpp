@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "../ds/ArrayCollection.h"
 #include "../loader/DataLoader.h"
 #include "../locale/LocaleManager.h"
 #include "../net/connector/SocketManager.h"
@@ -132,6 +133,8 @@ void Kelvo::init(Container& app, Callback<> complete, Callback<Task&> progress, 
     if (Stage* stage = app.stage()) s.targetFrameRate = stage->frameRate();
     TickManager::init(app);
     Config::init();
+    // A stream that carries a collection then reads back as the collection's array.
+    Amf3Aliases::inst().registerExternalAlias(ArrayCollection::CLASS_ALIAS);
     s.start();
 }
 

@@ -1,9 +1,12 @@
 #include "ArrayCollection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "platform/core/Record.h"
 
 void ArrayCollection::checkIndex(int index, int bound) {
     if (index > bound || index < 0)
@@ -94,4 +97,55 @@ Ref<Object> ArrayCollection::replaceItemAt(Ref<Object> newItem, int index) {
 void ArrayCollection::sort(const Less& less) {
     std::stable_sort(source_->begin(), source_->end(), less);
     changed(CollectionEventKind::REFRESH, *source_);
+}
+
+namespace {
+// An item's field as the sort reads it.
+Value sortKey(const Ref<Object>& item, const std::string& name) {
+    const auto* record = dynamic_cast<const Record*>(item.get());
+    const RecordField* field = record ? record->recordType().field(name) : nullptr;
+    return field ? field->get(*record) : Value("");
+}
+
+int compareKeys(const Value& a, const Value& b, int options) {
+    if (options & ArrayCollection::NUMERIC) {
+        double x = a.toNumber(), y = b.toNumber();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    std::string x = a.toText(), y = b.toText();
+    if (options & ArrayCollection::CASEINSENSITIVE) {
+        auto lower = [](std::string& s) {
+            std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        };
+        lower(x);
+        lower(y);
+    }
+    return x.compare(y) < 0 ? -1 : (x == y ? 0 : 1);
+}
+}  // namespace
+
+void ArrayCollection::sortOn(const std::vector<std::string>& names, int options) {
+    sort([&](const Ref<Object>& a, const Ref<Object>& b) {
+        for (const auto& name : names) {
+            int order = compareKeys(sortKey(a, name), sortKey(b, name), options);
+            if (order != 0) return (options & DESCENDING) ? order > 0 : order < 0;
+        }
+        return false;
+    });
+}
+
+AmfValue ArrayCollection::writeExternal() const {
+    AmfValue::Array array;
+    for (const auto& item : *source_) {
+        Ref<Record> record = item.as<Record>();
+        array.dense.push_back(record ? AmfValue::record(record) : AmfValue::null());
+    }
+    return AmfValue::array(std::move(array));
+}
+
+void ArrayCollection::readExternal(const AmfValue& value) {
+    if (value.kind() != AmfValue::Kind::Array) throw std::invalid_argument("a collection reads only an array");
+    auto items = std::make_shared<Items>();
+    for (auto& record : value.asRecords()) items->push_back(std::move(record));
+    setSource(std::move(items));
 }

@@ -31,6 +31,14 @@ public:
     std::vector<Value> keys() const;
     bool weekKeys() const { return weekKeys_; }
 
+    /// The key table as one AMF3 value, a dictionary of key to value: records as typed objects, other values as
+    /// null.
+    AmfValue writeExternal() const;
+    /// Takes one AMF3 dictionary or object as the key table and lists each of its records with `addItem`; a
+    /// value that is no record leaves its key out. `std::invalid_argument` for any other value, leaving the map
+    /// as it was.
+    void readExternal(const AmfValue& value);
+
 private:
     static std::string keyOf(const Value& key);
 

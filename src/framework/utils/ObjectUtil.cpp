@@ -1,7 +1,9 @@
 #include "ObjectUtil.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "platform/codec/Amf3.h"
 #include "platform/codec/Json.h"
 
 namespace {
@@ -64,6 +66,23 @@ void fillFromJson(const Value& object, Record& target) {
 
 bool ObjectUtil::isSimple(const Value& value) {
     return value.isNumber() || value.isText() || value.isFlag() || value.isList();
+}
+
+namespace {
+AmfValue roundTrip(const AmfValue& value) {
+    Amf3Writer out;
+    out.write(value);
+    // What was just written reads back; a failure here is a fault of the codec.
+    auto read = Amf3Reader(out.bytes()).read();
+    if (!read) throw std::logic_error("a copy could not be read back: " + read.error);
+    return read.value;
+}
+}  // namespace
+
+Value ObjectUtil::copy(const Value& value) { return roundTrip(AmfValue::from(value)).toValue(); }
+
+Ref<Record> ObjectUtil::copy(const Ref<Record>& record) {
+    return record ? roundTrip(AmfValue::record(record)).asRecord() : Ref<Record>();
 }
 
 std::vector<std::string> ObjectUtil::getVariableNames(const Record& record) {

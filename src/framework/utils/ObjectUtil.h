@@ -20,6 +20,17 @@ class ObjectUtil {
 public:
     /// Numbers, texts, flags and lists; not objects, records, null or absent.
     static bool isSimple(const Value& value);
+    /// Whether it takes keys that no class declares: plain objects do, records do not (they keep only what they
+    /// declare), null and absent are nothing at all. A class itself counts as dynamic.
+    static bool isDynamic(const Value& value) { return value.isObject(); }
+    static bool isDynamic(const Record&) { return false; }
+    static bool isDynamic(const RecordType&) { return true; }
+
+    /// A deep copy made by writing the value as AMF3 and reading it back.
+    static Value copy(const Value& value);
+    /// The same for a record. Its class comes back only when it has an AMF3 alias; without one the copy would
+    /// be a plain object, so the answer is empty.
+    static Ref<Record> copy(const Ref<Record>& record);
 
     /// The record's declared fields, in declaration order (a base's fields first).
     static std::vector<std::string> getVariableNames(const Record& record);

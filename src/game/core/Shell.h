@@ -28,6 +28,8 @@ public:
     virtual const std::string& accont() const = 0;
     /// Drops the cached screen of this class, so that its next show builds a new one.
     virtual void forgetState(const std::type_info& screen) = 0;
+    /// Lays the confirmation pop-up over everything on the document object.
+    virtual void showConfirmPanel() = 0;
 
     /// The account's hero ids, in the order of the last hero list.
     std::vector<std::int32_t> heroID;

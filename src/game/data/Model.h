@@ -18,6 +18,16 @@ class Model : public Record {
 public:
     using Listener = WeakCallback<Model&, const std::string&, const Value&, const Value&>;
 
+    /// A new record of class R filled from `data` as `copyFrom` fills it. This stands for construction with
+    /// data: a base cannot fill the fields of a class still being built. The fill comes before anyone can
+    /// subscribe, so nobody hears it; an empty `data` leaves the record as made.
+    template <class R>
+    static Ref<R> create(const Value& data = Value()) {
+        auto record = make<R>();
+        if (data.isObject()) record->copyFrom(data);
+        return record;
+    }
+
     /// Copies every key of `data` that the record declares; a field that cannot take its value keeps its own.
     void copyFrom(const Value& data);
 

@@ -274,15 +274,15 @@ const ConfigTable* ConfigManager::getCfgDicByType(std::string_view type) const {
     return table && table->keyed() ? table : nullptr;
 }
 
-std::vector<Ref<Record>> ConfigManager::getCFGByProperties(
-    std::string_view type, const std::vector<std::pair<std::string, Value>>& pairs) const {
+std::vector<Ref<Record>> ConfigManager::getCFGByProperties(std::string_view type,
+                                                           const std::vector<Pair>& pairs) const {
     std::vector<Ref<Record>> found;
     const ConfigTable* table = getCFGCache(type);
     if (!table) return found;
     for (const auto& record : table->records()) {
         bool all = std::all_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
-            const RecordField* f = record->recordType().field(pair.first);
-            return f && looselyEqual(f->get(*record), pair.second);
+            const RecordField* f = record->recordType().field(pair.k);
+            return f && looselyEqual(f->get(*record), pair.v);
         });
         if (all) found.push_back(record);
     }

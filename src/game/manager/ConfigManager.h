@@ -9,6 +9,7 @@
 #include "ConfigLink.h"
 #include "ConfigStore.h"
 #include "ConfigTable.h"
+#include "framework/ds/Pair.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/text/TextFormat.h"
 
@@ -64,8 +65,7 @@ public:
     /// The stored table when it is keyed; null for a table stored as a list.
     const ConfigTable* getCfgDicByType(std::string_view type) const;
     /// The records whose fields equal every (field, value) pair, loosely ("5" equals 5), in table order.
-    std::vector<Ref<Record>> getCFGByProperties(std::string_view type,
-                                                const std::vector<std::pair<std::string, Value>>& pairs) const;
+    std::vector<Ref<Record>> getCFGByProperties(std::string_view type, const std::vector<Pair>& pairs) const;
     bool hasCFG(std::string_view name) const { return getCFGCache(name) != nullptr; }
     /// Reads a table again from the cache file, as it arrived, in place of the records held; keeps them when the
     /// file has none.

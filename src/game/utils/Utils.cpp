@@ -10,9 +10,13 @@
 #include "game/configs/ColorConst.h"
 #include "game/data/Role/HeroData.h"
 #include "platform/clip/Clip.h"
+#include "platform/core/Record.h"
+#include "platform/core/TypeName.h"
 #include "platform/core/Value.h"
 #include "platform/display/Filter.h"
 #include "platform/text/Markup.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ constexpr std::int64_t secondsPerMinute = 60;
 constexpr std::int64_t secondsPerHour = 3600;
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int64_t hoursPerDay = 24;
+constexpr double popStartSeconds = 0.01;
+constexpr double popSeconds = 0.2;
 constexpr const char* toastAttributes = "' size='28' bold = 'true'>";
 
 std::string twoDigits(std::int64_t n) { return n <= 9 ? fmt::format("0{}", n) : std::to_string(n); }
@@ -146,4 +152,21 @@ std::string Utils::getHeroName(const HeroData& hero) {
     int quality = hero.cfg->quality;
     if (quality < 1 || quality > int(ColorConst::QUALITY_COLOR.size())) return name;
     return getHtmlText(name, ColorConst::QUALITY_COLOR[std::size_t(quality - 1)]);
+}
+
+std::string Utils::getClassName(const Object& object) {
+    if (const auto* record = dynamic_cast<const Record*>(&object)) return record->recordType().tinyName();
+    return shortTypeName(typeid(object));
+}
+
+Ref<Timeline> Utils::scaleObject(DisplayObject& object, double startScale, double endScale, double startAlpha,
+                                 double endAlpha, Callback<> complete, Callback<> start) {
+    auto line = make<Timeline>(TimelineOptions{.onComplete = std::move(complete)});
+    TweenOptions first{.onComplete = std::move(start)};
+    first.aroundCenter = true;
+    TweenOptions second;
+    second.aroundCenter = true;
+    line->append(Tween::to(&object, popStartSeconds, {{"scale", startScale}, {"alpha", startAlpha}}, std::move(first)))
+        .append(Tween::to(&object, popSeconds, {{"scale", endScale}, {"alpha", endAlpha}}, std::move(second)));
+    return line;
 }

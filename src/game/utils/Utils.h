@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Callback.h"
+#include "platform/core/Object.h"
+
 class Container;
 class DisplayObject;
 class HeroData;
+class Timeline;
 
 /// Text, number and clip helpers that screens share.
 class Utils {
@@ -20,6 +24,14 @@ public:
     static std::string getHeroName(const HeroData& hero);
     /// Outside text made safe to join into markup.
     static std::string escape(std::string_view text);
+    /// The name of the object's class without its package (a record's by its registered name).
+    static std::string getClassName(const Object& object);
+
+    /// Pops the object up: at once (in a hundredth of a second) to `startScale` around its centre and
+    /// `startAlpha`, where `start` runs, then in 0.2 s to `endScale` and `endAlpha`, where `complete` runs.
+    static Ref<Timeline> scaleObject(DisplayObject& object, double startScale = 0.1, double endScale = 1,
+                                     double startAlpha = 0.1, double endAlpha = 1, Callback<> complete = {},
+                                     Callback<> start = {});
 
     /// Stops the container, when it is a clip, at its first frame, and every clip nested in it.
     static void stopClips(Container& container);

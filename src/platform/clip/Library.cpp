@@ -41,9 +41,22 @@ Ref<Clip> Library::create(std::string_view symbol) {
 
 bool Library::has(std::string_view symbol) { return find(symbol) != nullptr; }
 
+std::vector<std::string> Library::symbolsBeside(std::string_view symbol) {
+    std::vector<std::string> names;
+    if (const Symbols* symbols = fileOf(symbol))
+        for (const auto& [name, node] : *symbols) names.push_back(name);
+    return names;
+}
+
+std::shared_ptr<const ClipNode> Library::find(std::string_view symbol) {
+    const Symbols* symbols = fileOf(symbol);
+    if (!symbols) return nullptr;
+    return symbols->find(symbol)->second;
+}
+
 // "kit/button" is the file skins/kit/button.clp, as the baker writes one file a symbol; a skin file may also
 // hold several, so skins/kit.clp is asked next.
-std::shared_ptr<const ClipNode> Library::find(std::string_view symbol) {
+const Library::Symbols* Library::fileOf(std::string_view symbol) {
     if (symbol.empty()) return nullptr;
     std::string name(symbol);
     std::vector<std::string> places{std::string(kSkins) + name + std::string(kEnding)};
@@ -51,9 +64,7 @@ std::shared_ptr<const ClipNode> Library::find(std::string_view symbol) {
         places.push_back(std::string(kSkins) + name.substr(0, slash) + std::string(kEnding));
     for (const std::string& place : places) {
         const Symbols* symbols = file(place);
-        if (!symbols) continue;
-        auto found = symbols->find(name);
-        if (found != symbols->end()) return found->second;
+        if (symbols && symbols->find(name) != symbols->end()) return symbols;
     }
     return nullptr;
 }

@@ -33,6 +33,8 @@ public:
     /// `MissingError` for a symbol that no skin has, and `ClipError` (file, line, reason) for a broken file.
     Ref<Clip> create(std::string_view symbol);
     bool has(std::string_view symbol);
+    /// The names of the symbols in the file that holds this one, in name order; empty when no file has it.
+    std::vector<std::string> symbolsBeside(std::string_view symbol);
 
     /// A movie: the clip file at `path` under the root (a leading `assets/` is allowed, as the art names it).
     /// Throws `MissingError` when there is no such file and `ClipError` when it is broken.
@@ -45,6 +47,8 @@ private:
     using Symbols = std::map<std::string, std::shared_ptr<const ClipNode>, std::less<>>;
 
     std::shared_ptr<const ClipNode> find(std::string_view symbol);
+    /// The symbols of the file that holds the symbol, or null.
+    const Symbols* fileOf(std::string_view symbol);
     /// The symbols of the file at `relative` under the root, null when there is no such file.
     const Symbols* file(const std::string& relative);
 

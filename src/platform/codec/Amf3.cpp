@@ -1,5 +1,6 @@
 #include "Amf3.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -109,8 +110,17 @@ AmfValue AmfValue::object(Object o) {
     v.kind_ = Kind::Object;
     for (const auto* part : {&o.sealed, &o.members})
         for (const auto& [key, item] : *part) v.weight_ += textWeight(key.size()) + item.weight_;
+    for (const auto& item : o.body) v.weight_ += item.weight_;
     v.object_ = std::make_shared<const Object>(std::move(o));
     return v;
+}
+
+AmfValue AmfValue::external(std::string className, AmfValue body) {
+    Object o;
+    o.className = std::move(className);
+    o.dynamic = false;
+    o.body.push_back(std::move(body));
+    return object(std::move(o));
 }
 
 AmfValue AmfValue::record(Ref<Record> r) {
@@ -216,6 +226,7 @@ Value AmfValue::toValue() const {
         }
         case Kind::Object: {
             if (object_->record) return object_->record->fieldValues();
+            if (!object_->body.empty()) return object_->body.front().toValue();
             Value out = Value::object();
             for (const auto* part : {&object_->sealed, &object_->members})
                 for (const auto& [key, item] : *part) out.set(key, item.toValue());
@@ -268,6 +279,14 @@ std::string Amf3Aliases::aliasOf(const RecordType& type) const {
             if (it->second == t) return it->first;
     }
     return {};
+}
+
+void Amf3Aliases::registerExternalAlias(const std::string& alias) {
+    if (!writesItself(alias)) external_.push_back(alias);
+}
+
+bool Amf3Aliases::writesItself(std::string_view alias) const {
+    return std::find(external_.begin(), external_.end(), alias) != external_.end();
 }
 
 // --- Writer -----------------------------------------------------------------------------------------------------
@@ -403,6 +422,7 @@ void Amf3Writer::traits(const std::string& className, bool dynamic, const std::v
 }
 
 void Amf3Writer::object(const AmfValue::Object& o, Tables& t) {
+    if (!o.body.empty()) return externalObject(o, t);
     std::vector<std::string> names;
     for (const auto& member : o.sealed) names.push_back(member.first);
     traits(o.className, o.dynamic, names, t);
@@ -415,6 +435,18 @@ void Amf3Writer::object(const AmfValue::Object& o, Tables& t) {
         value(item, t);
     }
     string("", t);
+}
+
+void Amf3Writer::externalObject(const AmfValue::Object& o, Tables& t) {
+    std::string key = o.className + "!";
+    if (auto found = t.traits.find(key); found != t.traits.end()) {
+        u29(found->second << 2 | 1);
+    } else {
+        t.traits.emplace(std::move(key), static_cast<std::uint32_t>(t.traits.size()));
+        u29(traitsExternal | traitsInline | 1);
+        string(o.className, t);
+    }
+    value(o.body.front(), t);
 }
 
 void Amf3Writer::recordObject(const Record& r, Tables& t) {
@@ -440,6 +472,7 @@ void Amf3Writer::recordObject(const Record& r, Tables& t) {
 struct Amf3Reader::Traits {
     std::string className;
     bool dynamic = false;
+    bool external = false;
     std::vector<std::string> sealed;
 };
 
@@ -634,7 +667,9 @@ AmfValue Amf3Reader::objectValue(Tables& t, int depth) {
         traits = t.traits[index];
     } else {
         traits.className = string(t);
-        if (header & traitsExternal) fail("an object of class '" + traits.className + "' that writes itself");
+        traits.external = header & traitsExternal;
+        if (traits.external && !Amf3Aliases::inst().writesItself(traits.className))
+            fail("an object of class '" + traits.className + "' that writes itself");
         traits.dynamic = header & traitsDynamic;
         // Each sealed member has a name and a value, at least a byte each.
         std::uint32_t sealed = count(header >> 4, 2);
@@ -651,6 +686,11 @@ AmfValue Amf3Reader::objectValue(Tables& t, int depth) {
         weight += item.weight();
         if (weight > maxWeight) fail("a value that names its parts over and over");
     };
+    if (traits.external) {
+        o.dynamic = false;
+        o.body.push_back(value(t, depth + 1));
+        return finish(AmfValue::object(std::move(o)), t, slot);
+    }
     count(static_cast<std::uint32_t>(traits.sealed.size()), 1);
     for (const auto& name : traits.sealed) {
         o.sealed.emplace_back(name, value(t, depth + 1));

@@ -33,6 +33,8 @@ public:
         Members members;
         /// Set when the class name is a registered alias: the record that was read, or that is to be written.
         Ref<Record> record;
+        /// For a class that writes itself: its body, one value, in place of members.
+        std::vector<AmfValue> body;
     };
     struct Dictionary {
         bool weakKeys = false;
@@ -53,6 +55,8 @@ public:
     static AmfValue record(Ref<Record> r);
     static AmfValue bytes(std::string b);
     static AmfValue dictionary(Dictionary d);
+    /// An object of a class that writes itself as the one value `body`, such as a collection.
+    static AmfValue external(std::string className, AmfValue body);
     /// A list of records, as an array of typed objects.
     static AmfValue records(const std::vector<Ref<Record>>& items);
     /// Loose values: lists as dense arrays, objects as anonymous dynamic objects.
@@ -100,9 +104,13 @@ public:
     const RecordType* typeOf(std::string_view alias) const;
     /// The alias of the class, or of its nearest registered base; empty when none is registered.
     std::string aliasOf(const RecordType& type) const;
+    /// Makes objects of this class name readable when they write themselves: their body is one value.
+    void registerExternalAlias(const std::string& alias);
+    bool writesItself(std::string_view alias) const;
 
 private:
     std::vector<std::pair<std::string, const RecordType*>> aliases_;
+    std::vector<std::string> external_;
 };
 
 /// Writes AMF3 values one after the other into one buffer. Each value starts its own reference tables, so any
@@ -123,6 +131,7 @@ private:
     void u29(std::uint32_t n);
     void string(const std::string& s, Tables& t);
     void object(const AmfValue::Object& o, Tables& t);
+    void externalObject(const AmfValue::Object& o, Tables& t);
     void recordObject(const Record& r, Tables& t);
     void traits(const std::string& className, bool dynamic, const std::vector<std::string>& sealed, Tables& t);
     void double64(double d);

@@ -5,6 +5,31 @@ namespace {
 
 class Item : public Object {};
 
+class Unit : public Record {
+public:
+    std::int32_t level = 0;
+    std::string name;
+    static const RecordType& recordClass() {
+        static const RecordType t =
+            RecordType::of<Unit>("test::Unit", field("level", &Unit::level), field("name", &Unit::name));
+        return t;
+    }
+    const RecordType& recordType() const override { return recordClass(); }
+};
+
+Ref<Unit> unit(int level, std::string name) {
+    auto u = make<Unit>();
+    u->level = level;
+    u->name = std::move(name);
+    return u;
+}
+
+std::string names(const ArrayCollection& list) {
+    std::string out;
+    for (const auto& item : *list.source()) out += item.as<Unit>() ? item.as<Unit>()->name : "?";
+    return out;
+}
+
 class Collections : public RuntimeTest, public Object {
 protected:
     void heard(CollectionEvent& e) { changes.push_back({e.kind, e.items}); }
@@ -87,6 +112,66 @@ TEST_F(Collections, TheMapListsEachValueOnce) {
     map.clear();
     EXPECT_TRUE(map.isEmpty());
     EXPECT_EQ(changes.back().kind, "remove");
+}
+
+TEST_F(Collections, SortOnOrdersByTheNamedFieldsInPlace) {
+    auto list = make<ArrayCollection>();
+    list->addItems({unit(10, "b"), unit(9, "A"), unit(10, "a"), make<Item>()});
+    listen(*list);
+    struct Case {
+        std::vector<std::string> fields;
+        int options;
+        const char* order;
+    };
+    const Case cases[] = {
+        {{"level"}, 0, "?baA"},  // text order: "" < "10" < "9"
+        {{"level"}, ArrayCollection::NUMERIC, "?Aba"},
+        {{"level", "name"}, ArrayCollection::NUMERIC | ArrayCollection::DESCENDING, "baA?"},
+        {{"name"}, 0, "?Aab"},
+        {{"name"}, ArrayCollection::CASEINSENSITIVE | ArrayCollection::DESCENDING, "bAa?"},
+    };
+    for (const auto& c : cases) {
+        list->sortOn(c.fields, c.options);
+        EXPECT_EQ(names(*list), c.order) << c.fields.size() << " fields, options " << c.options;
+    }
+    ASSERT_EQ(changes.size(), std::size(cases));
+    EXPECT_EQ(changes.back().kind, "refresh");
+    EXPECT_EQ(changes.back().items, *list->source());
+}
+
+TEST_F(Collections, ACollectionAndAMapComeBackFromAnAmfStream) {
+    Amf3Aliases::inst().registerClassAlias("test.Unit", Unit::recordClass());
+    auto list = make<ArrayCollection>();
+    list->addItems({unit(3, "x"), unit(4, "y")});
+    Amf3Writer out;
+    out.write(list->toAmf());
+
+    EXPECT_FALSE(Amf3Reader(out.bytes()).read()) << "a class that writes itself needs its alias made known";
+    Amf3Aliases::inst().registerExternalAlias(ArrayCollection::CLASS_ALIAS);
+    auto read = Amf3Reader(out.bytes()).read();
+    ASSERT_TRUE(read) << read.error;
+    ASSERT_EQ(read.value.asObject().className, ArrayCollection::CLASS_ALIAS);
+    auto copy = make<ArrayCollection>();
+    listen(*copy);
+    copy->readExternal(read.value.asObject().body.front());
+    EXPECT_EQ(names(*copy), "xy");
+    EXPECT_EQ(copy->getItemAt(1).as<Unit>()->level, 4);
+    EXPECT_EQ(changes.back().kind, "reset");
+    EXPECT_THROW(copy->readExternal(AmfValue::text("xy")), std::invalid_argument);
+    EXPECT_EQ(copy->length(), 2u);
+
+    HashMap map;
+    map.putItem(7, unit(7, "seven"));
+    map.putItem("k", unit(1, "k"));
+    Amf3Writer mapOut;
+    mapOut.write(map.writeExternal());
+    HashMap back;
+    back.readExternal(Amf3Reader(mapOut.bytes()).read().value);
+    EXPECT_EQ(back.size(), 2);
+    ASSERT_TRUE(back.getItem(7).as<Unit>());
+    EXPECT_EQ(back.getItem(7).as<Unit>()->name, "seven");
+    EXPECT_TRUE(back.containsKey("k"));
+    EXPECT_THROW(back.readExternal(AmfValue::number(1)), std::invalid_argument);
 }
 
 }  // namespace

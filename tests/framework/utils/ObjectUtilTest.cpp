@@ -1,9 +1,14 @@
 #include <cmath>
+#include <fstream>
 
 #include "RuntimeTest.h"
+#include "Scratch.h"
 #include "framework/utils/ObjectEncoder.h"
 #include "framework/utils/ObjectUtil.h"
 #include "framework/utils/Reflection.h"
+#include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
+#include "platform/codec/Amf3.h"
 
 namespace {
 
@@ -84,6 +89,71 @@ TEST_F(ObjectUtilTest, ClassesAreFoundByTheirRegisteredName) {
     Reflection::registerClass(Node::recordClass());
     EXPECT_EQ(Reflection::getClassByName("game.data::Node"), &Node::recordClass());
     EXPECT_TRUE(Reflection::getInstanceByName("game.data::Node").as<Node>());
+    EXPECT_EQ(Reflection::getClassByInstance(*r), &Node::recordClass()) << "found by its dotted name";
+}
+
+TEST_F(ObjectUtilTest, AddedDomainsAreAskedAfterTheRegisteredClasses) {
+    static const RecordType other = RecordType::of<Node>("game.data::Node", field("id", &Node::id));
+    auto domain = make<ClassDomain>();
+    domain->add(other);
+    Reflection::addApplicationDomain(domain);
+    EXPECT_EQ(Reflection::getClassByName("game.data.Node"), &other);
+    EXPECT_EQ(Reflection::getClassByName("game.data::Node", domain.get()), &other);
+    Reflection::registerClass(Node::recordClass());
+    EXPECT_EQ(Reflection::getClassByName("game.data::Node"), &Node::recordClass());
+    EXPECT_EQ(Reflection::getClassByName("game.data::Other", domain.get()), nullptr);
+}
+
+TEST_F(ObjectUtilTest, AClassIsDescribedOnceWithItsFieldsAndTheirTypes) {
+    const ClassInfo& info = Reflection::getClassInfo(*make<Node>());
+    EXPECT_EQ(&info, &Reflection::getClassInfo(Node::recordClass())) << "described anew";
+    EXPECT_EQ(info.className, "game.data::Node");
+    EXPECT_FALSE(info.dynamic);
+    EXPECT_EQ(info.propertyNames, (std::vector<std::string>{"id", "name", "rate", "open", "list", "inner"}));
+    const std::map<std::string, std::string> types = {
+        {"id", "int"},       {"name", "String"},          {"rate", "Number"},
+        {"open", "Boolean"}, {"list", "game.data::Node"}, {"inner", "game.data::Node"}};
+    EXPECT_EQ(info.propertyType, types);
+    EXPECT_TRUE(Reflection::getClassInfo(Value::object()).dynamic);
+
+    EXPECT_TRUE(ObjectUtil::isDynamic(Value::object()));
+    EXPECT_FALSE(ObjectUtil::isDynamic(Value()));
+    EXPECT_FALSE(ObjectUtil::isDynamic(*make<Node>()));
+    EXPECT_TRUE(ObjectUtil::isDynamic(Node::recordClass()));
+}
+
+TEST_F(ObjectUtilTest, ACopyIsDeepAndKeepsItsClassOnlyUnderAnAlias) {
+    Value loose{{"a", Value::list({1, Value{{"b", "x"}}})}};
+    Value copied = ObjectUtil::copy(loose);
+    EXPECT_EQ(copied, loose);
+
+    auto r = make<Node>();
+    r->id = 4;
+    r->inner = make<Node>();
+    r->inner->name = "in";
+    EXPECT_FALSE(ObjectUtil::copy(r)) << "without an alias it cannot come back as a record";
+    Amf3Aliases::inst().registerClassAlias("Node", Node::recordClass());
+    auto copy = ObjectUtil::copy(r).as<Node>();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), r.get());
+    EXPECT_EQ(copy->id, 4);
+    ASSERT_TRUE(copy->inner);
+    EXPECT_NE(copy->inner.get(), r->inner.get());
+    EXPECT_EQ(copy->inner->name, "in");
+}
+
+TEST_F(ObjectUtilTest, ArtFilesNameTheirSymbols) {
+    const std::string skin = R"(<skin><clip symbol="kit/b"/><clip symbol="kit/a"/></skin>)";
+    EXPECT_EQ(Reflection::getDefinitionNames(skin), (std::vector<std::string>{"kit/a", "kit/b"}));
+    auto root = scratchFolder("definitions");
+    std::filesystem::create_directories(root / "skins");
+    std::ofstream(root / "skins" / "kit.clp") << skin;
+    Library::current().setRoot(root.string());
+    EXPECT_EQ(Reflection::getDefinitionNames(*Library::current().create("kit/b")),
+              (std::vector<std::string>{"kit/a", "kit/b"}));
+    for (const std::string& bad : {std::string("no art"), std::string("<skin/>")})
+        EXPECT_THROW(Reflection::getDefinitionNames(bad), std::invalid_argument) << bad;
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

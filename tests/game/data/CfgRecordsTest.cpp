@@ -112,6 +112,14 @@ public:
     std::vector<std::string> props;
 };
 
+TEST_F(CfgRecords, AModelMadeWithDataTakesTheKeysItDeclares) {
+    auto item = Model::create<CfgItem>(Value::object({{"name", "药"}, {"cfgItemId", "9"}, {"unknown", 1}}));
+    EXPECT_EQ(item->name, "药");
+    EXPECT_EQ(item->cfgItemId, 9);
+    EXPECT_EQ(item->numListeners(), 0);
+    EXPECT_EQ(Model::create<CfgItem>()->name, make<CfgItem>()->name);
+}
+
 TEST_F(CfgRecords, AModelTellsAOnceListenerOnce) {
     auto item = make<CfgItem>();
     item->notify("name");  // nobody listens

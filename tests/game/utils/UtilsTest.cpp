@@ -6,10 +6,14 @@
 #include "framework/locale/LocaleManager.h"
 #include "framework/tasks/TaskEvent.h"
 #include "game/configs/ColorConst.h"
+#include "game/data/cfg/CfgPair.h"
 #include "game/utils/DateUtil.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Utils.h"
+#include "platform/display/Container.h"
+#include "platform/display/Graphics.h"
 #include "platform/net/EventPump.h"
+#include "platform/tween/Timeline.h"
 
 namespace {
 
@@ -24,6 +28,42 @@ TEST_F(UtilsTest, ToastTextWritesTheColourWithoutLeadingZeros) {
     EXPECT_EQ(Utils::getHtmlText("<b>x</b>", 1, true), Utils::getHtmlText("<b>x</b>", 1, false));
     EXPECT_NE(Utils::getHtmlText("<b>x</b>", 1).find("<b>x</b>"), std::string::npos) << "content stays markup";
     EXPECT_EQ(Utils::escape("<b>&"), "&lt;b&gt;&amp;");
+}
+
+TEST_F(UtilsTest, ClassNamesLeaveOutThePackage) {
+    EXPECT_EQ(Utils::getClassName(*make<Sprite>()), "Sprite");
+    EXPECT_EQ(Utils::getClassName(*make<CfgPair>()), "CfgPair");
+}
+
+class PopUp : public Object {
+public:
+    void started() { heard.push_back("start"); }
+    void done() { heard.push_back("done"); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(UtilsTest, APopUpGrowsFromSmallAroundItsCentre) {
+    auto box = make<Sprite>();
+    box->graphics().beginFill(0xffffff);
+    box->graphics().drawRect(0, 0, 200, 100);
+    box->setPosition(20, 40);
+    auto told = make<PopUp>();
+    auto line = Utils::scaleObject(*box, 0.1, 1, 0.1, 1, {told, &PopUp::done}, {told, &PopUp::started});
+    ASSERT_TRUE(line);
+    step(40);  // the first frame is past the short first step
+    EXPECT_GT(box->scaleX(), 0.1);
+    EXPECT_LT(box->scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(box->scaleY(), box->scaleX());
+    EXPECT_LT(box->alpha(), 0.5);
+    EXPECT_EQ(told->heard, std::vector<std::string>{"start"});
+    Point centre = box->matrix().map({100, 50});
+    EXPECT_NEAR(centre.x, 120, 1e-9);
+    EXPECT_NEAR(centre.y, 90, 1e-9);
+    step(300);
+    EXPECT_DOUBLE_EQ(box->scaleY(), 1);
+    EXPECT_DOUBLE_EQ(box->alpha(), 1);
+    EXPECT_NEAR(box->x(), 20, 1e-9);
+    EXPECT_EQ(told->heard, (std::vector<std::string>{"start", "done"}));
 }
 
 TEST_F(UtilsTest, ClockTexts) {

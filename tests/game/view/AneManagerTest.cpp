@@ -19,6 +19,7 @@ public:
     void setAccont(const std::string&) override {}
     const std::string& accont() const override { return none; }
     void forgetState(const std::type_info&) override {}
+    void showConfirmPanel() override {}
     int welcomes = 0;
     std::string none;
 };

@@ -19,6 +19,7 @@ public:
     void setAccont(const std::string&) override {}
     const std::string& accont() const override { return none; }
     void forgetState(const std::type_info& screen) override { forgotten.push_back(&screen); }
+    void showConfirmPanel() override {}
 
     std::vector<int> roles;
     std::vector<const std::type_info*> forgotten;

@@ -2,6 +2,7 @@
 
 #include "RoleLinks.h"
 #include "game/configs/ColorConst.h"
+#include "game/configs/ServiceName.h"
 #include "game/events/UpdateChangeEvent.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr const char* SOUND_STORE = "soundOpen";
 constexpr const char* SOUND_KEY = "soundOpen";
-constexpr const char* ROLE_ENTERPRISE = "ROLE_ENTERPRISE";
 
 constexpr std::int32_t WARRIOR = 1001;
 constexpr std::int32_t MAGE = 1002;
@@ -90,7 +90,7 @@ std::string RoleData::getJobName(std::int32_t job) {
 
 void RoleData::getEnterprise(Callback<std::int32_t> done) {
     auto call = make<EnterpriseCall>(std::move(done));
-    RoleLinks::current().callServer(ROLE_ENTERPRISE, Value::object(), {call, &EnterpriseCall::onReply});
+    RoleLinks::current().callServer(ServiceName::ROLE_ENTERPRISE, Value::object(), {call, &EnterpriseCall::onReply});
 }
 
 void RoleData::onEnterprise(std::int32_t enterprise) {

@@ -3,6 +3,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/GuideManager.h"
 #include "game/view/compement/Alert.h"
+#include "game/view/compement/LevelUpEffect.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -40,7 +41,9 @@ void RoleLinks::alert(const std::string& htmlText, Callback<> ok) {
     Alert::show(htmlText, Alert::OK_CANCEL, {make<PlainAnswer>(std::move(ok)), &PlainAnswer::answer});
 }
 
-// The level-up effect comes with its own screen; the guide module of the level starts at once.
-void RoleLinks::levelUp(int level) { GuideManager::inst().levelUpGuide(level); }
+void RoleLinks::levelUp(int level) {
+    LevelUpEffect::play();
+    GuideManager::inst().levelUpGuide(level);
+}
 
 void RoleLinks::closeGuildList() {}

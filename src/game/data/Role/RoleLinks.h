@@ -10,9 +10,9 @@
 /// and Cancel, the level-up effect with its newbie-guide module, and the panel slot. Tests install links of their
 /// own to answer them.
 ///
-/// The plain links send commands through the in-game queue and ask through the shared message box. The level-up
-/// effect and the panel slot come with the screens: until then the effect and closing the guild list do nothing,
-/// as there is nothing yet to show or close.
+/// The plain links send commands through the in-game queue, ask through the shared message box and play the
+/// level-up effect on the document object. The panel slot comes with the screens: until then closing the guild
+/// list does nothing, as there is nothing yet to close.
 class RoleLinks : public Object {
 public:
     /// The installed links, the plain ones until something is installed.

@@ -3,15 +3,13 @@
 #include "RoleData.h"
 #include "RoleLinks.h"
 #include "game/configs/ColorConst.h"
+#include "game/configs/ServiceName.h"
 #include "game/events/UpdateChangeEvent.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "platform/core/Runtime.h"
 
 namespace {
-
-constexpr const char* FRIEND_REQUEST_LIST = "FRIEND_REQUEST_LIST";
-constexpr const char* FRIEND_ADD = "FRIEND_ADD";
 
 std::string textOf(const Value& value) { return value.isNone() ? std::string() : value.toText(); }
 
@@ -29,7 +27,8 @@ public:
 private:
     // The name goes to the server as the player sent it; only what is shown is escaped.
     void accept() {
-        RoleLinks::current().callServer(FRIEND_ADD, Value::object({{"name", name_}}), {this, &FriendRequest::onAdded});
+        RoleLinks::current().callServer(ServiceName::FRIENDS_ADD, Value::object({{"name", name_}}),
+                                        {this, &FriendRequest::onAdded});
     }
     void onAdded(const Value& reply) {
         UIManager::inst().info("成功添加玩家" + Utils::escape(textOf(reply["name"])) + "为你的好友！");
@@ -103,7 +102,8 @@ void UpdateData::setIsFriend(bool value) {
 
 void UpdateData::askFriendRequests() {
     auto list = make<FriendRequestList>();
-    RoleLinks::current().callServer(FRIEND_REQUEST_LIST, Value::object(), {list, &FriendRequestList::onList});
+    RoleLinks::current().callServer(ServiceName::FRIEND_REQUEST_LIST, Value::object(),
+                                    {list, &FriendRequestList::onList});
 }
 
 void UpdateData::setLegionId(double value) {

@@ -1,5 +1,7 @@
 #include "ConfirmPanel.h"
 
+#include "game/core/Shell.h"
+
 namespace {
 constexpr const char* SKIN = "ConfirmUI";
 }
@@ -22,6 +24,14 @@ void ConfirmPanel::show(Callback<const Value&> okFunction, const std::string& ms
                         Callback<const Value&> cancelFunction, Value params) {
     open(std::move(okFunction), std::move(cancelFunction), std::move(params));
     if (!msg.empty()) tfMsg_->setHtmlText(msg);
+}
+
+// The document class puts it over its border and screens; an app without one takes it on top directly.
+void ConfirmPanel::place(Container& app) {
+    if (auto* shell = dynamic_cast<Shell*>(&app))
+        shell->showConfirmPanel();
+    else
+        Confirmation::place(app);
 }
 
 void ConfirmPanel::reset() {

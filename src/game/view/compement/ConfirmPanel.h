@@ -21,6 +21,7 @@ public:
 protected:
     void configUI() override;
     void reset() override;
+    void place(Container& app) override;
 
 private:
     Ref<SoundButton> btOK_;

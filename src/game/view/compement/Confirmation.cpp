@@ -16,7 +16,7 @@ Ref<SoundButton> Confirmation::wrap(const char* name, void (Confirmation::*metho
 void Confirmation::open(Callback<const Value&> okFunction, Callback<const Value&> cancelFunction, Value params) {
     Container* app = Kelvo::app();
     if (!app) throw MissingError("a confirmation needs the document object to lie on");
-    app->addChild(display());
+    place(*app);
     okFunction_ = std::move(okFunction);
     cancelFunction_ = std::move(cancelFunction);
     params_ = std::move(params);

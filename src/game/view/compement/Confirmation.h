@@ -7,6 +7,7 @@
 #include "game/controls/SoundButton.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Container.h"
 
 /// What the two older confirmations share: one panel of the run serves every caller, it lies on the document
 /// object over a dimming, and each answer closes it and forgets what the caller left before the answer runs, so
@@ -39,6 +40,8 @@ protected:
     Ref<SoundButton> wrap(const char* name, void (Confirmation::*method)());
     /// Puts the panel over everything with the caller's answers.
     void open(Callback<const Value&> okFunction, Callback<const Value&> cancelFunction, Value params);
+    /// Lays the panel on top of the document object.
+    virtual void place(Container& app) { app.addChild(display()); }
     /// Takes the panel off and forgets the caller's answers; a subclass empties its own parts too.
     virtual void reset();
 

@@ -31,6 +31,7 @@ public:
     void setAccont(const std::string& account) override { account_ = account; }
     const std::string& accont() const override { return account_; }
     void forgetState(const std::type_info& screen) override { forgotten.push_back(&screen); }
+    void showConfirmPanel() override {}
 
     std::vector<Value> entered;
     std::vector<int> roles;
