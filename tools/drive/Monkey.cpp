@@ -232,7 +232,10 @@ std::vector<Monkey::Target> Monkey::targets(const std::vector<DisplayObject*>& o
     for (DisplayObject* object : order) {
         if (object == &player_.stage() || !object->mouseEnabled() || !takesTaps(*object)) continue;
         DisplayObject& owner = tapOwner(*object);
-        if (owner.name().empty() && symbolOf(owner).empty()) continue;
+        // A part without a name of its own counts when its parent has one: a bag cell is the unnamed cell in the
+        // named slot "grid_1".
+        const DisplayObject* named = owner.name().empty() && symbolOf(owner).empty() ? owner.parent() : &owner;
+        if (!named || (named->name().empty() && symbolOf(*named).empty())) continue;
         if (!seen.insert(&owner).second) continue;
         Target t{&owner, 0, 0, keyOf(owner), 1};
         t.weight = isButton(owner) ? BUTTON_WEIGHT : isField(owner) ? FIELD_WEIGHT : 1;
