@@ -297,7 +297,30 @@ std::vector<Monkey::Target> Monkey::guided(const std::vector<DisplayObject*>& or
             if (inside(*t.object, *layer) && !inside(*t.object, *shade) && painted[t.object] > i) raised.push_back(t);
         }
     }
+    if (raised.empty()) raised = pointedAt(order, all);
     return raised;
+}
+
+// Without a shade (in a battle) the guide's arrow alone shows the control: what lies at the arrow's ends.
+std::vector<Monkey::Target> Monkey::pointedAt(const std::vector<DisplayObject*>& order,
+                                              const std::vector<Target>& all) const {
+    constexpr double REACH = 30;
+    std::vector<Target> near;
+    Stage& stage = player_.stage();
+    const double screen = stage.stageWidth() * stage.stageHeight();
+    for (DisplayObject* arrow : order) {
+        if (lower(symbolOf(*arrow)).find("guidearrows") == std::string::npos) continue;
+        Rect a = arrow->visibleBounds(&stage);
+        for (const auto& t : all) {
+            if (inside(*t.object, *arrow)) continue;
+            Rect b = t.object->visibleBounds(&stage);
+            if (b.width * b.height > screen / 4) continue;
+            double dx = std::max({0.0, a.x - (b.x + b.width), b.x - (a.x + a.width)});
+            double dy = std::max({0.0, a.y - (b.y + b.height), b.y - (a.y + a.height)});
+            if (dx <= REACH && dy <= REACH) near.push_back(t);
+        }
+    }
+    return near;
 }
 
 std::size_t Monkey::pick(const std::vector<Target>& from) {

@@ -60,6 +60,7 @@ private:
     std::optional<Target> topmost(std::vector<Target> pool);
     /// The controls the guide's shade leaves usable, when a shade is up.
     std::vector<Target> guided(const std::vector<DisplayObject*>& order, const std::vector<Target>& all) const;
+    std::vector<Target> pointedAt(const std::vector<DisplayObject*>& order, const std::vector<Target>& all) const;
     std::size_t pick(const std::vector<Target>& from);
     void tap(const Target& target, const std::string& why);
     std::string someText();
