@@ -200,6 +200,9 @@ void RolePanelNew::onOwnCell(MouseEvent& e) {
         int type = EquipParts::typeOfPart(cell->index);
         if (!hasUnworn(type)) {
             UIManager::inst().info(Utils::getHtmlText(NOTHING_TO_CHANGE, NOTHING_COLOUR), NOTHING_Y, NOTHING_SECONDS);
+            // A guide that lit this part for a piece the player no longer has (sold, or its wearing lost on the
+            // way) would wait for it for ever: it goes on to its next step.
+            if (GuideManager::inst().isGuide) GuideManager::inst().guideManeger();
             return;
         }
         UIManager::inst().openPanelInMain<ChangeEqpPanel>(false, Value(type));
