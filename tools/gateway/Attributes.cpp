@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Tables.h"
+
 namespace {
 // Levels grow the job's base by the whole part of the level to this power.
 constexpr double LEVEL_POWER = 1.9;
@@ -18,11 +20,6 @@ constexpr double ATTACK_WEIGHT = 2;
 constexpr double DEFEND_WEIGHT = 1.5;
 constexpr double SPEED_WEIGHT = 1;
 constexpr double SHARE_WEIGHT = 1000;
-
-double number(const nlohmann::json& row, const std::string& key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? found->get<double>() : 0;
-}
 
 double forgeFactor(const Tables& tables, long long level) {
     double factor = 1;

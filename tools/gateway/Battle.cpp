@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Tables.h"
+
 namespace {
 // What a skill of cfg_skill does (`effectType`) and to whom (`target`).
 constexpr int DAMAGE = 1;
@@ -22,11 +24,6 @@ constexpr int DODGED = 3;
 constexpr double LEAST_HIT = 0.05;
 constexpr int KIND_PHYSICAL = 1;
 constexpr int KIND_MAGICAL = 2;
-
-double number(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? found->get<double>() : 0;
-}
 
 int whole(const nlohmann::json& row, const char* key) { return static_cast<int>(number(row, key)); }
 

@@ -6,6 +6,7 @@
 #include "Inventory.h"
 #include "RaidRecord.h"
 #include "Spoils.h"
+#include "Tables.h"
 
 namespace {
 constexpr int COMPUTED = 1;
@@ -13,16 +14,6 @@ constexpr int STEPPED = 2;
 constexpr int QUEUE_SKILL = 2;
 // A tribulation's monsters are this much stronger than a dungeon's of the same level.
 constexpr double TRIBULATION_RATIO = 0.9;
-
-long long whole(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? static_cast<long long>(found->get<double>()) : 0;
-}
-
-double number(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? found->get<double>() : 0;
-}
 
 std::uint64_t mix(std::uint64_t z) {
     z += 0x9E3779B97F4A7C15ULL;

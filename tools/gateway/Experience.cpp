@@ -1,13 +1,8 @@
 #include "Experience.h"
 
-namespace experience {
-namespace {
-long long whole(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? static_cast<long long>(found->get<double>()) : 0;
-}
-}  // namespace
+#include "Tables.h"
 
+namespace experience {
 long long gain(const Tables& tables, nlohmann::json& hero, long long amount) {
     long long level = whole(hero, "level"), have = whole(hero, "experience") + amount;
     while (const auto* row = tables.row("cfg_level", "level", level)) {

@@ -5,6 +5,7 @@
 
 #include "Attributes.h"
 #include "Inventory.h"
+#include "Tables.h"
 
 namespace fighters {
 namespace {
@@ -24,13 +25,6 @@ constexpr int BOSS_KIND = 4;
 constexpr int CHIEF = 2;
 constexpr int BOSS = 4;
 enum Code { LIFE = 1, ATTACK1, ATTACK2, ATTACK3, DEFEND1, DEFEND2, HIT, DODGE1, DODGE2, SPEED };
-
-double number(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? found->get<double>() : 0;
-}
-
-long long whole(const nlohmann::json& row, const char* key) { return static_cast<long long>(number(row, key)); }
 
 double levelGrowth(int level) {
     return (1 + LEVEL_SHARE * std::pow(std::max(1, level), LEVEL_POWER)) / (1 + LEVEL_SHARE);

@@ -5,17 +5,13 @@
 #include "Attributes.h"
 #include "Contents.h"
 #include "Experience.h"
+#include "Tables.h"
 
 namespace {
 constexpr int SELL_ITEM = 1;
 constexpr int SELL_EQUIPMENT = 2;
 // Medicine whose abilityType is this gives experience instead of life.
 constexpr int EXPERIENCE_PILL = 1;
-
-long long whole(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? static_cast<long long>(found->get<double>()) : 0;
-}
 
 long long amountOf(const Call& call) {
     long long amount = call.whole("amount", 1);

@@ -7,15 +7,11 @@
 #include "RaidRecord.h"
 #include "Run.h"
 #include "Spoils.h"
+#include "Tables.h"
 
 namespace {
 constexpr int THREE_STARS = 3;
 constexpr int ELITE_CHAPTER = 10;
-
-long long whole(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? static_cast<long long>(found->get<double>()) : 0;
-}
 
 // Cleared: at or below the highest mission cleared of its line, whose ids rise along the way.
 bool cleared(long long missionId, long long highest) { return missionId == 0 || missionId <= highest; }

@@ -1,14 +1,10 @@
 #include "Spoils.h"
 
 #include "Experience.h"
+#include "Tables.h"
 
 namespace spoils {
 namespace {
-long long whole(const nlohmann::json& row, const char* key) {
-    auto found = row.find(key);
-    return found != row.end() && found->is_number() ? static_cast<long long>(found->get<double>()) : 0;
-}
-
 double at(const nlohmann::json& row, const char* list, std::size_t k, double missing) {
     auto found = row.find(list);
     if (found == row.end() || !found->is_array() || k >= found->size() || !(*found)[k].is_number()) return missing;

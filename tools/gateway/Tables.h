@@ -35,3 +35,13 @@ private:
     std::map<std::string, Table> tables_;
     const nlohmann::json none_ = nlohmann::json::array();
 };
+
+/// A row's number field; 0 when it is missing or no number (the tables leave out what is 0).
+inline double number(const nlohmann::json& row, const std::string& key) {
+    auto found = row.find(key);
+    return found != row.end() && found->is_number() ? found->get<double>() : 0;
+}
+/// The same, cut to a whole number.
+inline long long whole(const nlohmann::json& row, const std::string& key) {
+    return static_cast<long long>(number(row, key));
+}

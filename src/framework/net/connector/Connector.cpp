@@ -57,6 +57,19 @@ std::int64_t Connector::messageId() {
     return id;
 }
 
+void Connector::conclude(bool success) {
+    try {
+        if (success)
+            notifyComplete(*this);
+        else
+            notifyError(*this);
+    } catch (const std::exception& e) {
+        log(Value(e.what()));
+        Runtime::current().fault(commandName() + ": " + e.what());
+        notifyError(*this);
+    }
+}
+
 void Connector::log(const Value& value, std::string_view operation) {
     if (commandName_.empty()) return;
     std::string message(operation);

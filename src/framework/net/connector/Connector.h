@@ -44,6 +44,9 @@ protected:
 
     const Value& params() const { return params_; }
     void setData(Value data) { data_ = std::move(data); }
+    /// Tells the listeners how the task ended. A listener that throws is logged and counted as a fault of the game,
+    /// and the task fails in its place; the connectors call it only for replies they could read.
+    void conclude(bool success);
 
 private:
     std::string commandName_;

@@ -3,14 +3,13 @@
 #include <stdexcept>
 
 #include "platform/codec/Json.h"
-#include "platform/core/Runtime.h"
 
 FileConnector::FileConnector(std::string commandName, Value commandArgs, RecordMaker dataType)
     : RESTConnector(std::move(commandName), commandArgs),
       dataType_(std::move(dataType)),
       fileName_(commandArgs["cfgFileName"].toText()) {}
 
-// A table that cannot be read fails the task; a listener that fails is a fault of the game (see JsonConnector).
+// A table that cannot be read fails the task.
 void FileConnector::onCompleteHandler(const std::string& bytes) {
     try {
         Json::Result table = Json::parse(inflate(bytes));
@@ -21,13 +20,7 @@ void FileConnector::onCompleteHandler(const std::string& bytes) {
         notifyError(*this);
         return;
     }
-    try {
-        notifyComplete(*this);
-    } catch (const std::exception& e) {
-        log(Value(e.what()));
-        Runtime::current().fault(commandName() + ": " + e.what());
-        notifyError(*this);
-    }
+    conclude(true);
 }
 
 // Lists stay lists; every object in them, or the table itself when it is one, becomes a record.

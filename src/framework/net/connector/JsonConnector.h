@@ -19,5 +19,4 @@ protected:
 private:
     /// The reply as a JSON object; throws for bytes that are not one.
     Value decode(const std::string& bytes);
-    void deliver(const Value& reply);
 };
