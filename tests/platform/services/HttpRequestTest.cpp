@@ -6,6 +6,7 @@
 
 #include "LoopbackServer.h"
 #include "RuntimeTest.h"
+#include "TestTcpPeer.h"
 #include "platform/net/EventPump.h"
 #include "platform/net/HttpRequest.h"
 
@@ -184,4 +185,21 @@ TEST_F(Http, ARequestStillInFlightIsAbortedWithTheRuntime) {
     auto request = start(HttpRequest::Method::Get, server.url("/hang"));
     turn([&] { request->start(); });
     EXPECT_TRUE(EventPump::runUntil([&] { return server.hits("/hang") == 1; }, patienceMs));
+}
+
+// A signed command must reach the server once: when the server drops the connection without an answer, the
+// owner hears of it and decides, and the transport does not quietly send the same bytes again.
+TEST_F(Http, APostThatTheServerCutsOffIsReportedOnceAndNeverSentAgain) {
+    TestTcpPeer peer;
+    auto request = start(HttpRequest::Method::Post, fmt::format("http://127.0.0.1:{}/gateway", peer.port()));
+    request->body("signed once");
+    turn([&] { request->start(); });
+    ASSERT_TRUE(peer.accept(patienceMs));
+    ASSERT_TRUE(
+        EventPump::runUntil([&] { return peer.receive(0, 0) && peer.received.ends_with("signed once"); }, patienceMs));
+    peer.closeConnection();
+
+    pumpUntilEnded();
+    EXPECT_EQ(log, std::vector<std::string>{"error connection closed by the server"});
+    EXPECT_FALSE(peer.accept(0)) << "the request went out again";
 }
