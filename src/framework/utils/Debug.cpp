@@ -1,5 +1,6 @@
 #include "Debug.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "../core/Kelvo.h"
@@ -14,6 +15,26 @@ class DebugState : public Object {
 public:
     Debug::Switches switches;
 };
+
+constexpr const char* masked = "***";
+// Members whose values open an account or redeem a gift: the platform's access token, the gateway's login token
+// and a gift code. No log shows them, in a command's arguments, its reply or anything else written.
+constexpr std::string_view secretKeys[] = {"AccessToken", "token", "code"};
+
+bool secret(std::string_view key) { return std::ranges::find(secretKeys, key) != std::end(secretKeys); }
+
+Value withoutSecrets(const Value& value) {
+    if (value.isList()) {
+        Value::List items;
+        for (const Value& item : value.items()) items.push_back(withoutSecrets(item));
+        return Value(std::move(items));
+    }
+    if (!value.isObject()) return value;
+    Value::Map entries;
+    for (const auto& [key, member] : value.entries())
+        entries.emplace_back(key, secret(key) ? Value(masked) : withoutSecrets(member));
+    return Value(std::move(entries));
+}
 
 const char* levelName(Debug::Level level) {
     switch (level) {
@@ -76,7 +97,7 @@ std::string Debug::argumentText(const Value& arg) {
         }
         case Value::Kind::Absent:
         case Value::Kind::Null:
-        case Value::Kind::Map: return ObjectEncoder(arg).JsonString();
+        case Value::Kind::Map: return ObjectEncoder(withoutSecrets(arg)).JsonString();
     }
     return "";
 }

@@ -66,7 +66,7 @@ public:
 
     /// The message with its placeholders filled; exposed for the request managers' own lines.
     static std::string fill(std::string_view message, const std::vector<Value>& args);
-    /// An argument as the logger writes it: plain values as text, anything else as JSON.
+    /// An argument as the logger writes it: plain values as text, anything else as JSON with its secrets masked.
     static std::string argumentText(const Value& arg);
 
 private:

@@ -72,7 +72,7 @@ void CheckServerManager::removePacket(const Connector& connector, const Value& v
     auto found = waitPacket_.find(&connector);
     if (found == waitPacket_.end()) return;
     const Entry& entry = found->second;
-    bool deliverable = (value.isObject() || value.isList()) && accepts(entry.command, value);
+    bool deliverable = (value.isObject() || value.isList()) && accepts(entry, value);
     // Copied: the callback may send, or drop everything.
     Reply answer = deliverable ? (success ? entry.success : entry.error) : Reply{};
     // The entry goes only once the callback has returned, so a callback that fails leaves it to be sent again.
@@ -80,12 +80,20 @@ void CheckServerManager::removePacket(const Connector& connector, const Value& v
     waitPacket_.erase(&connector);
 }
 
-// Only a packet id newer than the last one delivered for the command passes; a reply without one always does.
-bool CheckServerManager::accepts(const std::string& command, const Value& value) {
-    std::int32_t id = value["packetId"].toInt();
-    auto last = doedPacket_.find(command);
-    if (last != doedPacket_.end() && last->second >= id && id != 0) return false;
-    doedPacket_[command] = id;
+// A reply counts under the packet id of the request it answers, and only when that id is newer than the last one
+// delivered for the command. A reply naming another id answers no request of this one: it is refused and its id is
+// not remembered, so that a stray id cannot hold back the command's later replies. A reply without one passes.
+bool CheckServerManager::accepts(const Entry& entry, const Value& value) {
+    const Value& echoed = value["packetId"];
+    if (echoed.isNone()) {
+        doedPacket_[entry.command] = 0;
+        return true;
+    }
+    std::int32_t id = entry.args["packetId"].toInt();
+    if (echoed.toNumber() != id) return false;
+    auto last = doedPacket_.find(entry.command);
+    if (last != doedPacket_.end() && last->second >= id) return false;
+    doedPacket_[entry.command] = id;
     return true;
 }
 

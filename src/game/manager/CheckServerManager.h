@@ -13,8 +13,9 @@ class TaskEvent;
 
 /// Sends every command of the running game. While a request is open the wait indicator blocks input; a request
 /// that gets no answer, or an HTTP 403, is sent again with the same packet id 5 s after its latest send, six sends
-/// in all; and a reply reaches its callback only when its packet id is newer than the last one delivered for its
-/// command. Refusals show their red toast; a request that gets no usable reply ends silently.
+/// in all; and a reply reaches its callback only when it carries the packet id of the request it answers and that id
+/// is newer than the last one delivered for its command. Refusals show their red toast; a request that gets no usable
+/// reply ends silently.
 class CheckServerManager : public Object {
 public:
     using Reply = Callback<const Value&>;
@@ -55,7 +56,7 @@ private:
     };
 
     void send(Entry entry);
-    bool accepts(const std::string& command, const Value& value);
+    bool accepts(const Entry& entry, const Value& value);
     void onComplete(TaskEvent& e);
     void onError(TaskEvent& e);
     void onClose(Event& e);

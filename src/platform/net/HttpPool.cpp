@@ -1,15 +1,44 @@
 #include "HttpPool.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "../core/Runtime.h"
 
 namespace {
 // What one manager opens to a host at a time; more requests than this on one manager wait in its queue.
 constexpr int connectionsPerManager = 6;
+
+// The body of a POST, read once. When a server closes the connection before it answers, the network manager
+// quietly sends the request again, and a signed command would then reach the server twice under one nonce. A
+// body that cannot be rewound turns that into a failure of the request, reported once, and what follows is for
+// the request's owner to decide. A GET has no body and may still go again: it changes nothing on the server.
+class OnceBody : public QIODevice {
+public:
+    explicit OnceBody(const std::string& bytes) : bytes_(QByteArray::fromStdString(bytes)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool reset() override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        qint64 count = std::min(max, bytes_.size() - read_);
+        std::copy_n(bytes_.constData() + read_, count, data);
+        read_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 read_ = 0;
+};
 
 QNetworkRequest networkRequest(const HttpRequest& request) {
     QNetworkRequest out(QUrl(QString::fromStdString(request.url())));
@@ -26,7 +55,8 @@ std::string errorText(QNetworkReply::NetworkError error) {
         case QNetworkReply::ConnectionRefusedError: return "connection refused";
         case QNetworkReply::HostNotFoundError: return "host not found";
         case QNetworkReply::TimeoutError: return "timed out";
-        case QNetworkReply::RemoteHostClosedError: return "connection closed by the server";
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::ContentReSendError: return "connection closed by the server";
         case QNetworkReply::ProtocolUnknownError:
         case QNetworkReply::ProtocolInvalidOperationError: return "unsupported address";
         case QNetworkReply::SslHandshakeFailedError: return "secure connection failed";
@@ -35,6 +65,14 @@ std::string errorText(QNetworkReply::NetworkError error) {
         case QNetworkReply::ProxyTimeoutError: return "proxy unreachable";
         default: return "no connection";
     }
+}
+
+QNetworkReply* post(QNetworkAccessManager& manager, QNetworkRequest& out, const std::string& bytes) {
+    auto* body = new OnceBody(bytes);
+    out.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    QNetworkReply* reply = manager.post(out, body);
+    body->setParent(reply);  // the reply reads it for as long as it lives
+    return reply;
 }
 
 void inTurn(const std::function<void()>& work) { Runtime::current().turn(work); }
@@ -59,9 +97,8 @@ void HttpPool::send(const Ref<HttpRequest>& request) {
     std::size_t line = freeLine();
     QNetworkAccessManager& manager = *lines_[line].manager;
     QNetworkRequest out = networkRequest(*request);
-    QNetworkReply* reply = request->method() == HttpRequest::Method::Post
-                               ? manager.post(out, QByteArray::fromStdString(request->bodyBytes()))
-                               : manager.get(out);
+    QNetworkReply* reply =
+        request->method() == HttpRequest::Method::Post ? post(manager, out, request->bodyBytes()) : manager.get(out);
     ++lines_[line].busy;
     request->flight_ = id;
     auto flight = std::make_unique<Flight>(Flight{request, reply, line, std::make_unique<QObject>()});

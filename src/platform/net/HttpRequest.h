@@ -11,8 +11,10 @@
 
 /// One HTTP exchange. Its answers arrive as turns of their own on the event thread, never inside `start()`: the
 /// status once the response's head is in, progress as the body comes, then either `complete` (any status, 3xx and
-/// errors included: redirects are not followed) or `error` (no answer at all). While it runs, the request keeps
-/// itself and the owners of its answers alive; once it has ended, or has been cancelled, nothing more arrives.
+/// errors included: redirects are not followed) or `error` (no answer at all). A POST goes out once: should the
+/// connection close before its answer, it ends in `error`, and sending it again is for its owner to decide. While it
+/// runs, the request keeps itself and the owners of its answers alive; once it has ended, or has been cancelled,
+/// nothing more arrives.
 ///
 ///     make<HttpRequest>(HttpRequest::Method::Post, url)->body(packet).onComplete({this, &Link::onReply}).start();
 class HttpRequest : public Object {

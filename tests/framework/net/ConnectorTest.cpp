@@ -154,18 +154,25 @@ TEST_F(ConnectorTest, RepliesCompleteOnCode200AndFailOtherwise) {
     }
 }
 
-TEST_F(ConnectorTest, TheLogMasksTokensAndNeverShowsTheLogin) {
+// Every secret a command carries, or its reply, whatever its depth: the platform's access token, the gateway's
+// token and a gift code.
+TEST_F(ConnectorTest, TheLogMasksEverySecretAndNeverShowsTheLogin) {
     Debug::setDebug(true);
-    gateway.answer([](const TestGateway::Received&) { return TestGateway::ok({{"token", "s3cret"}}); });
-    send("ENTER_GAME", Value{{"AppID", ""}, {"AccessToken", "sdk-secret"}});
+    gateway.answer([](const TestGateway::Received&) {
+        return TestGateway::ok({{"token", "secret-gateway"}, {"heroes", Value::list({{{"token", "secret-deep"}}})}});
+    });
+    send("ENTER_GAME", Value{{"AppID", ""}, {"AccessToken", "secret-sdk"}});
+    send("ACVATION_CODE", Value{{"code", "secret-gift"}, {"packetId", 7}});
     send("", Value{{"account", "player"}}, 1);
 
     std::string log;
     for (const auto& line : traced) log += line + "\n";
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
     EXPECT_NE(log.find(R"(send {"AppID":"","AccessToken":"***"} to ENTER_GAME)"), std::string::npos) << log;
-    EXPECT_NE(log.find(R"(receive {"token":"***"} from ENTER_GAME)"), std::string::npos) << log;
-    EXPECT_EQ(traced.size(), 2u) << "the login was logged:\n" << log;
+    EXPECT_NE(log.find(R"(send {"code":"***","packetId":7} to ACVATION_CODE)"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"(receive {"token":"***","heroes":[{"token":"***"}]} from ENTER_GAME)"), std::string::npos)
+        << log;
+    EXPECT_EQ(traced.size(), 4u) << "the login was logged:\n" << log;
 }
 
 TEST_F(ConnectorTest, ATableBecomesRecordsThroughItsMaker) {

@@ -81,6 +81,62 @@ TEST_F(CheckServerManagerTest, AnOlderReplyArrivingLastIsNotDelivered) {
     EXPECT_EQ(calls->log, std::vector<std::string>{R"(success {"packetId":2})"});
 }
 
+// The reply to one request carries a packet id that no request of the command had: it delivers nothing and
+// leaves the command's next reply to be delivered as usual.
+TEST_F(CheckServerManagerTest, AReplyCountsOnlyUnderTheIdOfTheRequestItAnswers) {
+    struct Case {
+        const char* name;
+        double echoed;  // what the stray reply says, from the id of the request it answers
+        bool relative;
+    } cases[] = {
+        {"an id above any sent", 2147483647, false},
+        {"an id that wraps to the request's own in 32 bits", 4294967296.0, true},
+        {"the id of an earlier request", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls->log.clear();
+        bool stray = true;
+        gateway.answer([&](const Received& r) {
+            double id = r.envelope["data"]["packetId"].toNumber();
+            double echoed = std::exchange(stray, false) ? (c.relative ? id + c.echoed : c.echoed) : id;
+            return TestGateway::ok({{"packetId", echoed}, {"amount", 1}});
+        });
+        call();
+        pumpUntil([&] { return open() == 0; });
+        call();
+        pumpUntil([&] { return open() == 0; });
+        Value next{{"packetId", gateway.received().back().envelope["data"]["packetId"]}, {"amount", 1}};
+        EXPECT_EQ(calls->log, std::vector<std::string>{"success " + Json::write(next)})
+            << "the stray reply was delivered, or kept the next one from its callback";
+    }
+}
+
+// The entry goes only once its callback has returned: one that fails leaves the command to be sent again, and
+// the answer to that, under the same packet id, is not delivered a second time.
+TEST_F(CheckServerManagerTest, ASuccessCallbackThatFailsSendsItsCommandOnceMoreAndIsNotCalledAgain) {
+    class Clumsy : public Object {
+    public:
+        void success(const Value&) {
+            ++calls;
+            throw std::runtime_error("a field the reply never had");
+        }
+        int calls = 0;
+    };
+    auto clumsy = make<Clumsy>();
+    gateway.answer([](const Received& r) { return TestGateway::ok({{"packetId", r.envelope["data"]["packetId"]}}); });
+    turn([&] { CheckServerManager::inst().callServer(ServiceName::ITEM_USE, {}, {clumsy, &Clumsy::success}); });
+    pumpUntil([&] { return clumsy->calls == 1; });
+    EXPECT_EQ(open(), 1u);
+
+    step(5000);
+    pumpUntil([&] { return open() == 0; });
+    EXPECT_EQ(gateway.count(), 2u);
+    EXPECT_EQ(gateway.received()[1].envelope["data"]["packetId"], Value(1));
+    EXPECT_EQ(clumsy->calls, 1);
+    expectedErrors = 1;
+}
+
 TEST_F(CheckServerManagerTest, RefusalsToastTheirTextAndNoFailureReachesTheErrorCallback) {
     tables({{"cfg_error", Value::list({Value{{"recordId", 1001}, {"content", "背包已满"}}})}});
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "LoopbackServer.h"
 #include "RuntimeTest.h"
+#include "TestTcpPeer.h"
 #include "platform/net/EventPump.h"
 #include "platform/net/HttpRequest.h"
 
@@ -184,4 +185,42 @@ TEST_F(Http, ARequestStillInFlightIsAbortedWithTheRuntime) {
     auto request = start(HttpRequest::Method::Get, server.url("/hang"));
     turn([&] { request->start(); });
     EXPECT_TRUE(EventPump::runUntil([&] { return server.hits("/hang") == 1; }, patienceMs));
+}
+
+// A signed command must reach the server once: when the server drops the connection without an answer, the
+// owner hears of it and decides, and the transport does not quietly send the same bytes again, on a new
+// connection or on one that has already carried an answer.
+TEST_F(Http, APostThatTheServerCutsOffIsReportedOnceAndNeverSentAgain) {
+    for (bool reused : {false, true}) {
+        SCOPED_TRACE(reused ? "a kept connection" : "a new connection");
+        log.clear();
+        TestTcpPeer peer;
+        std::string url = fmt::format("http://127.0.0.1:{}/gateway", peer.port());
+        auto arrives = [&](const std::string& body) {
+            return EventPump::runUntil([&] { return peer.receive(0, 0) && peer.received.ends_with(body); }, patienceMs);
+        };
+        if (reused) {
+            auto first = start(HttpRequest::Method::Post, url);
+            first->body("answered");
+            turn([&] { first->start(); });
+            ASSERT_TRUE(peer.accept(patienceMs));
+            ASSERT_TRUE(arrives("answered"));
+            peer.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok");
+            pumpUntilEnded();
+            ASSERT_EQ(log.back(), "complete 200 ok");
+            log.clear();
+        }
+        auto request = start(HttpRequest::Method::Post, url);
+        request->body("signed once");
+        turn([&] { request->start(); });
+        if (!reused) {
+            ASSERT_TRUE(peer.accept(patienceMs));
+        }
+        ASSERT_TRUE(arrives("signed once"));
+        peer.closeConnection();
+
+        pumpUntilEnded();
+        EXPECT_EQ(log, std::vector<std::string>{"error connection closed by the server"});
+        EXPECT_FALSE(peer.accept(0)) << "the request went out again";
+    }
 }

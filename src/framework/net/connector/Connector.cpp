@@ -9,33 +9,11 @@
 
 namespace {
 constexpr std::int64_t firstMessageId = 101;
-constexpr const char* masked = "***";
-// Keys whose values grant access to an account: written to no log.
-constexpr std::string_view secretKeys[] = {"AccessToken", "token"};
 
 class MessageCounter : public Object {
 public:
     std::int64_t next = firstMessageId;
 };
-
-bool secret(std::string_view key) {
-    for (std::string_view s : secretKeys)
-        if (key == s) return true;
-    return false;
-}
-
-Value withoutSecrets(const Value& value) {
-    if (value.isList()) {
-        Value::List items;
-        for (const Value& item : value.items()) items.push_back(withoutSecrets(item));
-        return Value(std::move(items));
-    }
-    if (!value.isObject()) return value;
-    Value::Map entries;
-    for (const auto& [key, member] : value.entries())
-        entries.emplace_back(key, secret(key) ? Value(masked) : withoutSecrets(member));
-    return Value(std::move(entries));
-}
 }  // namespace
 
 Connector::Connector(std::string commandName, Value commandArgs)
@@ -74,5 +52,5 @@ void Connector::log(const Value& value, std::string_view operation) {
     if (commandName_.empty()) return;
     std::string message(operation);
     message += operation == "send" ? " {0} to {1}" : " {0} from {1}";
-    Debug::info(message, this, withoutSecrets(value), commandName_);
+    Debug::info(message, this, value, commandName_);
 }

@@ -32,8 +32,8 @@ public:
     /// A running message number from 101; nothing in the game reads it.
     static std::int64_t messageId();
 
-    /// Writes "send {0} to {1}" or "<operation> {0} from {1}"; the login command is never logged. Secrets in the
-    /// value are masked, so a log never holds a token.
+    /// Writes "send {0} to {1}" or "<operation> {0} from {1}"; the login command is never logged. The logger masks
+    /// the secrets in the value, so a log never holds a token or a gift code.
     void log(const Value& value, std::string_view operation = "receive");
 
 protected:
