@@ -12,6 +12,7 @@
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/KeyBoardManager.h"
+#include "game/manager/ServerManager.h"
 #include "game/manager/SkillManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/BeginCartoon.h"
@@ -59,9 +60,11 @@ void Tavrin::initUI() {
     showState<Welcome>();
 }
 
-// The requests of the account that left are dropped before another one signs in.
+// The requests of the account that left are dropped before another one signs in, the start-up's as well as the
+// game's, so that no late answer enters the game with that account.
 void Tavrin::backToWelcome() {
     CheckServerManager::inst().dropAll();
+    ServerManager::inst().dropAll();
     showState<Welcome>();
 }
 

@@ -27,6 +27,12 @@ void Welcome::initialize() {
     on(Event::ADDED_TO_STAGE, this, &Welcome::shown);
 }
 
+void Welcome::destroy() {
+    ConfigManager::inst().offAll(this);
+    ServerManager::inst().offAll(this);
+    entering_ = false;
+}
+
 void Welcome::buildSkin() {
     skin_ = Library::current().create("welcome");
     addChild(skin_);
