@@ -9,6 +9,7 @@
 #include "game/configs/NameConst.h"
 #include "game/events/ChangeStateEvent.h"
 #include "game/manager/CheckServerManager.h"
+#include "game/manager/CommandFailure.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/KeyBoardManager.h"
@@ -68,8 +69,14 @@ void Tavrin::backToWelcome() {
     showState<Welcome>();
 }
 
-void Tavrin::onEnterGame(const Value& data) {
-    if (!data.toBool()) return;
+// The role must be an object: a text, a list or a number read as one would enter with a blank hero, who would then
+// be told the opening story.
+bool Tavrin::onEnterGame(const Value& data) {
+    if (!data.toBool()) return false;
+    if (!data["roleData"].isObject()) {
+        CommandFailure::toast(ServerManager::CONNECT_FAILED);
+        return false;
+    }
     HeroManager::inst().parseRoleData(data["roleData"]);
     HeroManager::inst().parseHoleData(data["hero"]);
     ItemManager& items = ItemManager::inst();
@@ -78,6 +85,7 @@ void Tavrin::onEnterGame(const Value& data) {
     items.parseCardData(data["cardData"]);
     SkillManager::inst().parseSkill(data["skills"]);
     openMain();
+    return true;
 }
 
 void Tavrin::showConfirmPanel() { addChild(ConfirmPanel::instance().display()); }

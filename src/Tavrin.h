@@ -18,7 +18,7 @@ public:
     Tavrin();
 
     void backToWelcome() override;
-    void onEnterGame(const Value& data) override;
+    bool onEnterGame(const Value& data) override;
     void openMain() override;
     void showCreatRole(int type = 0) override;
     void showCreatRoleNew(const Value& data) override;
