@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Journey.h"
+#include "game/view/tips/TipManager.h"
 
 namespace {
 
@@ -95,5 +96,25 @@ TEST_F(AccountSwitchJourney, ACreationAnsweredAfterTheAccountLeftEntersNothing) 
     untilHeld("CREATE", from, before);
     play().sdkSwitch("second").wait(OUTLAST_MS);
     EXPECT_TRUE(onTitle()) << "the hero made for the account that left entered the game";
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+TEST_F(AccountSwitchJourney, TheNextAccountFindsNoTipDotOrNoticeOfTheOneWhoLeft) {
+    next(R"({"command": "WORLD_INFO", "action": "reply",
+             "data": {"prompt": [1, 1, 1, 1, 1, 1], "noticeNow": "青衣的公告"}})");
+    next(R"({"command": "WORLD_INFO", "action": "reply", "data": {"noticeNow": "青衣的第二条公告"}})");
+    enter();
+    play().until("skillBtn/helpPoint");
+    play().tap("bagBtn").until("itemPanelNew").wait(1500);
+    play().tap("page_1/grid_1").until("goodsAlert").wait(800);
+
+    play().sdkSwitch("second").until([&] { return onTitle(); }, "the login screen");
+    EXPECT_FALSE(play().shows("goodsAlert")) << "the first account's tip lies over the login screen";
+    EXPECT_EQ(TipManager::getInstance().openCount(), 0);
+
+    play().wait(500).tap("enterBtn").until("NoticePanel/okBtn");
+    std::string seen = play().tree();
+    EXPECT_EQ(seen.find("helpPoint"), std::string::npos) << "the first account's red dots are on the map";
+    EXPECT_EQ(seen.find("青衣"), std::string::npos) << "the first account's notice crosses the map";
+    play().untilText("白石");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
