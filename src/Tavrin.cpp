@@ -9,17 +9,21 @@
 #include "game/configs/NameConst.h"
 #include "game/events/ChangeStateEvent.h"
 #include "game/manager/CheckServerManager.h"
+#include "game/manager/CommandFailure.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemManager.h"
 #include "game/manager/KeyBoardManager.h"
+#include "game/manager/ServerManager.h"
 #include "game/manager/SkillManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/BeginCartoon.h"
 #include "game/view/Main.h"
 #include "game/view/Welcome.h"
+#include "game/view/compement/Alert.h"
 #include "game/view/compement/ConfirmPanel.h"
 #include "game/view/createRole/CreateRole.h"
 #include "game/view/createRole/CreateRoleNew.h"
+#include "game/view/tips/TipManager.h"
 #include "platform/app/App.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -39,7 +43,7 @@ Tavrin::Tavrin() {
     Ref<Clip> border = Library::current().create("border");
     border->setMouseEnabled(false);
     border->setMouseChildren(false);
-    addChild(border);
+    border_ = addChild(border);
 }
 
 void Tavrin::addSounds() {
@@ -59,14 +63,31 @@ void Tavrin::initUI() {
     showState<Welcome>();
 }
 
-// The requests of the account that left are dropped before another one signs in.
+// The requests of the account that left are dropped before another one signs in, the start-up's as well as the
+// game's, so that no late answer enters the game with that account; what it had open over the screens goes too.
 void Tavrin::backToWelcome() {
     CheckServerManager::inst().dropAll();
+    ServerManager::inst().dropAll();
     showState<Welcome>();
+    closePopups();
 }
 
-void Tavrin::onEnterGame(const Value& data) {
-    if (!data.toBool()) return;
+// Whatever lies over the border belongs to the account that left: message boxes, tips, confirmations, another
+// player's hero, toasts. Boxes and tips are closed by those who keep them, and the rest is taken off.
+void Tavrin::closePopups() {
+    TipManager::getInstance().closeAll();
+    Alert::closeAll();
+    while (numChildren() > childIndex(border_.get()) + 1) removeChildAt(numChildren() - 1);
+}
+
+// The role must be an object: a text, a list or a number read as one would enter with a blank hero, who would then
+// be told the opening story.
+bool Tavrin::onEnterGame(const Value& data) {
+    if (!data.toBool()) return false;
+    if (!data["roleData"].isObject()) {
+        CommandFailure::toast(ServerManager::CONNECT_FAILED);
+        return false;
+    }
     HeroManager::inst().parseRoleData(data["roleData"]);
     HeroManager::inst().parseHoleData(data["hero"]);
     ItemManager& items = ItemManager::inst();
@@ -75,6 +96,7 @@ void Tavrin::onEnterGame(const Value& data) {
     items.parseCardData(data["cardData"]);
     SkillManager::inst().parseSkill(data["skills"]);
     openMain();
+    return true;
 }
 
 void Tavrin::showConfirmPanel() { addChild(ConfirmPanel::instance().display()); }

@@ -18,7 +18,7 @@ public:
     Tavrin();
 
     void backToWelcome() override;
-    void onEnterGame(const Value& data) override;
+    bool onEnterGame(const Value& data) override;
     void openMain() override;
     void showCreatRole(int type = 0) override;
     void showCreatRoleNew(const Value& data) override;
@@ -46,6 +46,7 @@ private:
     void addSounds();
     static std::string soundPath(const std::string& name);
     void initUI();
+    void closePopups();
     void changeState(ChangeStateEvent& event);
     void handleResize() override;
 
@@ -61,4 +62,6 @@ private:
     std::map<std::type_index, Ref<State>> stateCash_;
     std::map<const State*, Ref<State>> objectCash_;
     std::string accont_;
+    // Screens go under it, pop-ups over it.
+    Ref<DisplayObject> border_;
 };

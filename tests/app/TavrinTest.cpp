@@ -1,6 +1,7 @@
 #include "RuntimeTest.h"
 #include "Tavrin.h"
 #include "game/view/Welcome.h"
+#include "game/view/compement/Alert.h"
 #include "game/view/compement/ConfirmPanel.h"
 #include "game/view/createRole/CreateRoleNew.h"
 #include "platform/clip/Library.h"
@@ -50,9 +51,26 @@ TEST_F(TavrinTest, TheConfirmationLiesOverTheBorderAndStaysOverLaterScreens) {
     panel.show({}, "确定？");
     ASSERT_EQ(app->numChildren(), 3);
     EXPECT_EQ(app->childAt(2).get(), panel.display().get());
-    app->backToWelcome();
-    EXPECT_TRUE(app->childAt(0).as<Welcome>());
+    app->showCreatRoleNew(Value::object());
+    EXPECT_TRUE(app->childAt(0).as<CreateRoleNew>());
     EXPECT_EQ(app->childAt(2).get(), panel.display().get());
+}
+
+// Message boxes, the confirmation and whatever else lies over the screens belong to the account that leaves.
+TEST_F(TavrinTest, LeavingTheAccountClosesEveryPopUp) {
+    auto app = make<Tavrin>();
+    stage->addChild(app);
+    Alert::show("确定？");
+    Alert::show("真的确定？");
+    ConfirmPanel::instance().show({}, "确定？");
+    app->addChild(make<Sprite>());
+    ASSERT_EQ(app->numChildren(), 6);
+    app->backToWelcome();
+    EXPECT_EQ(app->numChildren(), 2);
+    EXPECT_TRUE(app->childAt(0).as<Welcome>());
+    EXPECT_EQ(Alert::openCount(), 0);
+    EXPECT_FALSE(Alert::okBtn()) << "the guide would point at a box that has gone";
+    EXPECT_FALSE(ConfirmPanel::instance().shown());
 }
 
 TEST_F(TavrinTest, TheCharacterListIsMadeAnewForEachHeroListAndKeptInNoCache) {

@@ -89,3 +89,16 @@ TEST_F(CreationJourney, ACreationWhoseAnswerIsLostEntersTheGameWithItsHeroOnTheN
     shot("create-lost-answer.png");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
+
+// Only an object is a role to enter with: any other answer is a failed one, and the player tries again.
+TEST_F(CreationJourney, ACreationAnsweredWithARoleThatIsNoObjectLeavesTheTerraceToTryAgain) {
+    reachCreation();
+    std::string name = play().textOf("roleName");
+    next(R"({"command": "CREATE", "action": "reply", "data": {"roleData": "云中客"}})");
+    play().tap("createBtn").untilText("连接服务器异常");
+    EXPECT_TRUE(play().shows("createRole/createBtn")) << "the terrace went blank";
+    EXPECT_FALSE(play().shows("frontUI"));
+
+    play().tap("createBtn").until("frontUI").untilText(name);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}

@@ -41,6 +41,8 @@ protected:
         play().tap("enterBtn");
     }
 
+    // A toast rises, holds and fades within this time.
+    static constexpr int TOAST_MS = 3500;
     static constexpr const char* HERO =
         R"({"roleData": {"name": "青衣", "sex": 1, "guideId": 99}, "hero": {"heroId": 9, "job": 1002, "level": 12}})";
 };
@@ -137,5 +139,19 @@ TEST_F(LoginJourney, SwitchingAccountInTheOperatorsWindowEntersAsTheNewAccount) 
     enterAgain();
     play().until([&] { return cartoonPlays(); }, "the second account's intro cartoon");
     EXPECT_NE(last("ENTER_GAME").find(R"("AccessToken":"stand-in:second")"), std::string::npos) << last("ENTER_GAME");
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+// Only an object is a role to enter with; any other roleData would enter with a blank hero and his opening story.
+TEST_F(LoginJourney, AnEntryWhoseRoleIsNoObjectIsAFailedOneAndTheNextTapGetsIn) {
+    state(HERO);
+    for (const char* role : {R"("青衣")", "[1]", "7", "0"}) {
+        next(std::string(R"({"command": "ENTER_GAME", "action": "reply", "data": {"roleData": )") + role + "}}");
+        play().tap("enterBtn").untilText("连接服务器异常");
+        play().wait(TOAST_MS);
+        EXPECT_FALSE(play().shows("frontUI")) << role;
+        EXPECT_FALSE(cartoonPlays()) << role;
+    }
+    play().tap("enterBtn").until("frontUI").untilText("青衣");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

@@ -16,8 +16,9 @@ public:
 
     /// Shows the login screen (after a logout or an account switch).
     virtual void backToWelcome() = 0;
-    /// Fills the player's state from an enter-game reply and opens the world map; an empty reply changes nothing.
-    virtual void onEnterGame(const Value& data) = 0;
+    /// Fills the player's state from an enter-game reply and opens the world map, and answers whether it did. An
+    /// empty reply changes nothing; one whose roleData is no object is a failed reply, told by a toast.
+    virtual bool onEnterGame(const Value& data) = 0;
     virtual void openMain() = 0;
     /// Type 0 plays the intro cartoon, any other type shows role creation.
     virtual void showCreatRole(int type = 0) = 0;

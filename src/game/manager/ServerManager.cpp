@@ -1,10 +1,25 @@
 #include "ServerManager.h"
 
+#include <utility>
+
 #include "CommandFailure.h"
 #include "framework/core/Config.h"
 #include "framework/tasks/TaskEvent.h"
 #include "framework/utils/Debug.h"
 #include "platform/core/Runtime.h"
+
+namespace {
+
+// Each entry is heard by the manager alone; the connector stops talking to the gateway.
+template <class Entries>
+void stopAll(Entries& entries, const Object* manager) {
+    for (auto& [connector, entry] : std::exchange(entries, {})) {
+        entry.connector->offAll(manager);
+        entry.connector->abort();
+    }
+}
+
+}  // namespace
 
 ServerManager& ServerManager::inst() { return Runtime::current().single<ServerManager>(); }
 
@@ -121,3 +136,10 @@ void ServerManager::onLoginFailed(const Value&) {
 }
 
 bool ServerManager::isValid() const { return Config::systemTime() < expiredTime_; }
+
+void ServerManager::dropAll() {
+    stopAll(pending_, this);
+    stopAll(tables_, this);
+    loginStep_ = nullptr;
+    loginData_ = Value();
+}

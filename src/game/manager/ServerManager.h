@@ -32,6 +32,9 @@ public:
     void login(Value args = {});
     /// Nothing sets an expiry, so this answers false.
     bool isValid() const;
+    /// Stops every request in flight, table downloads and the login too, and forgets their callbacks: back at the
+    /// login screen, no late answer of the account that left goes on with its start-up or enters its game.
+    void dropAll();
 
     static constexpr const char* LOGIN_SUCCESS = "loginSuccess";
     static constexpr const char* LOGIN_FAILED = "loginFailed";

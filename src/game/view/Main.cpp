@@ -343,7 +343,7 @@ void Main::initialize() {
 }
 
 // A battle ended here may reopen the dungeon screen, which goes with the rest. The guide's module and story end
-// too: the next account starts its own.
+// too, and the red dots, the notices and the head go: the next account starts with its own.
 void Main::destroy() {
     FightingManager::inst().closeFighting();
     if (ectypePanel_ && ectypePanel_->parent()) ectypePanel_->removeFromParent();
@@ -357,6 +357,9 @@ void Main::destroy() {
     if (auto open = story()) open->dispose();
     GuideManager::inst().endRun();
     UIManager::inst().closeAllOpenPanel();
+    clearNews();
+    clearNotices();
+    head_->clear();
 }
 
 void Main::starFastBagTimer() {
@@ -413,13 +416,18 @@ void Main::showExperience() {
 // Until the first poll reply there is no list, and no button has news.
 void Main::showPrompt() {
     const Value& prompt = UpdateData::inst().prompt();
-    if (!prompt.isList()) return;
+    if (!prompt.isList()) return clearNews();
     // In a town the cities are not there to mark; the town's own gift button takes its dot.
     for (std::size_t i = 0; i < prompt.size() && i < std::size(NEWS_TARGETS); ++i) {
         const NewsTarget& target = NEWS_TARGETS[i];
         if (auto part = (target.onMap ? midUI_ : frontUI_)->findPart<Container>(target.part))
             markNews(*part, prompt[i]);
     }
+}
+
+void Main::clearNews() {
+    for (const NewsTarget& target : NEWS_TARGETS)
+        if (auto part = (target.onMap ? midUI_ : frontUI_)->findPart<Container>(target.part)) markNews(*part, Value(0));
 }
 
 void Main::markNews(Container& target, const Value& flag) {
@@ -459,6 +467,18 @@ void Main::nextNotice() {
     marquee_.push_back(text);
     Tween::to(text, MARQUEE_SECONDS, {{"x", -text->width()}},
               {.ease = Ease::linear, .onComplete = {this, &Main::noticeGone}});
+}
+
+// The notice dialogs, the notices crossing the map and those waiting their turn.
+void Main::clearNotices() {
+    for (const Ref<TextField>& text : marquee_) {
+        Tween::killTweensOf(text);
+        text->removeFromParent();
+    }
+    marquee_.clear();
+    UpdateData::inst().notices().clear();
+    for (const auto& child : std::vector(children()))
+        if (auto dialog = child.as<NoticePanel>()) dialog->removeFromParent();
 }
 
 void Main::noticeGone() {

@@ -137,11 +137,13 @@ private:
     void showExperience();
     void showPrompt();
     void markNews(Container& target, const Value& flag);
+    void clearNews();
 
     void pollWorld();
     void onWorld(const Value& reply);
     void nextNotice();
     void noticeGone();
+    void clearNotices();
 
     Ref<IconLoader> background_;
     Ref<Clip> midUI_;

@@ -27,6 +27,12 @@ void Welcome::initialize() {
     on(Event::ADDED_TO_STAGE, this, &Welcome::shown);
 }
 
+void Welcome::destroy() {
+    ConfigManager::inst().offAll(this);
+    ServerManager::inst().offAll(this);
+    entering_ = false;
+}
+
 void Welcome::buildSkin() {
     skin_ = Library::current().create("welcome");
     addChild(skin_);
@@ -93,10 +99,13 @@ void Welcome::onLogin() {
     WaitDataPanel::instance().removeAlert();
 }
 
+// Only a missing, null or false role means the account has no hero yet; any other role that is no object is a
+// failed reply, which the document class tells.
 void Welcome::onEntered(const Value& reply) {
     entering_ = false;
     Shell& shell = Shell::current();
-    if (!reply["roleData"].toBool()) {
+    const Value& role = reply["roleData"];
+    if (role.isNone() || (role.isFlag() && !role.toBool())) {
         shell.setAccont(UserProfile::inst().account);
         shell.showCreatRole(0);
         WaitDataPanel::instance().removeAlert();

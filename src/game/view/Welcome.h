@@ -14,6 +14,9 @@
 class Welcome : public State {
 public:
     void initialize() override;
+    /// Leaving the title, for the game or because the account left: an entry under way is given up, and the next
+    /// tap of the button starts one afresh.
+    void destroy() override;
 
     static constexpr const char* BAD_ADDRESS = "请输入正确的外网地址！！";
     static constexpr std::uint32_t BAD_ADDRESS_COLOR = 0xFF3300;

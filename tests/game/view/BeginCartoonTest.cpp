@@ -13,7 +13,7 @@ namespace {
 class Document : public Sprite, public Shell {
 public:
     void backToWelcome() override {}
-    void onEnterGame(const Value&) override {}
+    bool onEnterGame(const Value&) override { return false; }
     void openMain() override {}
     void showCreatRole(int type) override { roles.push_back(type); }
     void setAccont(const std::string&) override {}

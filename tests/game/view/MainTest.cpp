@@ -9,6 +9,7 @@
 #include "game/manager/ItemManager.h"
 #include "game/utils/GameTimer.h"
 #include "game/view/Main.h"
+#include "game/view/panel/NoticePanel.h"
 #include "platform/codec/Json.h"
 
 namespace {
@@ -80,6 +81,15 @@ protected:
         for (const auto& child : layer->part<Container>(part)->children())
             if (auto clip = child.as<Clip>(); clip && clip->symbol() == "helpPoint") ++found;
         return found;
+    }
+
+    Ref<IconLoader> head() const { return main->midUI()->part<Container>("roleHead")->childAt(1).as<IconLoader>(); }
+    /// The marquee's texts now crossing the map.
+    std::vector<std::string> marquee() const {
+        std::vector<std::string> texts;
+        for (const auto& child : main->children())
+            if (auto text = child.as<TextField>()) texts.push_back(text->text());
+        return texts;
     }
 
     Ref<Announcements> replies = make<Announcements>();
@@ -155,15 +165,29 @@ TEST_F(MainTest, TheWorldIsPolledEveryThreeSecondsAndItsRedDotsKept) {
     shot("worldMap");
 }
 
-TEST_F(MainTest, DestroyStopsThePollAndTheMarqueeAndForgetsTheInventory) {
+// The account leaves: nothing of its game stays on the map for the next one to see.
+TEST_F(MainTest, DestroyStopsThePollAndTheMarqueeAndForgetsTheAccount) {
+    gateway.answer([](const TestGateway::Received&) {
+        return TestGateway::ok({{"prompt", Value::list({1, 1, 1, 1, 1, 1})}});
+    });
+    UpdateData::inst().notices() = {"城主归来", "活动开启"};
     show();
     polled(1);
     ASSERT_TRUE(GameTimer::getInstance().hasTimer(Main::POLL_TIMER));
     ASSERT_TRUE(GameTimer::getInstance().hasTimer(Main::NOTICE_TIMER));
+    ASSERT_EQ(dots(main->frontUI(), "skillBtn"), 1);
+    ASSERT_EQ(marquee().size(), 1u);
     turn([&] { main->destroy(); });
     EXPECT_FALSE(GameTimer::getInstance().hasTimer(Main::POLL_TIMER));
     EXPECT_FALSE(GameTimer::getInstance().hasTimer(Main::NOTICE_TIMER));
     EXPECT_TRUE(ItemCenter::inst().itemIdDic.empty());
+    for (const char* part : {"skillBtn", "socialBtn", "homePageBtn"}) EXPECT_EQ(dots(main->frontUI(), part), 0) << part;
+    for (const char* part : {"city_1003", "city_1004", "giftBtn"}) EXPECT_EQ(dots(main->midUI(), part), 0) << part;
+    EXPECT_TRUE(head()->url().empty()) << "the head stays until the next account's has loaded";
+    EXPECT_FALSE(head()->content().pixels());
+    EXPECT_TRUE(marquee().empty());
+    EXPECT_TRUE(UpdateData::inst().notices().empty()) << "the next account would see this account's notice";
+    for (const auto& child : main->children()) EXPECT_FALSE(child.as<NoticePanel>()) << "the notice dialog stays";
     seconds(6);
     pumpUntil([] { return true; });
     EXPECT_EQ(gateway.count(), 1u);
@@ -171,12 +195,6 @@ TEST_F(MainTest, DestroyStopsThePollAndTheMarqueeAndForgetsTheInventory) {
 
 TEST_F(MainTest, NoticesCrossTheTopOneTickApartInTheOrderTheyCame) {
     UpdateData::inst().notices() = {"城主<归来>", "活动开启"};
-    auto marquee = [&] {
-        std::vector<std::string> texts;
-        for (const auto& child : main->children())
-            if (auto text = child.as<TextField>()) texts.push_back(text->text());
-        return texts;
-    };
     show();
     EXPECT_EQ(marquee(), std::vector<std::string>{"城主<归来>"}) << "a server's text is shown as it is, not read";
     seconds(4);

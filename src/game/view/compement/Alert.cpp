@@ -47,4 +47,10 @@ void Alert::guide(std::string_view button) {
     if (ok && main) main->guide(ok);
 }
 
+void Alert::closeAll() {
+    OpenAlerts& open = openAlerts();
+    for (const Ref<AlertBox>& box : std::vector(open.boxes)) box->closeBox();
+    open.okBtn.reset();
+}
+
 int Alert::openCount() { return static_cast<int>(openAlerts().boxes.size()); }

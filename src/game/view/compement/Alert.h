@@ -27,6 +27,8 @@ public:
     /// A guide step on the message box: "okBtn" lights up the OK button of the box shown last on the world map.
     /// Other names, no box or no map: nothing.
     static void guide(std::string_view button);
+    /// Closes every open box unanswered, and the guide has no OK button to point at: the account has left.
+    static void closeAll();
     /// Boxes now open.
     static int openCount();
 

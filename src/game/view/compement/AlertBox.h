@@ -20,6 +20,8 @@ public:
     void open();
     Clip& frame() { return *frame_; }
     Ref<Clip> okClip() const { return okBtn_->display(); }
+    /// Takes the box away unanswered; a second close does nothing.
+    void closeBox();
 
 private:
     void setText(const std::string& str);
@@ -28,7 +30,6 @@ private:
     void onOk();
     void onCancel();
     void onClose();
-    void closeBox();
 
     Ref<Clip> frame_;
     Ref<SoundButton> okBtn_;

@@ -250,8 +250,7 @@ void CreateRole::notice(const char* text) {
 // enter the game leaves the screen as it was, to try again.
 void CreateRole::onCreated(const Value& reply) {
     creating_ = false;
-    if (!reply.toBool()) return;
-    Shell::current().onEnterGame(reply);
+    if (!Shell::current().onEnterGame(reply)) return;
     if (skin_ && skin_->parent() == this) removeChild(skin_.get());
 }
 

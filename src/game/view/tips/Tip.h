@@ -17,14 +17,14 @@ public:
     void open();
     bool isOpen() const { return opened_ && !closed_; }
     const Ref<Clip>& skin() const { return skin_; }
+    /// Takes the tip away; a second close does nothing.
+    void close();
 
 protected:
     explicit Tip(std::string_view symbol);
 
     /// A button of the skin, heard through its wrapper.
     Ref<SoundButton> button(std::string_view name);
-    /// Takes the tip away; a second close does nothing.
-    void close();
 
 private:
     void drawVeil();

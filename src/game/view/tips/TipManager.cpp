@@ -40,6 +40,14 @@ Ref<Clip> TipManager::guide(std::string_view button) const {
 
 Ref<Tip> TipManager::latest() const { return open_.empty() ? Ref<Tip>() : open_.back(); }
 
+void TipManager::closeAll() {
+    for (const Ref<Tip>& tip : std::vector(open_)) tip->close();
+    lastItem_.reset();
+    useBtn_.reset();
+    wearBtn_.reset();
+    takeOffBtn_.reset();
+}
+
 void TipManager::keep(Ref<Tip> tip) {
     tip->on(Tip::CLOSED, this, &TipManager::onClosed);
     tip->open();

@@ -30,6 +30,9 @@ public:
 
     /// The item of the latest item tip.
     const Ref<ItemData>& lastItem() const { return lastItem_; }
+    /// Closes every open tip and forgets the latest tips' item and buttons: the account they belong to has left.
+    void closeAll();
+
     /// Tips now open.
     int openCount() const { return int(open_.size()); }
     /// The tip opened last of those still open, or empty.

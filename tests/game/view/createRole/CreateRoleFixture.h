@@ -24,7 +24,10 @@
 class CreationDocument : public Sprite, public Shell {
 public:
     void backToWelcome() override {}
-    void onEnterGame(const Value& data) override { entered.push_back(data); }
+    bool onEnterGame(const Value& data) override {
+        entered.push_back(data);
+        return true;
+    }
     void openMain() override {}
     void showCreatRole(int type) override { roles.push_back(type); }
     void showCreatRoleNew(const Value& data) override { lists.push_back(data); }
