@@ -294,6 +294,10 @@ bool Amf3Aliases::writesItself(std::string_view alias) const {
 struct Amf3Writer::Tables {
     std::map<std::string, std::uint32_t, std::less<>> strings;
     std::map<const void*, std::uint32_t> objects;
+    // Every value of the object table, held until the write ends. Much of what is written is made on the way (a
+    // record's lists, its records' arrays); were one let go, its address could come back for another value, which
+    // would then go out as a reference to the first.
+    std::vector<AmfValue> written;
     std::map<std::string, std::uint32_t> traits;
 };
 
@@ -369,6 +373,7 @@ void Amf3Writer::value(const AmfValue& v, Tables& t) {
     if (auto found = t.objects.find(v.identity()); found != t.objects.end()) return u29(found->second << 1);
     auto index = static_cast<std::uint32_t>(t.objects.size());
     t.objects.emplace(v.identity(), index);
+    t.written.push_back(v);
 
     switch (v.kind()) {
         case K::Date:

@@ -1,5 +1,9 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,12 +12,14 @@
 #include "../../platform/services/TempFolder.h"
 #include "FakeConfigLink.h"
 #include "RuntimeTest.h"
+#include "framework/utils/ObjectUtil.h"
 #include "game/data/cfg/CfgError.h"
 #include "game/data/cfg/CfgItem.h"
 #include "game/data/cfg/CfgStar.h"
 #include "game/manager/ConfigCacheFiles.h"
 #include "game/manager/ConfigManager.h"
 #include "platform/codec/Amf3.h"
+#include "platform/codec/Json.h"
 #include "platform/codec/Zlib.h"
 #include "platform/net/EventPump.h"
 #include "platform/storage/Storage.h"
@@ -41,6 +47,7 @@ protected:
     ConfigManager& manager() { return ConfigManager::inst(); }
     Value md5s(std::initializer_list<Value::Entry> list) { return Value::object({{"fileMd5List", Value(list)}}); }
     Value tableNamed(const std::string& name) {
+        if (served.count(name)) return served.at(name);
         if (name == "cfg_item") return ITEMS;
         if (name == "cfg_star") return STARS;
         if (name == "cfg_error") return ERRORS;
@@ -91,6 +98,8 @@ protected:
 
     TempFolder folder;
     Ref<ConfigCacheFiles> files;
+    /// Tables answered as they are, before the four of the fixture.
+    std::map<std::string, Value> served;
     const std::vector<std::string> all{"cfg_item", "cfg_star", "cfg_error", "cfg_unknown"};
     const Value listed = md5s({{"cfg_item", "i1"}, {"cfg_star", "s1"}, {"cfg_error", "e1"}, {"cfg_unknown", "u1"}});
 };
@@ -120,6 +129,52 @@ TEST_F(ConfigCacheFilesTest, ARestartReadsEveryTableBackWithItsFieldsAndOrder) {
     EXPECT_EQ(manager().getCFGById<CfgStar>(0)->experince, 40);
     EXPECT_EQ(manager().getCFGById<CfgError>(7)->content, "背包已满");
     EXPECT_EQ(manager().getCFGCache("cfg_unknown")->rowAt(0), PLAIN[0]);
+}
+
+/// The tables the practice gateway serves, each as the rows of its file.
+std::map<std::string, Value> shippedTables() {
+    std::map<std::string, Value> tables;
+    for (const auto& file : std::filesystem::directory_iterator(TAVRIN_GATEWAY_TABLES)) {
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        tables[file.path().stem().string()] = Json::parse(text.str()).value;
+    }
+    return tables;
+}
+
+/// Every field of a record, those of its records included, as JSON text.
+std::string fieldsOf(const Record& r) {
+    Value fields = r.fieldValues();
+    for (const auto& f : r.recordType().fields()) {
+        if (!f->holdsRecords()) continue;
+        Value::List held;
+        for (const auto& inner : f->records(r)) held.push_back(fieldsOf(*inner));
+        fields.set(f->name(), Value(std::move(held)));
+    }
+    return Json::write(fields);
+}
+
+TEST_F(ConfigCacheFilesTest, EveryShippedTableComesBackFromTheCacheAsItsFileHasIt) {
+    served = shippedTables();
+    Value versions = Value::object();
+    for (const auto& [name, rows] : served) versions.set(name, "v1");
+    const Value listing{{"fileMd5List", versions}};
+    ASSERT_EQ(startUp(listing).size(), served.size());
+    restart();
+    ASSERT_TRUE(startUp(listing).empty()) << "every table comes from the cache";
+
+    for (const auto& [name, rows] : served) {
+        const auto* d = manager().descriptor(name);
+        ASSERT_TRUE(d) << name;
+        std::vector<Ref<Record>> records;
+        for (const auto& row : rows.items()) records.push_back(ObjectUtil::toRecord(row, *d->type));
+        auto fromFile = make<ConfigTable>(*d->type, d->indexName, records);
+        const ConfigTable* kept = manager().getCFGCache(name);
+        ASSERT_EQ(kept->size(), fromFile->size()) << name;
+        for (std::size_t i = 0; i < kept->size(); ++i)
+            EXPECT_EQ(fieldsOf(*kept->records()[i]), fieldsOf(*fromFile->records()[i])) << name << " row " << i;
+    }
 }
 
 TEST_F(ConfigCacheFilesTest, TheManagerKeepsItsTablesInTheFilesUnlessToldOtherwise) {
