@@ -188,6 +188,7 @@ TEST_F(ConfigCacheFilesTest, TheManagerKeepsItsTablesInTheFilesUnlessToldOtherwi
 }
 
 TEST_F(ConfigCacheFilesTest, TheFilesKeepTheirLayout) {
+    served["cfg_level"] = Value::list({Value{{"level", 1}}});
     startUp(md5s({{"cfg_error", "e1"}, {"cfg_level", "l1"}, {"cfg_unknown", "u1"}}));
     restart();
     auto body = Zlib::uncompress(*Storage::read(CACHE), 1 << 20);
