@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "../core/Runtime.h"
+#include "../core/Utf8.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ struct AmfError : std::runtime_error {
 };
 
 std::uint64_t textWeight(std::size_t size) { return 1 + size / bytesPerWeight; }
+
+bool wellFormed(std::string_view text) {
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
+        if (!(length = utf8::sequenceLength(text.substr(at)))) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -559,6 +566,8 @@ std::string Amf3Reader::string(Tables& t) {
         return s;
     }
     std::string s(take(header >> 1));
+    // AMF3 texts are UTF-8; other bytes are damage, not text to keep.
+    if (!wellFormed(s)) fail("a text that is not UTF-8");
     if (!s.empty()) t.strings.push_back(s);
     return s;
 }

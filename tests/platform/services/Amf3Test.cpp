@@ -234,6 +234,8 @@ TEST_F(Amf3Test, DamagedBuffersFailCleanly) {
         {"huge dictionary", std::string("\x11\xbf\xff\xff\xff\x00", 6)},
         {"huge sealed count", "\x0a\xbf\xff\xff\xf3\x01"},
         {"text reference not read", std::string("\x06\x02", 2)},
+        {"text not UTF-8", "\x06\x05\xe8\x8d"},
+        {"member name not UTF-8", "\x0a\x0b\x01\x03\xff\x01\x01"},
         {"object reference not read", std::string("\x09\x02", 2)},
         {"traits reference not read", std::string("\x0a\x05", 2)},
         {"array holding itself", std::string("\x09\x03\x01\x09\x00", 5)},
