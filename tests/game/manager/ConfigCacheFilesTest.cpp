@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,8 @@ protected:
     /// Tables answered as they are, before the four of the fixture.
     std::map<std::string, Value> served;
     const std::vector<std::string> all{"cfg_item", "cfg_star", "cfg_error", "cfg_unknown"};
+    /// What every start-up downloads: the version file keeps no table that the registry does not know.
+    const std::vector<std::string> unregistered{"cfg_unknown"};
     const Value listed = md5s({{"cfg_item", "i1"}, {"cfg_star", "s1"}, {"cfg_error", "e1"}, {"cfg_unknown", "u1"}});
 };
 
@@ -112,7 +115,7 @@ TEST_F(ConfigCacheFilesTest, ARestartReadsEveryTableBackWithItsFieldsAndOrder) {
     for (const auto& item : manager().getCFGCache<CfgItem>()) before.push_back(item->fieldValues());
     restart();
 
-    EXPECT_TRUE(startUp().empty());
+    EXPECT_EQ(startUp(), unregistered);
     std::vector<Value> after;
     for (const auto& item : manager().getCFGCache<CfgItem>()) after.push_back(item->fieldValues());
     ASSERT_EQ(after.size(), before.size());
@@ -206,7 +209,7 @@ TEST_F(ConfigCacheFilesTest, TheFilesKeepTheirLayout) {
     std::string versionBody = Zlib::uncompress(*Storage::read(VERSIONS), 1 << 20).bytes;
     Amf3Reader versions(versionBody);
     EXPECT_EQ(versions.read().value.toValue(),
-              Value::object({{"cfg_error", "e1"}, {"cfg_level", "l1"}, {"cfg_unknown", "u1"}}));
+              Value::object({{"format", "tables/2"}, {"cfg_error", "e1"}, {"cfg_level", "l1"}, {"cfg_unknown", "u1"}}));
 }
 
 TEST_F(ConfigCacheFilesTest, ATableNoLongerListedIsKeptAsUndefinedAndDownloadedWhenItReturns) {
@@ -215,7 +218,7 @@ TEST_F(ConfigCacheFilesTest, ATableNoLongerListedIsKeptAsUndefinedAndDownloadedW
     startUp(md5s({{"cfg_item", "i2"}}));
     restart();
     // The map still vouches for "cfg_star", but its table was not held: the cache has nothing of it.
-    EXPECT_EQ(startUp(), (std::vector<std::string>{"cfg_item", "cfg_star", "cfg_error", "cfg_unknown"}));
+    EXPECT_EQ(startUp(), (std::vector<std::string>{"cfg_item", "cfg_unknown", "cfg_star", "cfg_error"}));
 }
 
 struct Damage {
@@ -248,6 +251,23 @@ std::string swappedEntry(const std::string& c) {
     return Zlib::compress(Amf3Indexed::write(values));
 }
 
+// One byte of a text made one that UTF-8 has not: the first of "药" among the items, or of the MD5 text "e1".
+std::string notUtf8(const std::string& c) {
+    std::string body = Zlib::uncompress(c, 1 << 20).bytes;
+    std::size_t at = body.find("药");
+    if (at == std::string::npos) at = body.find("e1");
+    body.at(at) = '\xFF';
+    return Zlib::compress(body);
+}
+// The version map as the clients before the format mark wrote it.
+std::string unmarked(const std::string& c) {
+    Value versions = Amf3Reader(Zlib::uncompress(c, 1 << 20).bytes).read().value.toValue();
+    versions.erase("format");
+    Amf3Writer w;
+    w.write(AmfValue::from(versions));
+    return Zlib::compress(w.take());
+}
+
 class CacheDamage : public ConfigCacheFilesTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(CacheDamage, HealsByDownloadingWhatCannotBeRead) {
@@ -260,22 +280,31 @@ TEST_P(CacheDamage, HealsByDownloadingWhatCannotBeRead) {
     else
         Storage::write(d.file, spoilt);
 
-    EXPECT_EQ(startUp(), d.downloaded);
+    std::vector<std::string> downloaded = startUp();
+    std::sort(downloaded.begin(), downloaded.end());
+    EXPECT_EQ(downloaded, d.downloaded);
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"药", "剑", "符"}));
     restart();
-    EXPECT_TRUE(startUp().empty()) << "the files were not rewritten whole";
+    EXPECT_EQ(startUp(), unregistered) << "the files were not rewritten whole";
 }
 
-const std::vector<std::string> allTables{"cfg_item", "cfg_star", "cfg_error", "cfg_unknown"};
+// In the order of their names.
+const std::vector<std::string> allTables{"cfg_error", "cfg_item", "cfg_star", "cfg_unknown"};
 
-INSTANTIATE_TEST_SUITE_P(Cases, CacheDamage,
-                         testing::Values(Damage{"CacheDeleted", CACHE, gone, allTables},
-                                         Damage{"CacheTruncated", CACHE, truncated, allTables},
-                                         Damage{"CacheGarbled", CACHE, garbled, allTables},
-                                         Damage{"IndexOffsetWrong", CACHE, badOffset, allTables},
-                                         Damage{"TableOfAnotherClass", CACHE, swappedEntry, {"cfg_item", "cfg_star"}},
-                                         Damage{"VersionsDeleted", VERSIONS, gone, allTables},
-                                         Damage{"VersionsGarbled", VERSIONS, garbled, allTables}),
+const Damage damages[] = {
+    {"CacheDeleted", CACHE, gone, allTables},
+    {"CacheTruncated", CACHE, truncated, allTables},
+    {"CacheGarbled", CACHE, garbled, allTables},
+    {"IndexOffsetWrong", CACHE, badOffset, allTables},
+    {"TableOfAnotherClass", CACHE, swappedEntry, {"cfg_item", "cfg_star", "cfg_unknown"}},
+    {"TextNotUtf8", CACHE, notUtf8, {"cfg_item", "cfg_unknown"}},
+    {"VersionsDeleted", VERSIONS, gone, allTables},
+    {"VersionsGarbled", VERSIONS, garbled, allTables},
+    {"VersionsNotUtf8", VERSIONS, notUtf8, allTables},
+    {"VersionsOfAnOlderFormat", VERSIONS, unmarked, allTables},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CacheDamage, testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigCacheFilesTest, AFailedCacheWriteKeepsBothOldFilesAndTheLoginGoesOn) {
