@@ -95,7 +95,10 @@ Ref<ConfigTable> ConfigCacheFiles::readTable(const std::string& name) {
 
 const ConfigCacheFiles::Body* ConfigCacheFiles::body() {
     if (!body_) {
-        std::optional<std::string> bytes = inflate(CACHE_FILE, MAX_CACHE_BYTES);
+        // Also when a table is read again later in the run: a cache is no better than the version file beside it,
+        // which an earlier client left unmarked when this run's save did not go through.
+        std::optional<std::string> bytes =
+            readVersions().isObject() ? inflate(CACHE_FILE, MAX_CACHE_BYTES) : std::nullopt;
         body_.emplace(bytes ? readBody(std::move(*bytes)) : std::nullopt);
     }
     return *body_ ? &**body_ : nullptr;

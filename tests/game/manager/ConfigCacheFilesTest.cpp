@@ -307,6 +307,13 @@ const Damage damages[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CacheDamage, testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ConfigCacheFilesTest, ACacheBesideAnUnmarkedVersionFileIsNotReadAgainLater) {
+    startUp();
+    restart();
+    Storage::write(VERSIONS, unmarked(*Storage::read(VERSIONS)));
+    EXPECT_FALSE(make<ConfigCacheFiles>(manager().dataMap())->readTable("cfg_item"));
+}
+
 TEST_F(ConfigCacheFilesTest, AFailedCacheWriteKeepsBothOldFilesAndTheLoginGoesOn) {
     startUp();
     restart();
