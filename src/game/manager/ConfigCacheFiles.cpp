@@ -14,6 +14,10 @@ constexpr std::size_t MAX_VERSION_BYTES = std::size_t(1) << 20;
 constexpr std::size_t MAX_CACHE_BYTES = std::size_t(1) << 28;
 // The index's offset closes the cache body.
 constexpr std::size_t OFFSET_BYTES = 4;
+// The version file names the format of the cache beside it. The writer of earlier clients sent a row's lists as
+// references to other rows' lists; their files carry no mark and are not trusted, so every table comes again.
+constexpr const char* FORMAT_MEMBER = "format";
+constexpr const char* FORMAT = "tables/2";
 
 std::optional<std::string> inflate(const char* name, std::size_t limit) {
     std::optional<std::string> file = Storage::read(name);
@@ -54,10 +58,18 @@ Value ConfigCacheFiles::readVersions() {
         Debug::warn("{0} holds no version map", this, std::string(VERSION_FILE));
         return {};
     }
+    bool marked = false;
     Value versions = Value::object();
     for (const auto& [name, md5] : read.value.asObject().members) {
         if (md5.kind() != AmfValue::Kind::Text) return {};
-        versions.set(name, md5.text());
+        if (name == FORMAT_MEMBER)
+            marked = marked || md5.text() == FORMAT;
+        else if (descriptor(name))
+            versions.set(name, md5.text());
+    }
+    if (!marked) {
+        Debug::warn("{0} is of an older format", this, std::string(VERSION_FILE));
+        return {};
     }
     return versions;
 }
@@ -83,7 +95,10 @@ Ref<ConfigTable> ConfigCacheFiles::readTable(const std::string& name) {
 
 const ConfigCacheFiles::Body* ConfigCacheFiles::body() {
     if (!body_) {
-        std::optional<std::string> bytes = inflate(CACHE_FILE, MAX_CACHE_BYTES);
+        // Also when a table is read again later in the run: a cache is no better than the version file beside it,
+        // which an earlier client left unmarked when this run's save did not go through.
+        std::optional<std::string> bytes =
+            readVersions().isObject() ? inflate(CACHE_FILE, MAX_CACHE_BYTES) : std::nullopt;
         body_.emplace(bytes ? readBody(std::move(*bytes)) : std::nullopt);
     }
     return *body_ ? &**body_ : nullptr;
@@ -166,8 +181,12 @@ void ConfigCacheFiles::write(const Value& versions, const Tables& tables) {
 }
 
 std::string ConfigCacheFiles::versionBytes(const Value& versions) {
+    Value marked{{FORMAT_MEMBER, FORMAT}};
+    if (versions.isObject())
+        for (const auto& [name, md5] : versions.entries())
+            if (name != FORMAT_MEMBER) marked.set(name, md5);
     Amf3Writer w;
-    w.write(AmfValue::from(versions.isObject() ? versions : Value::object()));
+    w.write(AmfValue::from(marked));
     return w.take();
 }
 

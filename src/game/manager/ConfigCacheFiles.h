@@ -16,7 +16,8 @@
 ///
 /// The cache file is saved first and the version file only once the cache is on disk, so a version file never
 /// vouches for tables that did not make it. Whatever cannot be read back as its own table is simply not answered,
-/// and the manager downloads it.
+/// and the manager downloads it: a version file without the mark of this format, text that is not UTF-8, a table
+/// of another class. Of the version file only the tables the registry knows are taken.
 class ConfigCacheFiles final : public ConfigStore {
 public:
     static constexpr const char* VERSION_FILE = "tavrin_version.data";
@@ -31,7 +32,8 @@ public:
     /// Whether a save of the files is still under way.
     bool saving() const noexcept override { return !pendingVersions_.empty() || versionsInFlight_ > 0; }
 
-    /// The bytes of both files, as `write` saves them before it compresses them.
+    /// The bytes of both files, as `write` saves them before it compresses them; the version map is marked with
+    /// the cache's format.
     static std::string versionBytes(const Value& versions);
     std::string cacheBytes(const Tables& tables) const;
 

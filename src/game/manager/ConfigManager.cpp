@@ -86,6 +86,14 @@ bool looselyEqual(const Value& a, const Value& b) {
     return a == b;
 }
 
+// A row is an object with at least one field of its table. One with none would be kept as a record of nothing
+// but defaults, found by every lookup of key 0.
+bool holdsAField(const Value& row, const RecordType* type) {
+    if (!row.isObject()) return false;
+    const auto& entries = row.entries();
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return !type || type->field(e.first); });
+}
+
 }  // namespace
 
 ConfigManager& ConfigManager::inst() { return Runtime::current().single<ConfigManager>(); }
@@ -235,17 +243,15 @@ void ConfigManager::writeToStorage() {
 }
 
 Ref<ConfigTable> ConfigManager::makeTable(const std::string& name, const Value& rows) const {
-    if (!rows.isNone() && !rows.isList()) throw JsonParseError("the file of " + name + " is no list of rows");
+    // Not even null stands for an empty table: it would be kept, under the server's version, for every later start.
+    if (!rows.isList()) throw JsonParseError("the file of " + name + " is no list of rows");
     const DataDescriptor* d = descriptor(name);
-    if (!d) return make<ConfigTable>(rows.isList() ? rows.items() : Value::List{});
+    for (const auto& row : rows.items())
+        if (!holdsAField(row, d ? d->type : nullptr)) throw JsonParseError("a row of " + name + " holds no field");
+    if (!d) return make<ConfigTable>(rows.items());
     std::vector<Ref<Record>> records;
-    if (rows.isList()) {
-        records.reserve(rows.size());
-        for (const auto& row : rows.items()) {
-            if (!row.isObject()) throw JsonParseError("a row of " + name + " is no object");
-            records.push_back(ObjectUtil::toRecord(row, *d->type));
-        }
-    }
+    records.reserve(rows.size());
+    for (const auto& row : rows.items()) records.push_back(ObjectUtil::toRecord(row, *d->type));
     return make<ConfigTable>(*d->type, d->indexName, records);
 }
 

@@ -104,7 +104,8 @@ private:
     /// Reads the unchanged tables from the store; answers those that must be downloaded after all.
     std::vector<std::string> readFromStorage(const std::vector<std::string>& names);
     void writeToStorage();
-    /// The rows of a download as records of the table's class; throws when a row does not fit it.
+    /// The rows of a download as records of the table's class; throws unless it is a list of objects that each
+    /// hold a field of the table and fit its class.
     Ref<ConfigTable> makeTable(const std::string& name, const Value& rows) const;
     void store(const std::string& name, Ref<ConfigTable> table);
 

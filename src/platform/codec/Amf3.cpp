@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "../core/Runtime.h"
+#include "../core/Utf8.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ struct AmfError : std::runtime_error {
 };
 
 std::uint64_t textWeight(std::size_t size) { return 1 + size / bytesPerWeight; }
+
+bool wellFormed(std::string_view text) {
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
+        if (!(length = utf8::sequenceLength(text.substr(at)))) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -294,6 +301,10 @@ bool Amf3Aliases::writesItself(std::string_view alias) const {
 struct Amf3Writer::Tables {
     std::map<std::string, std::uint32_t, std::less<>> strings;
     std::map<const void*, std::uint32_t> objects;
+    // Every value of the object table, held until the write ends. Much of what is written is made on the way (a
+    // record's lists, its records' arrays); were one let go, its address could come back for another value, which
+    // would then go out as a reference to the first.
+    std::vector<AmfValue> written;
     std::map<std::string, std::uint32_t> traits;
 };
 
@@ -369,6 +380,7 @@ void Amf3Writer::value(const AmfValue& v, Tables& t) {
     if (auto found = t.objects.find(v.identity()); found != t.objects.end()) return u29(found->second << 1);
     auto index = static_cast<std::uint32_t>(t.objects.size());
     t.objects.emplace(v.identity(), index);
+    t.written.push_back(v);
 
     switch (v.kind()) {
         case K::Date:
@@ -554,6 +566,8 @@ std::string Amf3Reader::string(Tables& t) {
         return s;
     }
     std::string s(take(header >> 1));
+    // AMF3 texts are UTF-8; other bytes are damage, not text to keep.
+    if (!wellFormed(s)) fail("a text that is not UTF-8");
     if (!s.empty()) t.strings.push_back(s);
     return s;
 }

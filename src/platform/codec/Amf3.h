@@ -114,7 +114,8 @@ private:
 };
 
 /// Writes AMF3 values one after the other into one buffer. Each value starts its own reference tables, so any
-/// value can be read alone from its offset.
+/// value can be read alone from its offset. Within a value, only what is really shared (one payload, one record)
+/// goes the second time as a reference; parts that are merely equal are written in full.
 class Amf3Writer {
 public:
     /// The offset at which the next value starts.

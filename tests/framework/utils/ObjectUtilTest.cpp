@@ -31,6 +31,21 @@ public:
 
 Node& node(const Ref<Record>& r) { return dynamic_cast<Node&>(*r); }
 
+// A row with several lists, as the tables' rows have.
+class Reward : public Record {
+public:
+    Value::List items;
+    Value::List counts;
+    Value::List pictures;
+    static const RecordType& recordClass() {
+        static const RecordType t =
+            RecordType::of<Reward>("game.data::Reward", field("items", &Reward::items),
+                                   field("counts", &Reward::counts), field("pictures", &Reward::pictures));
+        return t;
+    }
+    const RecordType& recordType() const override { return recordClass(); }
+};
+
 class ObjectUtilTest : public RuntimeTest {};
 
 TEST_F(ObjectUtilTest, ParsedRecordsKeepOnlyTheKeysTheyDeclare) {
@@ -140,6 +155,19 @@ TEST_F(ObjectUtilTest, ACopyIsDeepAndKeepsItsClassOnlyUnderAnAlias) {
     ASSERT_TRUE(copy->inner);
     EXPECT_NE(copy->inner.get(), r->inner.get());
     EXPECT_EQ(copy->inner->name, "in");
+}
+
+TEST_F(ObjectUtilTest, ACopyOfARowKeepsEachOfItsLists) {
+    Amf3Aliases::inst().registerClassAlias("Reward", Reward::recordClass());
+    auto r = make<Reward>();
+    r->items = {101, 102};
+    r->counts = {800, 1};
+    r->pictures = {"boss_3"};
+    auto copy = ObjectUtil::copy(r).as<Reward>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->items, r->items);
+    EXPECT_EQ(copy->counts, r->counts);
+    EXPECT_EQ(copy->pictures, r->pictures);
 }
 
 TEST_F(ObjectUtilTest, ArtFilesNameTheirSymbols) {

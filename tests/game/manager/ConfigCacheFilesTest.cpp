@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,12 +13,14 @@
 #include "../../platform/services/TempFolder.h"
 #include "FakeConfigLink.h"
 #include "RuntimeTest.h"
+#include "framework/utils/ObjectUtil.h"
 #include "game/data/cfg/CfgError.h"
 #include "game/data/cfg/CfgItem.h"
 #include "game/data/cfg/CfgStar.h"
 #include "game/manager/ConfigCacheFiles.h"
 #include "game/manager/ConfigManager.h"
 #include "platform/codec/Amf3.h"
+#include "platform/codec/Json.h"
 #include "platform/codec/Zlib.h"
 #include "platform/net/EventPump.h"
 #include "platform/storage/Storage.h"
@@ -41,6 +48,7 @@ protected:
     ConfigManager& manager() { return ConfigManager::inst(); }
     Value md5s(std::initializer_list<Value::Entry> list) { return Value::object({{"fileMd5List", Value(list)}}); }
     Value tableNamed(const std::string& name) {
+        if (served.count(name)) return served.at(name);
         if (name == "cfg_item") return ITEMS;
         if (name == "cfg_star") return STARS;
         if (name == "cfg_error") return ERRORS;
@@ -91,7 +99,11 @@ protected:
 
     TempFolder folder;
     Ref<ConfigCacheFiles> files;
+    /// Tables answered as they are, before the four of the fixture.
+    std::map<std::string, Value> served;
     const std::vector<std::string> all{"cfg_item", "cfg_star", "cfg_error", "cfg_unknown"};
+    /// What every start-up downloads: the version file keeps no table that the registry does not know.
+    const std::vector<std::string> unregistered{"cfg_unknown"};
     const Value listed = md5s({{"cfg_item", "i1"}, {"cfg_star", "s1"}, {"cfg_error", "e1"}, {"cfg_unknown", "u1"}});
 };
 
@@ -103,7 +115,7 @@ TEST_F(ConfigCacheFilesTest, ARestartReadsEveryTableBackWithItsFieldsAndOrder) {
     for (const auto& item : manager().getCFGCache<CfgItem>()) before.push_back(item->fieldValues());
     restart();
 
-    EXPECT_TRUE(startUp().empty());
+    EXPECT_EQ(startUp(), unregistered);
     std::vector<Value> after;
     for (const auto& item : manager().getCFGCache<CfgItem>()) after.push_back(item->fieldValues());
     ASSERT_EQ(after.size(), before.size());
@@ -122,6 +134,52 @@ TEST_F(ConfigCacheFilesTest, ARestartReadsEveryTableBackWithItsFieldsAndOrder) {
     EXPECT_EQ(manager().getCFGCache("cfg_unknown")->rowAt(0), PLAIN[0]);
 }
 
+/// The tables the practice gateway serves, each as the rows of its file.
+std::map<std::string, Value> shippedTables() {
+    std::map<std::string, Value> tables;
+    for (const auto& file : std::filesystem::directory_iterator(TAVRIN_GATEWAY_TABLES)) {
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        tables[file.path().stem().string()] = Json::parse(text.str()).value;
+    }
+    return tables;
+}
+
+/// Every field of a record, those of its records included, as JSON text.
+std::string fieldsOf(const Record& r) {
+    Value fields = r.fieldValues();
+    for (const auto& f : r.recordType().fields()) {
+        if (!f->holdsRecords()) continue;
+        Value::List held;
+        for (const auto& inner : f->records(r)) held.push_back(fieldsOf(*inner));
+        fields.set(f->name(), Value(std::move(held)));
+    }
+    return Json::write(fields);
+}
+
+TEST_F(ConfigCacheFilesTest, EveryShippedTableComesBackFromTheCacheAsItsFileHasIt) {
+    served = shippedTables();
+    Value versions = Value::object();
+    for (const auto& [name, rows] : served) versions.set(name, "v1");
+    const Value listing{{"fileMd5List", versions}};
+    ASSERT_EQ(startUp(listing).size(), served.size());
+    restart();
+    ASSERT_TRUE(startUp(listing).empty()) << "every table comes from the cache";
+
+    for (const auto& [name, rows] : served) {
+        const auto* d = manager().descriptor(name);
+        ASSERT_TRUE(d) << name;
+        std::vector<Ref<Record>> records;
+        for (const auto& row : rows.items()) records.push_back(ObjectUtil::toRecord(row, *d->type));
+        auto fromFile = make<ConfigTable>(*d->type, d->indexName, records);
+        const ConfigTable* kept = manager().getCFGCache(name);
+        ASSERT_EQ(kept->size(), fromFile->size()) << name;
+        for (std::size_t i = 0; i < kept->size(); ++i)
+            EXPECT_EQ(fieldsOf(*kept->records()[i]), fieldsOf(*fromFile->records()[i])) << name << " row " << i;
+    }
+}
+
 TEST_F(ConfigCacheFilesTest, TheManagerKeepsItsTablesInTheFilesUnlessToldOtherwise) {
     auto link = make<FakeLink>();
     manager().useLink(link);
@@ -133,6 +191,7 @@ TEST_F(ConfigCacheFilesTest, TheManagerKeepsItsTablesInTheFilesUnlessToldOtherwi
 }
 
 TEST_F(ConfigCacheFilesTest, TheFilesKeepTheirLayout) {
+    served["cfg_level"] = Value::list({Value{{"level", 1}}});
     startUp(md5s({{"cfg_error", "e1"}, {"cfg_level", "l1"}, {"cfg_unknown", "u1"}}));
     restart();
     auto body = Zlib::uncompress(*Storage::read(CACHE), 1 << 20);
@@ -150,7 +209,7 @@ TEST_F(ConfigCacheFilesTest, TheFilesKeepTheirLayout) {
     std::string versionBody = Zlib::uncompress(*Storage::read(VERSIONS), 1 << 20).bytes;
     Amf3Reader versions(versionBody);
     EXPECT_EQ(versions.read().value.toValue(),
-              Value::object({{"cfg_error", "e1"}, {"cfg_level", "l1"}, {"cfg_unknown", "u1"}}));
+              Value::object({{"format", "tables/2"}, {"cfg_error", "e1"}, {"cfg_level", "l1"}, {"cfg_unknown", "u1"}}));
 }
 
 TEST_F(ConfigCacheFilesTest, ATableNoLongerListedIsKeptAsUndefinedAndDownloadedWhenItReturns) {
@@ -159,7 +218,7 @@ TEST_F(ConfigCacheFilesTest, ATableNoLongerListedIsKeptAsUndefinedAndDownloadedW
     startUp(md5s({{"cfg_item", "i2"}}));
     restart();
     // The map still vouches for "cfg_star", but its table was not held: the cache has nothing of it.
-    EXPECT_EQ(startUp(), (std::vector<std::string>{"cfg_item", "cfg_star", "cfg_error", "cfg_unknown"}));
+    EXPECT_EQ(startUp(), (std::vector<std::string>{"cfg_item", "cfg_unknown", "cfg_star", "cfg_error"}));
 }
 
 struct Damage {
@@ -192,6 +251,23 @@ std::string swappedEntry(const std::string& c) {
     return Zlib::compress(Amf3Indexed::write(values));
 }
 
+// One byte of a text made one that UTF-8 has not: the first of "药" among the items, or of the MD5 text "e1".
+std::string notUtf8(const std::string& c) {
+    std::string body = Zlib::uncompress(c, 1 << 20).bytes;
+    std::size_t at = body.find("药");
+    if (at == std::string::npos) at = body.find("e1");
+    body.at(at) = '\xFF';
+    return Zlib::compress(body);
+}
+// The version map as the clients before the format mark wrote it.
+std::string unmarked(const std::string& c) {
+    Value versions = Amf3Reader(Zlib::uncompress(c, 1 << 20).bytes).read().value.toValue();
+    versions.erase("format");
+    Amf3Writer w;
+    w.write(AmfValue::from(versions));
+    return Zlib::compress(w.take());
+}
+
 class CacheDamage : public ConfigCacheFilesTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(CacheDamage, HealsByDownloadingWhatCannotBeRead) {
@@ -204,23 +280,39 @@ TEST_P(CacheDamage, HealsByDownloadingWhatCannotBeRead) {
     else
         Storage::write(d.file, spoilt);
 
-    EXPECT_EQ(startUp(), d.downloaded);
+    std::vector<std::string> downloaded = startUp();
+    std::sort(downloaded.begin(), downloaded.end());
+    EXPECT_EQ(downloaded, d.downloaded);
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"药", "剑", "符"}));
     restart();
-    EXPECT_TRUE(startUp().empty()) << "the files were not rewritten whole";
+    EXPECT_EQ(startUp(), unregistered) << "the files were not rewritten whole";
 }
 
-const std::vector<std::string> allTables{"cfg_item", "cfg_star", "cfg_error", "cfg_unknown"};
+// In the order of their names.
+const std::vector<std::string> allTables{"cfg_error", "cfg_item", "cfg_star", "cfg_unknown"};
 
-INSTANTIATE_TEST_SUITE_P(Cases, CacheDamage,
-                         testing::Values(Damage{"CacheDeleted", CACHE, gone, allTables},
-                                         Damage{"CacheTruncated", CACHE, truncated, allTables},
-                                         Damage{"CacheGarbled", CACHE, garbled, allTables},
-                                         Damage{"IndexOffsetWrong", CACHE, badOffset, allTables},
-                                         Damage{"TableOfAnotherClass", CACHE, swappedEntry, {"cfg_item", "cfg_star"}},
-                                         Damage{"VersionsDeleted", VERSIONS, gone, allTables},
-                                         Damage{"VersionsGarbled", VERSIONS, garbled, allTables}),
+const Damage damages[] = {
+    {"CacheDeleted", CACHE, gone, allTables},
+    {"CacheTruncated", CACHE, truncated, allTables},
+    {"CacheGarbled", CACHE, garbled, allTables},
+    {"IndexOffsetWrong", CACHE, badOffset, allTables},
+    {"TableOfAnotherClass", CACHE, swappedEntry, {"cfg_item", "cfg_star", "cfg_unknown"}},
+    {"TextNotUtf8", CACHE, notUtf8, {"cfg_item", "cfg_unknown"}},
+    {"VersionsDeleted", VERSIONS, gone, allTables},
+    {"VersionsGarbled", VERSIONS, garbled, allTables},
+    {"VersionsNotUtf8", VERSIONS, notUtf8, allTables},
+    {"VersionsOfAnOlderFormat", VERSIONS, unmarked, allTables},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CacheDamage, testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigCacheFilesTest, ACacheBesideAnUnmarkedVersionFileIsNotReadAgainLater) {
+    startUp();
+    restart();
+    Storage::write(VERSIONS, unmarked(*Storage::read(VERSIONS)));
+    EXPECT_FALSE(make<ConfigCacheFiles>(manager().dataMap())->readTable("cfg_item"));
+}
 
 TEST_F(ConfigCacheFilesTest, AFailedCacheWriteKeepsBothOldFilesAndTheLoginGoesOn) {
     startUp();

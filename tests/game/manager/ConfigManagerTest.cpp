@@ -176,12 +176,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigLoadFailure,
                                          FailureCase{"TableFailed", false, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigManagerTest, ATableThatDoesNotFitItsRecordsEndsTheLoad) {
-    manager().getConfig();
-    link->versions.at(0).done(md5s({{"cfg_city", "c1"}}));
-    answerTable(0, Value::list({Value::object({{"raids", 5}})}));
-    EXPECT_EQ(link->failures, 1);
-    EXPECT_EQ(counter->completes, 0);
+// A table answered with anything but a list of rows is no empty table: kept, it would stay empty at every later
+// start. It ends the load, is never kept, and the next load asks for it again.
+TEST_F(ConfigManagerTest, AnAnswerThatIsNoListOfRowsEndsTheLoadAndComesAgain) {
+    const Value item = Value::object({{"cfgItemId", 1}});
+    struct Case {
+        const char* what;
+        const char* table;
+        Value answer;
+        Value rows;
+    };
+    const Case cases[] = {
+        {"null", "cfg_item", nullptr, Value::list({item})},
+        {"a number", "cfg_item", 5, Value::list({item})},
+        {"a row that is null", "cfg_item", Value::list({item, nullptr}), Value::list({item})},
+        {"a row without its fields", "cfg_item", Value::list({item, Value::object()}), Value::list({item})},
+        {"a row of another table's fields", "cfg_star", Value::list({item}), Value::list({Value{{"star", 1}}})},
+        {"a row that does not fit its record", "cfg_city", Value::list({Value{{"raids", 5}}}),
+         Value::list({Value{{"cfgCityId", 1}}})},
+        {"null for a table the registry lacks", "cfg_unknown", nullptr, Value::list({Value{{"x", 1}}})},
+    };
+    for (const auto& c : cases) {
+        const Value listed{{"fileMd5List", Value{{c.table, c.what}}}};
+        int failures = link->failures;
+        const ConfigTable* before = manager().getCFGCache(c.table);
+        manager().getConfig();
+        link->versions.back().done(listed);
+        answerTable(link->tables.size() - 1, c.answer);
+        EXPECT_EQ(link->failures, failures + 1) << c.what;
+        EXPECT_EQ(manager().getCFGCache(c.table), before) << c.what;
+        EXPECT_EQ(store->writes, 0) << c.what;
+
+        manager().getConfig();
+        link->versions.back().done(listed);
+        EXPECT_EQ(link->tables.back().name, c.table) << c.what;
+        answerTable(link->tables.size() - 1, c.rows);
+        EXPECT_EQ(manager().getCFGCache(c.table)->size(), 1u) << c.what;
+        EXPECT_EQ(store->versions[c.table], c.what) << c.what;
+        store->writes = 0;
+    }
 }
 
 }  // namespace

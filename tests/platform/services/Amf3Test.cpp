@@ -23,6 +23,26 @@ public:
     const RecordType& recordType() const override { return recordClass(); }
 };
 
+// A row of two lists, as many tables have.
+class Drop : public Record {
+public:
+    Value::List items;
+    Value::List counts;
+    static const RecordType& recordClass() {
+        static const RecordType t =
+            RecordType::of<Drop>("game.data::Drop", field("items", &Drop::items), field("counts", &Drop::counts));
+        return t;
+    }
+    const RecordType& recordType() const override { return recordClass(); }
+};
+
+Ref<Drop> drop(Value::List items, Value::List counts) {
+    auto d = make<Drop>();
+    d->items = std::move(items);
+    d->counts = std::move(counts);
+    return d;
+}
+
 Ref<Hero> hero(int id, std::string name) {
     auto h = make<Hero>();
     h->id = id;
@@ -95,6 +115,33 @@ TEST_F(Amf3Test, RepeatedTextsAndObjectsGoByReference) {
                                            {"2", Value{{"k", "same"}}},
                                            {"3", Value{{"k", 2}}},
                                            {"key", "same"}}));
+}
+
+TEST_F(Amf3Test, OnlyAListThatIsReallySharedGoesByReference) {
+    Amf3Aliases::inst().registerClassAlias("D", Drop::recordClass());
+    AmfValue seven = AmfValue::from(Value::list({7}));
+    auto once = drop({1}, {2});
+    // Spaces part the values. The object table counts the outer array first: a reference to its entry n is 2n.
+    const std::string row = "0a 23 0344 0b6974656d73 0d636f756e7473 09030104 01 09030104 02 ";
+    struct Case {
+        const char* what;
+        AmfValue value;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"one list twice", AmfValue::array({.dense = {seven, seven}}), "090501 0903010407 0902"},
+        {"two equal lists", AmfValue::array({.dense = {seven, AmfValue::from(Value::list({7}))}}),
+         "090501 0903010407 0903010407"},
+        {"a row of two lists", AmfValue::record(once), row},
+        {"two rows, their traits shared", AmfValue::records({once, drop({3}, {4})}),
+         "090501 " + row + "0a 01 0903010403 0903010404"},
+        {"one row twice", AmfValue::records({once, once}), "090501 " + row + "0a02"},
+    };
+    for (const auto& c : cases) {
+        std::string expected = c.bytes;
+        std::erase(expected, ' ');
+        EXPECT_EQ(hex(encode(c.value)), expected) << c.what;
+    }
 }
 
 TEST_F(Amf3Test, RecordsComeBackAsTheirClassUnderTheirAlias) {
@@ -187,6 +234,8 @@ TEST_F(Amf3Test, DamagedBuffersFailCleanly) {
         {"huge dictionary", std::string("\x11\xbf\xff\xff\xff\x00", 6)},
         {"huge sealed count", "\x0a\xbf\xff\xff\xf3\x01"},
         {"text reference not read", std::string("\x06\x02", 2)},
+        {"text not UTF-8", "\x06\x05\xe8\x8d"},
+        {"member name not UTF-8", "\x0a\x0b\x01\x03\xff\x01\x01"},
         {"object reference not read", std::string("\x09\x02", 2)},
         {"traits reference not read", std::string("\x0a\x05", 2)},
         {"array holding itself", std::string("\x09\x03\x01\x09\x00", 5)},
