@@ -88,6 +88,18 @@ void GuideManager::runStep(std::int32_t id) {
     route(*step);
 }
 
+void GuideManager::relight(std::int32_t step) {
+    if (!isGuide || step != currentGuideId_In) return;
+    auto row = ConfigManager::inst().getCFGById<Cfg_newbie_guide>(step);
+    if (!row || row->type != STEP_HIGHLIGHT) return;
+    if (auto main = Main::instance()) {
+        main->quitTalk();
+        main->quitGuide();
+        main->currentGuideCfgId = step;
+    }
+    route(*row);
+}
+
 void GuideManager::route(const Cfg_newbie_guide& step) {
     const std::string& panel = step.panelName;
     auto main = Main::instance();

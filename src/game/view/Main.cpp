@@ -22,6 +22,7 @@
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/GuideManager.h"
+#include "game/manager/GuideRequest.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SkillManager.h"
@@ -293,7 +294,7 @@ void Main::reidBattleBattle(const Value& data) { FightingManager::inst().setFigh
 // The head is raised over the map's other parts at once; the screen waits for the server's word.
 void Main::openRole() {
     midUI_->setChildIndex(midUI_->part<DisplayObject>("roleHead").get(), 1);
-    CheckServerManager::inst().callServer(ServiceName::ITEM_LAST, Value::object(), {this, &Main::onItemLast});
+    GuideRequest::send(ServiceName::ITEM_LAST, Value::object(), {this, &Main::onItemLast});
 }
 
 void Main::onItemLast(const Value&) {
