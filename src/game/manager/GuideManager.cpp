@@ -142,12 +142,8 @@ void GuideManager::levelUpGuide(std::int32_t level) {
         if (row->terms != TERMS_LEVEL || row->Numerice != level) continue;
         UIManager& ui = UIManager::inst();
         if (ui.getCurOpenPanel()) ui.openPanelInMain<Sprite>(true);
-        FightingManager& fighting = FightingManager::inst();
-        if (fighting.panel()) {
-            // The battle stopped the world poll when it began; ended this way it would not start it again.
-            fighting.fightingPanelOver();
-            if (auto main = Main::instance()) main->starFastBagTimer();
-        }
+        // A battle under way ends without its way back: the module leads on from the world map.
+        FightingManager::inst().fightingPanelOver();
         getGuideInfo(row->id);
     }
 }

@@ -474,7 +474,11 @@ void Main::guide(const Ref<DisplayObject>& button, bool isAddOtherShade, const R
     Container& parent = *button->parent();
     removeOtherShade();
     if (isAddOtherShade) layOtherShade(otherMc, otherNum, isIndex);
+    putBack();
     if (!shade_) shade_ = make<GuidePanel>();
+    shade_->removeFromParent();
+    lit_ = button;
+    litFrom_ = parent.childIndex(button.get());
     parent.addChild(shade_);
     shade_->setPosition(GuidePanel::OFFSET_X, GuidePanel::OFFSET_Y);
     auto step = ConfigManager::inst().getCFGById<Cfg_newbie_guide>(currentGuideCfgId);
@@ -526,9 +530,20 @@ void Main::setGuideTalk() {
 }
 
 void Main::quitGuide() {
+    putBack();
     if (shade_) shade_->removeFromParent();
     shade_.reset();
     quitArrow();
+}
+
+// The control the guide raised goes back to its place among its parent's parts, under whatever screen was laid
+// over them since, unless it has been moved on its own since.
+void Main::putBack() {
+    Ref<DisplayObject> button = lit_.lock();
+    lit_ = nullptr;
+    if (!button || button != litControl()) return;
+    Container& parent = *button->parent();
+    parent.setChildIndex(button.get(), std::min(litFrom_, parent.numChildren() - 1));
 }
 
 void Main::quitArrow() {
