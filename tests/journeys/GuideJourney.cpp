@@ -2,6 +2,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/GuideManager.h"
+#include "game/manager/GuideRequest.h"
 #include "game/view/Main.h"
 #include "game/view/guide/GuidePanel.h"
 #include "game/view/guide/GuideStoryPanel.h"
@@ -56,40 +57,64 @@ protected:
     void settle() {
         play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
     }
+
+    /// Follows the guide from the first story to the mission dialog, whose manual fight it lights.
+    Ref<DisplayObject> toTheManualFight() {
+        shot("guideFirstStory.png");
+        readStory();  // waking on the mountain
+        readStory();  // the map, as the herb girl tells it
+        EXPECT_EQ(guide().currentGuideId, 3);
+        settle();
+        EXPECT_NE(last("GUIDE").find(R"("guideId":2)"), std::string::npos) << "both stories are done for the server";
+
+        // The dungeon city is lit, and the bottom bar shaded with the chat at rest.
+        auto city = main()->midUI()->part<DisplayObject>("city_1003");
+        EXPECT_FALSE(main()->chatSwitch());
+        play().wait(500);
+        shot("guideCity.png");
+        tapLit(*city);
+        play().until([] { return main()->ectypePanel() && !main()->ectypePanel()->missionIcons().empty(); },
+                     "the dungeon's missions");
+        settle();
+
+        // Its first mission, then the dialog's manual fight.
+        EXPECT_EQ(guide().currentGuideId_In, 14);
+        tapLit(*main()->ectypePanel()->missionIcons().front());
+        play().until([] { return bool(main()->ectypePanel()->dialog()); }, "the mission dialog");
+        settle();
+        EXPECT_EQ(guide().currentGuideId_In, 15);
+        auto manual = main()->ectypePanel()->dialog()->childAt(1).as<Clip>()->part<DisplayObject>("handFtBtn");
+        play().wait(300);
+        shot("guideManualFight.png");
+        return manual;
+    }
 };
 
 TEST_F(GuideJourney, ANewHeroIsLedByLitControlsFromHisFirstStoryIntoHisFirstBattle) {
-    shot("guideFirstStory.png");
-    readStory();  // waking on the mountain
-    readStory();  // the map, as the herb girl tells it
-    EXPECT_EQ(guide().currentGuideId, 3);
-    settle();
-    EXPECT_NE(last("GUIDE").find(R"("guideId":2)"), std::string::npos) << "both stories are done for the server";
-
-    // The dungeon city is lit, and the bottom bar shaded with the chat at rest.
-    auto city = main()->midUI()->part<DisplayObject>("city_1003");
-    EXPECT_FALSE(main()->chatSwitch());
-    play().wait(500);
-    shot("guideCity.png");
-    tapLit(*city);
-    play().until([] { return main()->ectypePanel() && !main()->ectypePanel()->missionIcons().empty(); },
-                 "the dungeon's missions");
-    settle();
-
-    // Its first mission, then the dialog's manual fight.
-    EXPECT_EQ(guide().currentGuideId_In, 14);
-    tapLit(*main()->ectypePanel()->missionIcons().front());
-    play().until([] { return bool(main()->ectypePanel()->dialog()); }, "the mission dialog");
-    settle();
-    EXPECT_EQ(guide().currentGuideId_In, 15);
-    auto manual = main()->ectypePanel()->dialog()->childAt(1).as<Clip>()->part<DisplayObject>("handFtBtn");
-    play().wait(300);
-    shot("guideManualFight.png");
-    tapLit(*manual);
+    tapLit(*toTheManualFight());
 
     // The battle opens with the guide's battle steps under way; its cards wait for the battle's loading.
     play().until([] { return bool(FightingManager::inst().panel()); }, "the battle");
     EXPECT_EQ(guide().currentGuideId_In, 73);
     EXPECT_TRUE(FightingManager::inst().isFightGuide);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+// The dialog's manual fight waits on the server letting the hero in. A refused or garbled answer is told, and the
+// button is lit again for another tap, which goes into the battle.
+TEST_F(GuideJourney, AFailedEntryToTheGuidedBattleIsToldAndItsButtonLitAgain) {
+    Ref<DisplayObject> manual = toTheManualFight();
+    next(R"({"command": "ENTER_RAID", "action": "refuse", "code": 1003})");
+    next(R"({"command": "ENTER_RAID", "action": "garble"})");
+    for (const char* told : {"参数错误", GuideRequest::FAILED}) {
+        tapLit(*manual);
+        play().untilText(told);
+        settle();
+        EXPECT_FALSE(FightingManager::inst().panel()) << told;
+        EXPECT_EQ(guide().currentGuideId_In, 15) << told;
+    }
+    tapLit(*manual);
+    play().until([] { return bool(FightingManager::inst().panel()); }, "the battle");
+    EXPECT_EQ(guide().currentGuideId_In, 73);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

@@ -28,9 +28,24 @@ void CheckServerManager::callServer(const std::string& command, Value args, Repl
         trace(command + "包无需返回校验");
         return;
     }
-    if (args.isNone()) args = Value::object();
-    args.set("packetId", ++pktId_);
-    send({command, std::move(args), std::move(success), std::move(error), type, now(), 1, {}});
+    open({.command = command,
+          .args = std::move(args),
+          .success = std::move(success),
+          .error = std::move(error),
+          .type = type},
+         showWait);
+}
+
+void CheckServerManager::callServerOrFail(const std::string& command, Value args, Reply success, Reply failed) {
+    open({.command = command, .args = std::move(args), .success = std::move(success), .failed = std::move(failed)},
+         true);
+}
+
+void CheckServerManager::open(Entry entry, bool showWait) {
+    if (entry.args.isNone()) entry.args = Value::object();
+    entry.args.set("packetId", ++pktId_);
+    entry.sendTime = now();
+    send(std::move(entry));
     if (showWait) WaitDataPanel::instance().showAlert();
 }
 
@@ -72,7 +87,15 @@ void CheckServerManager::removePacket(const Connector& connector, const Value& v
     auto found = waitPacket_.find(&connector);
     if (found == waitPacket_.end()) return;
     const Entry& entry = found->second;
-    bool deliverable = (value.isObject() || value.isList()) && accepts(entry, value);
+    bool record = value.isObject() || value.isList();
+    bool deliverable = record && accepts(entry, value);
+    if (!deliverable && (!success || !record)) {
+        // A refusal carries its code; whatever else came is of no use to the caller.
+        Reply failed = entry.failed;
+        waitPacket_.erase(found);
+        failed(success ? Value() : value);
+        return;
+    }
     // Copied: the callback may send, or drop everything.
     Reply answer = deliverable ? (success ? entry.success : entry.error) : Reply{};
     // The entry goes only once the callback has returned, so a callback that fails leaves it to be sent again.
@@ -109,6 +132,7 @@ void CheckServerManager::logic() {
         waitPacket_.erase(found);
         if (entry.sends >= MAX_SENDS) {
             WaitDataPanel::instance().removeAlert();
+            entry.failed(Value());
             continue;
         }
         // The earlier send is not stopped: should it still answer, it finds no entry and delivers nothing.

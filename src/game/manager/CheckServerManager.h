@@ -29,6 +29,10 @@ public:
     /// the error callback is kept but, as refusals carry a code and failures nothing, never runs.
     void callServer(const std::string& command, Value args = {}, Reply success = {}, Reply error = {}, int type = 2,
                     bool showWait = true);
+    /// Sends as `callServer` does, and tells `failed` when the request ends without reaching `success`: refused
+    /// (with the code, whose toast has been shown), or with no usable answer: unreadable, no record, or none after
+    /// its last send (absent). A repeat of an answer already delivered is no failure.
+    void callServerOrFail(const std::string& command, Value args, Reply success, Reply failed);
     /// The resend check, once a second.
     void logic();
     /// Ends the entry of a connector: the indicator goes, and a callback runs when the value may be delivered.
@@ -49,12 +53,14 @@ private:
         Value args;
         Reply success;
         Reply error;
+        Reply failed;
         int type = 2;
         std::int64_t sendTime = 0;
         int sends = 1;
         Ref<JsonConnector> connector;
     };
 
+    void open(Entry entry, bool showWait);
     void send(Entry entry);
     bool accepts(const Entry& entry, const Value& value);
     void onComplete(TaskEvent& e);

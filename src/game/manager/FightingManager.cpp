@@ -45,8 +45,8 @@ void FightingManager::fightingPanelOver() {
     panel->off(FightingPanel::OVER, this, &FightingManager::fightingPanelOver);
     panel->removeFromParent();
     // A new level's guide module may end the battle before its quit; the world poll and the caches are set right
-    // all the same.
-    panel->quitFt();
+    // all the same, and the guide goes its own way from here.
+    panel->endForGuide();
     if (Ref<Main> main = Main::instance()) main->playCurrentCitySceneSound();
 }
 

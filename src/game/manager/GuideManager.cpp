@@ -88,6 +88,18 @@ void GuideManager::runStep(std::int32_t id) {
     route(*step);
 }
 
+void GuideManager::relight(std::int32_t step) {
+    if (!isGuide || step != currentGuideId_In) return;
+    auto row = ConfigManager::inst().getCFGById<Cfg_newbie_guide>(step);
+    if (!row || row->type != STEP_HIGHLIGHT) return;
+    if (auto main = Main::instance()) {
+        main->quitTalk();
+        main->quitGuide();
+        main->currentGuideCfgId = step;
+    }
+    route(*row);
+}
+
 void GuideManager::route(const Cfg_newbie_guide& step) {
     const std::string& panel = step.panelName;
     auto main = Main::instance();
@@ -130,12 +142,8 @@ void GuideManager::levelUpGuide(std::int32_t level) {
         if (row->terms != TERMS_LEVEL || row->Numerice != level) continue;
         UIManager& ui = UIManager::inst();
         if (ui.getCurOpenPanel()) ui.openPanelInMain<Sprite>(true);
-        FightingManager& fighting = FightingManager::inst();
-        if (fighting.panel()) {
-            // The battle stopped the world poll when it began; ended this way it would not start it again.
-            fighting.fightingPanelOver();
-            if (auto main = Main::instance()) main->starFastBagTimer();
-        }
+        // A battle under way ends without its way back: the module leads on from the world map.
+        FightingManager::inst().fightingPanelOver();
         getGuideInfo(row->id);
     }
 }

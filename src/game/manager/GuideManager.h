@@ -26,6 +26,9 @@ public:
     /// A dungeon mission was won: its module becomes the current one and, when the server says the mission is
     /// new to the player, its story is told.
     void ectypeOverGuide(std::int32_t missionId);
+    /// Lights the control of highlight step `step` once more, when it is still the step shown: a request its tap
+    /// made has failed, and the tap may be made again. Nothing is reported or taken off the module.
+    void relight(std::int32_t step);
     /// The player leaves the world map: the module that was running and any story still open end here, and the
     /// guide's table is read again from its cache file, so that the next account starts clean.
     void endRun();

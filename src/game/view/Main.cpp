@@ -22,6 +22,7 @@
 #include "game/manager/ConfigManager.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/GuideManager.h"
+#include "game/manager/GuideRequest.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SkillManager.h"
@@ -293,7 +294,7 @@ void Main::reidBattleBattle(const Value& data) { FightingManager::inst().setFigh
 // The head is raised over the map's other parts at once; the screen waits for the server's word.
 void Main::openRole() {
     midUI_->setChildIndex(midUI_->part<DisplayObject>("roleHead").get(), 1);
-    CheckServerManager::inst().callServer(ServiceName::ITEM_LAST, Value::object(), {this, &Main::onItemLast});
+    GuideRequest::send(ServiceName::ITEM_LAST, Value::object(), {this, &Main::onItemLast});
 }
 
 void Main::onItemLast(const Value&) {
@@ -493,7 +494,11 @@ void Main::guide(const Ref<DisplayObject>& button, bool isAddOtherShade, const R
     Container& parent = *button->parent();
     removeOtherShade();
     if (isAddOtherShade) layOtherShade(otherMc, otherNum, isIndex);
+    putBack();
     if (!shade_) shade_ = make<GuidePanel>();
+    shade_->removeFromParent();
+    lit_ = button;
+    litFrom_ = parent.childIndex(button.get());
     parent.addChild(shade_);
     shade_->setPosition(GuidePanel::OFFSET_X, GuidePanel::OFFSET_Y);
     auto step = ConfigManager::inst().getCFGById<Cfg_newbie_guide>(currentGuideCfgId);
@@ -545,9 +550,20 @@ void Main::setGuideTalk() {
 }
 
 void Main::quitGuide() {
+    putBack();
     if (shade_) shade_->removeFromParent();
     shade_.reset();
     quitArrow();
+}
+
+// The control the guide raised goes back to its place among its parent's parts, under whatever screen was laid
+// over them since, unless it has been moved on its own since.
+void Main::putBack() {
+    Ref<DisplayObject> button = lit_.lock();
+    lit_ = nullptr;
+    if (!button || button != litControl()) return;
+    Container& parent = *button->parent();
+    parent.setChildIndex(button.get(), std::min(litFrom_, parent.numChildren() - 1));
 }
 
 void Main::quitArrow() {

@@ -120,6 +120,7 @@ private:
     void advanceGuide();
     void setGuideTalk();
     void layOtherShade(const Ref<Container>& otherMc, int otherNum, bool isIndex);
+    void putBack();
     /// Closes the panel of that class when it is the one open, else opens it in the panel slot.
     template <class Panel>
     void toggle();
@@ -169,6 +170,9 @@ private:
     std::vector<Ref<TextField>> marquee_;
 
     Ref<GuidePanel> shade_;
+    // The control lit last, and where it lay among its parent's parts before.
+    Weak<DisplayObject> lit_;
+    int litFrom_ = 0;
     Ref<GuidePanel> otherShade_;
     Ref<ArrowsPanel> arrow_;
     Ref<Clip> talk_;

@@ -163,6 +163,35 @@ TEST_F(CheckServerManagerTest, RefusalsToastTheirTextAndNoFailureReachesTheError
     EXPECT_NE(std::find(traced.begin(), traced.end(), "连接不到服务器"), traced.end());
 }
 
+// A caller that waits on its reply hears when none will come: the refusal with its code, anything else without.
+TEST_F(CheckServerManagerTest, ARequestWithAFailureHookHearsEveryWayItCameToNothing) {
+    struct Case {
+        const char* name;
+        Reply reply;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"a refusal", TestGateway::refused(1001), {"error 1001"}},
+        {"a garbled answer", TestGateway::bytes("not a zlib stream"), {"error null"}},
+        {"a bare number as data", TestGateway::ok(5), {"error null"}},
+        {"an answer", TestGateway::ok({{"amount", 1}}), {R"(success {"amount":1})"}},
+        {"no answer after the last send", TestGateway::silent(), {"error null"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls->log.clear();
+        gateway.answer([&](const Received&) { return c.reply; });
+        turn([&] {
+            CheckServerManager::inst().callServerOrFail(ServiceName::ITEM_USE, Value::object(), success(), error());
+        });
+        for (int second = 0; second <= 31 && open() != 0; ++second) {
+            EventPump::runFor(50);
+            step(1000);
+        }
+        EXPECT_EQ(open(), 0u);
+        EXPECT_EQ(calls->log, c.heard);
+    }
+}
+
 TEST_F(CheckServerManagerTest, ACallWithoutCallbacksSendsNothing) {
     turn([] { CheckServerManager::inst().callServer(ServiceName::GUIDE, Value{{"guideId", 3}}); });
     EventPump::runFor(50);

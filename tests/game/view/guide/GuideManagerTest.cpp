@@ -1,9 +1,11 @@
 #include "GuideFixture.h"
 #include "game/data/cfg/CfgGuide.h"
 #include "game/manager/FightingManager.h"
+#include "game/manager/GuideRequest.h"
 #include "game/view/guide/FightingGuidePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
+#include "game/view/panel/role/RolePanelNew.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ constexpr const char* MODULES = R"([
   {"id": 2, "terms": 1, "terms_num": 14, "step": [14]},
   {"id": 3, "terms": 2, "Numerice": 200101, "terms_num": 21, "step": [21, 22]},
   {"id": 4, "terms": 3, "Numerice": 10, "terms_num": 13, "step": [13]},
-  {"id": 6, "terms": 1, "terms_num": 0, "step": [11, 99, 12]}
+  {"id": 6, "terms": 1, "terms_num": 0, "step": [11, 99, 12]},
+  {"id": 7, "terms": 1, "terms_num": 0, "step": [38, 39]}
 ])";
 
 constexpr const char* STEPS = R"([
@@ -29,6 +32,8 @@ constexpr const char* STEPS = R"([
   {"id": 32, "panelName": "ectypePanel", "buttonName": "bagBtn", "type": 1},
   {"id": 33, "panelName": "main", "buttonName": "story", "type": 1},
   {"id": 34, "panelName": "mallPanel", "buttonName": "buyBtn", "type": 1},
+  {"id": 38, "panelName": "main", "buttonName": "roleBtn", "type": 1, "spirit": ["点击头像。"]},
+  {"id": 39, "panelName": "rolePanel", "buttonName": "closeBtn", "type": 1},
   {"id": 40, "panelName": "fightingPanel", "type": 4},
   {"id": 80, "panelName": "fightingPanel", "type": 4},
   {"id": 75, "panelName": "fightingPanel", "type": 3, "spirit": ["点击继续。"]}
@@ -227,4 +232,54 @@ TEST_F(GuideManagerTest, LeavingTheMapEndsTheModuleAndTheStory) {
     advance();
     EXPECT_TRUE(shades().empty());
     EXPECT_EQ(sent("GUIDE").size(), 2u);
+}
+
+// The head's step waits on the server's word before the character screen opens. A failed answer is told, and the
+// head is lit again, so that a second tap asks again, opens the screen and moves the guide on.
+TEST_F(GuideManagerTest, AFailedRequestOfALitControlIsToldAndTheControlLitAgainForASecondTap) {
+    struct Case {
+        const char* name;
+        TestGateway::Reply first;
+        const char* told;
+    } cases[] = {
+        {"a refusal", TestGateway::refused(1001), "角色数据未就绪"},
+        {"a garbled answer", TestGateway::bytes("not a zlib stream"), GuideRequest::FAILED},
+        {"an answer that is no record", TestGateway::ok(5), GuideRequest::FAILED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tables({{"cfg_guide", Json::parse(MODULES).value},
+                {"cfg_newbie_guide", Json::parse(STEPS).value},
+                {"cfg_error", Json::parse(R"([{"recordId": 1001, "content": "角色数据未就绪"}])").value}});
+        int asked = 0;
+        gateway.answer([&](const TestGateway::Received& r) {
+            if (r.envelope["command"].text() != "ITEM_LAST") return TestGateway::ok(Value::object());
+            return ++asked == 1 ? c.first : TestGateway::ok(Value::object());
+        });
+        start(7);
+        Ref<DisplayObject> head = map("roleHead");
+        ASSERT_TRUE(lit(head));
+        std::size_t toasted = toasts().size();
+
+        turn([&] { tap(middle(*head)); });
+        settle();
+        turn([] {});
+        auto now = toasts();
+        EXPECT_EQ(std::vector<std::string>(now.begin() + std::ptrdiff_t(toasted), now.end()),
+                  std::vector<std::string>{c.told});
+        EXPECT_FALSE(UIManager::inst().isopen<RolePanelNew>());
+        EXPECT_EQ(guide().currentGuideId_In, 38);
+        EXPECT_TRUE(lit(head)) << "the head takes the next tap";
+
+        turn([&] { tap(middle(*head)); });
+        settle();
+        turn([] {});
+        EXPECT_EQ(asked, 2);
+        EXPECT_TRUE(UIManager::inst().isopen<RolePanelNew>());
+        EXPECT_EQ(guide().currentGuideId_In, 39);
+        turn([&] {
+            main->removeAllGuide();
+            UIManager::inst().openPanelInMain<Sprite>(true);
+        });
+    }
 }

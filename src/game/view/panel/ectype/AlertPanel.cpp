@@ -10,6 +10,7 @@
 #include "game/data/cfg/CfgRaidMission.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/GuideRequest.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "platform/clip/Clip.h"
@@ -157,8 +158,7 @@ void AlertPanel::guide() {
 void AlertPanel::fight(int mode) {
     mode_ = mode;
     if (auto main = Main::instance()) main->currentEctypeID = missionId_;
-    CheckServerManager::inst().callServer(ServiceName::ENTER_RAID, {{"cfgRaidMissionId", missionId_}},
-                                          {this, &AlertPanel::onEntered});
+    GuideRequest::send(ServiceName::ENTER_RAID, {{"cfgRaidMissionId", missionId_}}, {this, &AlertPanel::onEntered});
 }
 
 void AlertPanel::onEntered(const Value&) {

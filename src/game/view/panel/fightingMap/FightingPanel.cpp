@@ -609,7 +609,17 @@ void FightingPanel::stopPlayback() {
 }
 
 void FightingPanel::quitFt() {
-    if (quitDone_) return;
+    if (!leave()) return;
+    reopenOrigin();
+    // A won battle tells the guide, which may light a control of the screen just reopened.
+    if (isRaidEnd_) GuideManager::inst().ectypeOverGuide(currentMissionId());
+}
+
+void FightingPanel::endForGuide() { leave(); }
+
+// What every end of the battle does; false when the battle has ended already.
+bool FightingPanel::leave() {
+    if (quitDone_) return false;
     quitDone_ = true;
     isQuit_ = true;
     ++wave_;
@@ -624,9 +634,7 @@ void FightingPanel::quitFt() {
     // The queue goes first: a request it still held would keep a fresh entry of the next battle from ever filling.
     AnmationdataManger::inst().reLoad();
     AnmationdataManger::inst().clearAnmation();
-    reopenOrigin();
-    // A won battle tells the guide, which may light a control of the screen just reopened.
-    if (isRaidEnd_) GuideManager::inst().ectypeOverGuide(currentMissionId());
+    return true;
 }
 
 // The dungeon and the arena are closed while their battle plays; they come back when it is quit.

@@ -70,6 +70,10 @@ public:
     /// Quits the battle: the world poll starts again, the caches are emptied, the screen announces
     /// "fightingPanelOver" and the screen the battle came from opens again. A second call does nothing.
     void quitFt();
+    /// Ends the battle for the guide module of a new level, which shows its own way: the screen is cleaned up and
+    /// the world poll starts again as at a quit, but the screen the battle came from stays shut and a won mission
+    /// tells the guide nothing. After a quit it does nothing.
+    void endForGuide();
     /// Shows the way out: the button quits without counting a win.
     void showCloseBtn();
     /// A request of the battle (a step, the end, the next wave) is out; when none of those answers before the
@@ -144,6 +148,7 @@ private:
     void onActionSent(const Value& reply);
     void onStall();
     void onClose();
+    bool leave();
     void reopenOrigin() const;
     void onFrame();
     void hideStartClip();

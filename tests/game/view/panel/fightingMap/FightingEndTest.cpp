@@ -3,10 +3,16 @@
 #include "../../../data/PlayerFixture.h"
 #include "FightFixture.h"
 #include "game/data/Role/HeroDataNew.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/ItemCenter.h"
+#include "game/manager/UIManager.h"
 #include "game/utils/GameTimer.h"
+#include "game/view/guide/GuideStoryPanel.h"
+#include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/fightingMap/FightingEnd.h"
 #include "game/view/panel/fightingMap/FtOverPanel.h"
+#include "platform/codec/Json.h"
+#include "platform/events/InputEvents.h"
 
 namespace {
 
@@ -26,11 +32,25 @@ public:
         silverThen = RoleData::inst().silver();
         missionThen = RoleData::inst().missionId;
         if (endsBattle) FightingManager::inst().fightingPanelOver();
+        if (guided) GuideManager::inst().levelUpGuide(level);
     }
     bool endsBattle = false;
+    bool guided = false;
     std::int32_t silverThen = 0;
     std::int32_t missionThen = 0;
 };
+
+// Level 6 has a guide module of a story and the bag; the mission fought has one of its own.
+constexpr const char* MODULES = R"([
+  {"id": 30, "terms": 3, "Numerice": 6, "terms_num": 63, "step": [61, 62, 63]},
+  {"id": 31, "terms": 2, "Numerice": 10102, "terms_num": 64, "step": [64]}
+])";
+constexpr const char* STEPS = R"([
+  {"id": 61, "panelName": "main", "type": 2, "spirit": ["你又精进了。"], "npcName": "掌门", "roleIconId": 2},
+  {"id": 62, "panelName": "main", "buttonName": "bagBtn", "type": 1, "spirit": ["打开行囊。"]},
+  {"id": 63, "panelName": "bagPanel", "buttonName": "closeBtn", "type": 1},
+  {"id": 64, "panelName": "main", "type": 2, "spirit": ["山门已破。"], "npcName": "掌门", "roleIconId": 2}
+])";
 
 }  // namespace
 
@@ -38,9 +58,10 @@ class FightingEndTest : public FightFixture {
 protected:
     FightingEndTest() {
         RoleLinks::install(links);
-        tables(
-            {{"cfg_raid_mission", Value::list({Value::object({{"cfgRaidMissionId", 10102}, {"backGround", 1}})})},
-             {"cfg_item", Value::list({Value::object({{"cfgItemId", 10001}, {"name", "回春丹"}, {"icon", 10001}})})}});
+        tables({{"cfg_raid_mission", Value::list({Value::object({{"cfgRaidMissionId", 10102}, {"backGround", 1}})})},
+                {"cfg_item", Value::list({Value::object({{"cfgItemId", 10001}, {"name", "回春丹"}, {"icon", 10001}})})},
+                {"cfg_guide", Json::parse(MODULES).value},
+                {"cfg_newbie_guide", Json::parse(STEPS).value}});
         HeroDataNew::inst().enterLevel(5);
         RoleData::inst().missionId = 10101;
         RoleData::inst().setSilver(1000);
@@ -202,4 +223,42 @@ TEST_F(FightingEndTest, AWonSteppedBattleAsksItsRewardUnlessItOnlyShowsTheOutcom
     playUntil([&] { return bool(over()); });
     EXPECT_EQ(asked("RAID_INFO"), 1);
     EXPECT_EQ(over()->cells().size(), 1u);
+}
+
+// A new level's guide module takes over at the battle's end: the battle goes without its way back, so the dungeon
+// stays shut and its mission's story untold, and the module's steps come one after another from its first. The
+// bag button, lit on the way, goes back to its place among the HUD's parts.
+TEST_F(FightingEndTest, ALevelGuideEndsADungeonBattleWithTheDungeonShutAndRunsItsStepsInOrder) {
+    links->guided = true;
+    answer("RAID_INFO", TestGateway::ok(Value::object({{"raidEnd", true}})));
+    answer("RAID_MISSION_REWARD", TestGateway::ok(missionReward(6)));
+    answer("RAID_STARS", TestGateway::ok(Value::object({{"star", Value::list()}, {"canGot", false}})));
+    answer("GUIDE_STORYID", TestGateway::ok(Value::object({{"isFirst", 1}})));
+    answer("GUIDE", TestGateway::ok(Value::object()));
+    Ref<Clip> hud = main->frontUI();
+    Ref<DisplayObject> bag = hud->part<DisplayObject>("bagBtn");
+    const int bagAt = hud->childIndex(bag.get());
+    fight(computed(1), 10102);
+    playUntil([&] { return !links->levelUps.empty(); });
+    play(1000);
+    EXPECT_EQ(panel(), Ref<FightingPanel>());
+    EXPECT_FALSE(main->ectypePanel()) << "the dungeon is not reopened";
+    EXPECT_EQ(asked("RAID_STARS"), 0);
+    EXPECT_EQ(asked("GUIDE_STORYID"), 0);
+    GuideManager& guide = GuideManager::inst();
+    EXPECT_EQ(guide.currentGuideId, 30);
+    EXPECT_EQ(guide.currentGuideId_In, 61);
+    ASSERT_TRUE(main->story());
+
+    turn([&] { main->story()->dispatch(MouseEvent(MouseEvent::CLICK, 0, 0)); });
+    EXPECT_EQ(guide.currentGuideId_In, 62);
+    EXPECT_EQ(main->litControl(), bag);
+    Rect box = bag->bounds(nullptr);
+    Point at = bag->localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+    stage->touchBegin(0, at);
+    stage->touchEnd(0, at);
+    play(500);
+    EXPECT_TRUE(UIManager::inst().isopen<ItemPanelNew>());
+    EXPECT_EQ(guide.currentGuideId_In, 63);
+    EXPECT_EQ(hud->childIndex(bag.get()), bagAt);
 }
