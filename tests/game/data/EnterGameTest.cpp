@@ -165,11 +165,6 @@ TEST_F(EnterGameTest, AnotherRoleStartsThePollStateAfresh) {
 // Each part is read into its ranges and bounds: a garbled, out-of-range or oversized value refuses the reply, and
 // a refused list keeps nothing of itself.
 TEST_F(EnterGameTest, AGarbledOutOfRangeOrOversizedReplyIsRefused) {
-    auto many = [](std::size_t n, const Value& entry) {
-        Value list = Value::list();
-        for (std::size_t i = 0; i < n; ++i) list.push(entry);
-        return list;
-    };
     const Value item = reply["itemData"]["items"][0];
     struct Case {
         const char* what;
@@ -188,17 +183,13 @@ TEST_F(EnterGameTest, AGarbledOutOfRangeOrOversizedReplyIsRefused) {
          Value::list({Value::object({{"equipmentId", 1}, {"effectType1", 11}})})},
         {"a skill slot past 32 bits", {"skills"}, Value::list({Value::object({{"idx", 5e9}})})},
         {"a name of ten thousand characters", {"roleData", "name"}, std::string(10000, 'x')},
-        {"a hundred thousand items", {"itemData", "items"}, many(100000, item)},
-        {"a hundred thousand pieces", {"equipmentData", "equipments"}, many(100000, Value::object())},
-        {"a hundred thousand skills", {"skills"}, many(100000, Value::object())},
+        {"a hundred thousand items", {"itemData", "items"}, repeated(100000, item)},
+        {"a hundred thousand pieces", {"equipmentData", "equipments"}, repeated(100000, Value::object())},
+        {"a hundred thousand skills", {"skills"}, repeated(100000, Value::object())},
     };
     for (const Case& c : cases) {
-        Value damaged = reply;
-        Value* at = &damaged;
-        for (const char* key : c.path) at = &(*at)[key];
-        *at = c.value;
         ItemCenter::inst().reset();
-        EXPECT_THROW(enter(damaged), RefusedReply) << c.what;
+        EXPECT_THROW(enter(damaged(reply, c.path, c.value)), RefusedReply) << c.what;
         if (c.path.front() == std::string("itemData")) {
             EXPECT_TRUE(ItemCenter::inst().itemIdDic.empty()) << c.what << ": nothing of a refused list is kept";
         }

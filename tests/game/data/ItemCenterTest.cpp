@@ -51,11 +51,6 @@ TEST_F(ItemCenterTest, ARewardStoresCardsItemsAndEquipmentAndToastsTheGains) {
 // it, and nothing of it is stored or toasted.
 TEST_F(ItemCenterTest, AGarbledOutOfRangeOrOversizedRewardChangesNothing) {
     const Value herb = Value::object({{"cfgId", 2001}, {"id", 11}, {"amount", 8}});
-    auto many = [](std::size_t n, const Value& entry) {
-        Value list = Value::list();
-        for (std::size_t i = 0; i < n; ++i) list.push(entry);
-        return list;
-    };
     struct Case {
         const char* what;
         const char* list;
@@ -67,7 +62,7 @@ TEST_F(ItemCenterTest, AGarbledOutOfRangeOrOversizedRewardChangesNothing) {
         {"a card id past 32 bits", "cardRewardList", Value::list({Value::object({{"id", 5e9}})})},
         {"an attribute that is none of the ten", "equipRewardList",
          Value::list({Value::object({{"effectType2", 99}})})},
-        {"a hundred thousand stacks", "itemRewardList", many(100000, herb)},
+        {"a hundred thousand stacks", "itemRewardList", repeated(100000, herb)},
     };
     for (const Case& c : cases) {
         Value reward = Value::object({{"itemRewardList", Value::list({herb})}, {"cardRewardList", Value::list()}});

@@ -143,8 +143,6 @@ TEST_F(RolePanelTest, AGarbledOutOfRangeOrOversizedPlayerIsRefused) {
       "heroDateSo": {"level": 28, "name": "剑无痕", "job": 1001, "sex": 1, "equipment1": 77},
       "roleSo": {"heroHp": 1520.5}, "enterprise": 9000})")
                            .value;
-    Value pieces = Value::list();
-    for (int i = 0; i < 100000; ++i) pieces.push(Value::object({{"equipmentId", i}}));
     struct Case {
         const char* what;
         std::vector<const char*> path;
@@ -160,15 +158,11 @@ TEST_F(RolePanelTest, AGarbledOutOfRangeOrOversizedPlayerIsRefused) {
          },
          -1},
         {"a name of ten thousand characters", {"heroDateSo", "name"}, std::string(10000, 'x')},
-        {"a hundred thousand pieces", {"equipmentData", "equipments"}, pieces},
+        {"a hundred thousand pieces", {"equipmentData", "equipments"}, repeated(100000, Value::object())},
     };
     EXPECT_NO_THROW(make<OtherRoleVo>()->parse(good));
     for (const Case& c : cases) {
-        Value damaged = good;
-        Value* at = &damaged;
-        for (const char* key : c.path) at = &(*at)[key];
-        *at = c.value;
-        EXPECT_THROW(make<OtherRoleVo>()->parse(damaged), RefusedReply) << c.what;
+        EXPECT_THROW(make<OtherRoleVo>()->parse(damaged(good, c.path, c.value)), RefusedReply) << c.what;
     }
 }
 
