@@ -4,6 +4,7 @@
 
 #include "CommandFailure.h"
 #include "EnergyManager.h"
+#include "ReplyReader.h"
 #include "framework/core/Config.h"
 #include "framework/tasks/TaskEvent.h"
 #include "game/view/compement/WaitDataPanel.h"
@@ -99,7 +100,7 @@ void CheckServerManager::removePacket(const Connector& connector, const Value& v
     // Copied: the callback may send, or drop everything.
     Reply answer = deliverable ? (success ? entry.success : entry.error) : Reply{};
     // The entry goes only once the callback has returned, so a callback that fails leaves it to be sent again.
-    answer(value);
+    ReplyReader::deliver(answer, value);
     waitPacket_.erase(&connector);
 }
 

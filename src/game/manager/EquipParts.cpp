@@ -5,6 +5,7 @@
 #include "game/manager/ConfigManager.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
+#include "game/manager/ReplyReader.h"
 #include "platform/core/Value.h"
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr int FIRST_RING_PART = 5;
 constexpr int FIRST_BRACELET_PART = 7;
 constexpr int LAST_PART = 8;
+// A wear or take-off reply names one of the parts, or none.
+constexpr ReplyReader::Range REPLY_PART = {0, LAST_PART};
 
 bool taken(int part) {
     const auto& worn = HeroManager::inst().equipeDownDic;
@@ -54,8 +57,8 @@ int EquipParts::typeOf(const EquipmentData& equipment) {
 
 void EquipParts::wear(const Value& reply, bool binds) {
     ItemCenter& store = ItemCenter::inst();
-    std::int32_t id = reply["equipmentId"].toInt();
-    int part = reply["part"].toInt();
+    std::int32_t id = ReplyReader::number(reply["equipmentId"], ReplyReader::COUNT, "the piece worn");
+    int part = ReplyReader::number(reply["part"], REPLY_PART, "the part worn");
     store.removeEquip(id, false);
     auto& worn = HeroManager::inst().equipeDownDic;
     if (std::int32_t old = part != 0 ? worn[part] : 0; old != 0) {
@@ -73,8 +76,9 @@ void EquipParts::wear(const Value& reply, bool binds) {
 
 void EquipParts::takeOff(const Value& reply) {
     ItemCenter& store = ItemCenter::inst();
-    std::int32_t id = reply["equipmentId"].toInt();
+    std::int32_t id = ReplyReader::number(reply["equipmentId"], ReplyReader::COUNT, "the piece taken off");
+    int part = ReplyReader::number(reply["part"], REPLY_PART, "the part taken off");
     if (auto at = store.equipmentIdDic.find(id); at != store.equipmentIdDic.end()) at->second->isEquip = false;
-    HeroManager::inst().equipeDownDic[reply["part"].toInt()] = 0;
+    HeroManager::inst().equipeDownDic[part] = 0;
     store.removeEquipInRole(id);
 }

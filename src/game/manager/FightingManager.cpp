@@ -1,6 +1,5 @@
 #include "FightingManager.h"
 
-#include "framework/utils/Debug.h"
 #include "game/data/Fighting/FightingReply.h"
 #include "game/manager/GuideManager.h"
 #include "game/sounds/SoundManager.h"
@@ -14,14 +13,10 @@ FightingManager& FightingManager::inst() { return Runtime::current().single<Figh
 void FightingManager::setFighting(const Value& data, std::int32_t currentMissionID) {
     advanceGuideBeforeBattle();
     if (data.isNone()) return;
-    std::optional<FightingReply> reply = FightingReply::parse(data);
-    if (!reply) {
-        Debug::warn("a battle reply that cannot be played opens no battle");
-        return;
-    }
+    const FightingReply reply = FightingReply::parse(data);
     openPanel();
     panel_->setFightingBg(currentMissionID);
-    panel_->setFight(*reply);
+    panel_->setFight(reply);
     SoundManager::getInstance().playSenceSound(FIGHTING_MUSIC);
 }
 

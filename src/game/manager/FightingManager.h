@@ -18,7 +18,8 @@ public:
     static FightingManager& inst();
 
     /// Starts a battle from a battle reply, or sets up its next wave on the open screen; `currentMissionID` is the
-    /// dungeon mission whose background the battle shows. A reply that cannot be played opens nothing.
+    /// dungeon mission whose background the battle shows. A reply that cannot be played is refused and opens
+    /// nothing.
     void setFighting(const Value& data, std::int32_t currentMissionID);
     /// The screen has quit (or a level-up guide ends the battle): the screen goes and the map's music comes back.
     void fightingPanelOver();

@@ -6,45 +6,47 @@
 #include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/SkillManager.h"
 #include "platform/core/Runtime.h"
 
 namespace {
 
-std::string textOf(const Value& value) { return value.isNone() ? std::string() : value.toText(); }
+using R = ReplyReader;
 
 }  // namespace
 
 HeroManager& HeroManager::inst() { return Runtime::current().single<HeroManager>(); }
 
-void HeroManager::parseRoleData(const Value& r) {
+void HeroManager::parseRoleData(const Value& value) {
+    const Value& r = R::object(value, "roleData");
     startEntry(r);
     if (r.isNone()) return;
     RoleData& role = RoleData::inst();
-    role.account = textOf(r["account"]);
+    role.account = R::text(r["account"], R::NAME_CHARS, "the account");
     role.banned = r["banned"].toBool();
-    role.bannedTime = r["bannedTime"].toInt();
-    role.setBindGold(r["bindGold"].toInt());
-    role.cityId = r["cityId"].toInt();
-    role.setGold(r["gold"].toInt());
-    role.guideId = r["guideId"].toInt();
-    role.identity = r["identity"].toInt();
-    role.lastChargeTime = r["lastChargeTime"].toInt();
-    role.legionId = r["legionId"].toInt();
-    role.legionJob = r["position"].toInt();
-    role.missionId = r["missionId"].toInt();
-    role.areaMissionId = r["areaMissionId"].toInt();
-    role.name = textOf(r["name"]);
-    role.roleId = r["roleId"].toInt();
+    role.bannedTime = R::number(r["bannedTime"], R::AMOUNT, "the ban time");
+    role.setBindGold(R::number(r["bindGold"], R::COUNT, "the vouchers"));
+    role.cityId = R::number(r["cityId"], R::COUNT, "the city");
+    role.setGold(R::number(r["gold"], R::COUNT, "the ingots"));
+    role.guideId = R::number(r["guideId"], R::COUNT, "the guide module");
+    role.identity = R::number(r["identity"], R::AMOUNT, "the identity");
+    role.lastChargeTime = R::number(r["lastChargeTime"], R::AMOUNT, "the last recharge");
+    role.legionId = R::number(r["legionId"], R::COUNT, "the guild");
+    role.legionJob = R::number(r["position"], R::COUNT, "the guild position");
+    role.missionId = R::number(r["missionId"], R::COUNT, "the mission");
+    role.areaMissionId = R::number(r["areaMissionId"], R::COUNT, "the elite mission");
+    role.name = R::text(r["name"], R::NAME_CHARS, "the role's name");
+    role.roleId = R::number(r["roleId"], R::COUNT, "the role");
     role.rookie = r["rookie"].toBool();
-    role.sex = r["sex"].toInt();
-    role.setSilver(r["silver"].toInt());
-    role.setTotalCharge(r["totalCharge"].toInt());
-    role.totalConsume = r["totalConsume"].toInt();
-    role.zombieCount = r["zombieCount"].toInt();
-    role.skillPoint = r["skillPoint"].toInt();
-    role.raidCount = r["raidCount"].toInt();
-    role.recordId = r["recordId"].toInt();
+    role.sex = R::number(r["sex"], R::SEX, "the role's sex");
+    role.setSilver(R::number(r["silver"], R::COUNT, "the silver"));
+    role.setTotalCharge(R::number(r["totalCharge"], R::COUNT, "the recharges"));
+    role.totalConsume = R::number(r["totalConsume"], R::COUNT, "the ingots spent");
+    role.zombieCount = R::number(r["zombieCount"], R::COUNT, "the ghoul-palace runs");
+    role.skillPoint = R::number(r["skillPoint"], R::COUNT, "the skill points");
+    role.raidCount = R::number(r["raidCount"], R::COUNT, "the challenges");
+    role.recordId = R::number(r["recordId"], R::COUNT, "the tribulation grade");
 }
 
 // What belongs to one entry starts afresh; what the world poll and the guild instance gave a previous role goes
@@ -56,20 +58,21 @@ void HeroManager::startEntry(const Value& roleData) {
     SkillManager::inst().startEntry();
 }
 
-void HeroManager::parseHoleData(const Value& h) {
+void HeroManager::parseHoleData(const Value& value) {
+    const Value& h = R::object(value, "hero");
     if (h.isNone()) return;
     HeroDataNew& hero = HeroDataNew::inst();
     for (int part = 1; part <= EQUIPMENT_MAX; ++part) {
-        std::int32_t id = h["equipment" + std::to_string(part)].toInt();
+        std::int32_t id = R::number(h["equipment" + std::to_string(part)], R::COUNT, "a worn piece");
         hero.setEquipment(part, id);
         equipeDownDic[part] = id;
     }
-    hero.setExperience(h["experience"].toInt());
-    hero.heroId = h["heroId"].toInt();
-    hero.enterLevel(h["level"].toInt());
-    hero.job = h["job"].toInt();
+    hero.setExperience(R::number(h["experience"], R::COUNT, "the experience"));
+    hero.heroId = R::number(h["heroId"], R::COUNT, "the hero");
+    hero.enterLevel(R::number(h["level"], R::COUNT, "the level"));
+    hero.job = R::number(h["job"], R::JOB, "the job");
     for (int slot = 1; slot <= HeroDataNew::CARD_SLOTS; ++slot)
-        hero.setCard(slot, h["card" + std::to_string(slot)].toInt());
+        hero.setCard(slot, R::number(h["card" + std::to_string(slot)], R::COUNT, "a card slot"));
 }
 
 std::optional<std::string> HeroManager::getJonName(std::int32_t job) {

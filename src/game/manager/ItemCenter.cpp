@@ -7,12 +7,15 @@
 #include "game/data/cfg/CfgItem.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/HeroManager.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "game/view/compement/Grid.h"
 #include "platform/core/Runtime.h"
 
 namespace {
+
+using R = ReplyReader;
 
 constexpr int GOLD = 1;
 constexpr int BIND_GOLD = 2;
@@ -32,27 +35,52 @@ ItemCenter::~ItemCenter() = default;
 
 ItemCenter& ItemCenter::inst() { return Runtime::current().single<ItemCenter>(); }
 
-void ItemCenter::getReward(const Value& reward, double toastY) {
-    for (const auto& entry : reward["cardRewardList"].items()) rewardCard(entry);
-    for (const auto& entry : reward["itemRewardList"].items()) rewardItem(entry, toastY);
-    for (const auto& entry : reward["equipRewardList"].items()) rewardEquipment(entry, toastY);
+// The whole record is read before any of it is applied, so that a refused reward changes nothing.
+void ItemCenter::getReward(const Value& value, double toastY) {
+    const Value& reward = R::object(value, "a reward");
+    std::vector<Ref<CardData>> cards;
+    for (const auto& entry : R::list(reward["cardRewardList"], R::ENTRIES, "the cards gained"))
+        cards.push_back(rewardedCard(R::record(entry, "a card gained")));
+    std::vector<Ref<ItemData>> items;
+    for (const auto& entry : R::list(reward["itemRewardList"], R::ENTRIES, "the items gained"))
+        items.push_back(rewardedItem(R::record(entry, "an item gained")));
+    std::vector<Ref<EquipmentData>> pieces;
+    for (const auto& entry : R::list(reward["equipRewardList"], R::ENTRIES, "the equipment gained"))
+        pieces.push_back(rewardedEquipment(R::record(entry, "a piece gained")));
+    for (const auto& card : cards) appendCardData(card);
+    for (const auto& item : items) rewardItem(item, toastY);
+    for (const auto& eqp : pieces) rewardEquipment(eqp, toastY);
 }
 
-void ItemCenter::rewardCard(const Value& entry) {
+Ref<CardData> ItemCenter::rewardedCard(const Value& entry) {
     auto card = make<CardData>();
-    card->cardId = entry["id"].toInt();
-    card->cfgCardId = entry["cfgId"].toInt();
+    card->cardId = R::number(entry["id"], R::COUNT, "a card's id");
+    card->cfgCardId = R::number(entry["cfgId"], R::COUNT, "a card's kind");
     card->isBand = entry["isBand"].toBool();
-    appendCardData(card);
+    return card;
+}
+
+Ref<ItemData> ItemCenter::rewardedItem(const Value& entry) {
+    auto item = make<ItemData>();
+    item->cfgItemId = R::number(entry["cfgId"], R::COUNT, "an item's kind");
+    item->itemId = R::number(entry["id"], R::COUNT, "an item's id");
+    item->amount = R::number(entry["amount"], R::COUNT, "an item's amount");
+    item->isBand = entry["isBand"].toBool();
+    return item;
+}
+
+Ref<EquipmentData> ItemCenter::rewardedEquipment(const Value& entry) {
+    auto eqp = make<EquipmentData>();
+    eqp->cfgEquipmentId = R::number(entry["cfgId"], R::COUNT, "a piece's kind");
+    eqp->equipmentId = R::number(entry["id"], R::COUNT, "a piece's id");
+    eqp->isBand = entry["isBand"].toBool();
+    eqp->readRolls(entry);
+    eqp->amount = 1;
+    return eqp;
 }
 
 // The entry carries the stack's new total; the toast tells the gain.
-void ItemCenter::rewardItem(const Value& entry, double toastY) {
-    auto item = make<ItemData>();
-    item->cfgItemId = entry["cfgId"].toInt();
-    item->itemId = entry["id"].toInt();
-    item->amount = entry["amount"].toInt();
-    item->isBand = entry["isBand"].toBool();
+void ItemCenter::rewardItem(const Ref<ItemData>& item, double toastY) {
     auto held = itemIdDic.find(item->itemId);
     std::int64_t gain = std::int64_t(item->amount) - (held != itemIdDic.end() ? held->second->amount : 0);
     appendItemData(item);
@@ -61,13 +89,7 @@ void ItemCenter::rewardItem(const Value& entry, double toastY) {
     addItem(item);
 }
 
-void ItemCenter::rewardEquipment(const Value& entry, double toastY) {
-    auto eqp = make<EquipmentData>();
-    eqp->cfgEquipmentId = entry["cfgId"].toInt();
-    eqp->equipmentId = entry["id"].toInt();
-    eqp->isBand = entry["isBand"].toBool();
-    eqp->readRolls(entry);
-    eqp->amount = 1;
+void ItemCenter::rewardEquipment(const Ref<EquipmentData>& eqp, double toastY) {
     appendEquipData(eqp);
     if (auto cfg = ConfigManager::inst().getCFGById<CfgEquipment>(eqp->cfgEquipmentId))
         toastGain("获得装备: ", cfg->name, eqp->amount, toastY);

@@ -100,7 +100,9 @@ private:
     template <class T>
     void cleanGrids(bool release);
 
-    void rewardCard(const Value& entry);
-    void rewardItem(const Value& entry, double toastY);
-    void rewardEquipment(const Value& entry, double toastY);
+    static Ref<CardData> rewardedCard(const Value& entry);
+    static Ref<ItemData> rewardedItem(const Value& entry);
+    static Ref<EquipmentData> rewardedEquipment(const Value& entry);
+    void rewardItem(const Ref<ItemData>& item, double toastY);
+    void rewardEquipment(const Ref<EquipmentData>& eqp, double toastY);
 };

@@ -13,6 +13,7 @@
 #include "game/manager/ConfigManager.h"
 #include "game/manager/EquipmentManager.h"
 #include "game/manager/ItemCenter.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "game/view/compement/ConfirmPanel.h"
@@ -20,22 +21,35 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 
+namespace {
+
+using R = ReplyReader;
+
+}  // namespace
+
 ItemManager& ItemManager::inst() { return Runtime::current().single<ItemManager>(); }
 
+// Each part is read whole before anything of it is stored, so that a refused part leaves its store as it was.
 void ItemManager::parseItem(const Value& itemData) {
-    for (const auto& entry : itemData["items"].items()) {
+    std::vector<Ref<ItemData>> items;
+    for (const auto& listed : R::list(R::object(itemData, "itemData")["items"], R::ENTRIES, "the items")) {
+        const Value& entry = R::record(listed, "an item");
         auto item = make<ItemData>();
-        item->amount = entry["amount"].toInt();
-        item->cfgItemId = entry["cfgItemId"].toInt();
-        item->itemId = entry["itemId"].toInt();
+        item->amount = R::number(entry["amount"], R::COUNT, "an item's amount");
+        item->cfgItemId = R::number(entry["cfgItemId"], R::COUNT, "an item's kind");
+        item->itemId = R::number(entry["itemId"], R::COUNT, "an item's id");
         item->isBand = entry["isBand"].toBool();
-        ItemCenter::inst().appendItemData(item);
+        items.push_back(std::move(item));
     }
+    for (const auto& item : items) ItemCenter::inst().appendItemData(item);
 }
 
 void ItemManager::parseEquipment(const Value& equipmentData) {
-    for (const auto& entry : equipmentData["equipments"].items()) {
-        auto eqp = EquipmentData::fromList(entry);
+    std::vector<Ref<EquipmentData>> pieces;
+    for (const auto& entry :
+         R::list(R::object(equipmentData, "equipmentData")["equipments"], R::ENTRIES, "the equipment"))
+        pieces.push_back(EquipmentData::fromList(entry));
+    for (const auto& eqp : pieces) {
         // Kept all the same: the server knows the equipment even when this client's table does not.
         if (!ConfigManager::inst().getCFGById<CfgEquipment>(eqp->cfgEquipmentId))
             trace("错误装备配置信息：" + std::to_string(eqp->cfgEquipmentId));
@@ -44,14 +58,15 @@ void ItemManager::parseEquipment(const Value& equipmentData) {
 }
 
 void ItemManager::parseCardData(const Value& cardData) {
-    if (cardData.isNone()) return;
+    if (R::object(cardData, "cardData").isNone()) return;
+    std::vector<Ref<CardData>> cards;
+    for (const auto& entry : R::list(cardData["cards"], R::ENTRIES, "the cards")) {
+        cards.push_back(make<CardData>());
+        R::fill(*cards.back(), entry, "a card");
+    }
     ItemCenter& center = ItemCenter::inst();
     center.cardIdDic.clear();
-    for (const auto& entry : cardData["cards"].items()) {
-        auto card = make<CardData>();
-        card->updateTo(entry);
-        center.appendCardData(card);
-    }
+    for (const auto& card : cards) center.appendCardData(card);
 }
 
 namespace {

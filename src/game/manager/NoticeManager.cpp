@@ -1,6 +1,7 @@
 #include "NoticeManager.h"
 
 #include "game/configs/ServiceName.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/UIManager.h"
 #include "platform/core/Runtime.h"
@@ -21,12 +22,15 @@ void NoticeManager::ask() {
                                      {this, &NoticeManager::onAnnounce});
 }
 
+// Every text is read before the first is shown, so that a refused reply shows nothing.
 void NoticeManager::onAnnounce(const Value& reply) {
-    const Value& texts = reply["announceList"];
-    if (texts.isList())
-        for (std::size_t i = 0; i < texts.size(); ++i) onNotice(texts[i].toText());
+    std::vector<std::string> texts;
+    for (const Value& text : ReplyReader::list(reply["announceList"], ReplyReader::ENTRIES, "the announcements"))
+        texts.push_back(ReplyReader::text(text, ReplyReader::TEXT_CHARS, "an announcement"));
     // A reply without an id sends the next request from the start of the record.
-    recordId_ = reply["recordId"].toInt();
+    const std::int32_t recordId = ReplyReader::number(reply["recordId"], ReplyReader::COUNT, "the announcement record");
+    for (std::string& text : texts) onNotice(text);
+    recordId_ = recordId;
 }
 
 void NoticeManager::onNotice(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "CommandFailure.h"
+#include "ReplyReader.h"
 #include "framework/core/Config.h"
 #include "framework/tasks/TaskEvent.h"
 #include "framework/utils/Debug.h"
@@ -51,7 +52,7 @@ void ServerManager::onComplete(TaskEvent& e) {
     auto& connector = static_cast<Connector&>(e.task());
     connector.offAll(this);
     Pending entry = take(connector);
-    entry.success(connector.data());
+    ReplyReader::deliver(entry.success, connector.data());
 }
 
 // The error callback, when there is one, runs before the toast.

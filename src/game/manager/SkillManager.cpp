@@ -1,18 +1,30 @@
 #include "SkillManager.h"
 
 #include "game/manager/ConfigManager.h"
+#include "game/manager/ReplyReader.h"
 #include "platform/core/Runtime.h"
+
+namespace {
+
+using R = ReplyReader;
+
+}  // namespace
 
 SkillManager& SkillManager::inst() { return Runtime::current().single<SkillManager>(); }
 
+// The list is read whole before any skill is kept, so that a refused list leaves the skills as they were.
 void SkillManager::parseSkill(const Value& skills) {
-    if (!skills.isList()) return;
-    for (const auto& entry : skills.items()) {
+    std::vector<Ref<skillDataNew>> learned;
+    for (const auto& listed : R::list(skills, R::ENTRIES, "the skills")) {
+        const Value& entry = R::record(listed, "a skill");
         auto skill = make<skillDataNew>();
-        skill->cfgSkillId = entry["cfgSkillId"].toInt();
+        skill->cfgSkillId = R::number(entry["cfgSkillId"], R::COUNT, "a skill's kind");
         skill->cfgSkill = ConfigManager::inst().getCFGById<CfgSkill>(skill->cfgSkillId);
-        skill->idx = entry["idx"].toInt();
-        skill->level = entry["level"].toInt();
+        skill->idx = R::number(entry["idx"], R::COUNT, "a skill's slot");
+        skill->level = R::number(entry["level"], R::COUNT, "a skill's level");
+        learned.push_back(std::move(skill));
+    }
+    for (const auto& skill : learned) {
         if (skill->idx != 0) skillIdArr.push_back(skill->cfgSkillId);
         addSkillToDic(skill->cfgSkillId, skill);
     }

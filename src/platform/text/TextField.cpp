@@ -27,6 +27,10 @@ using Align = TextFormat::Align;
 constexpr double kGutter = 2;
 // An unwrapped line may be as long as it likes.
 constexpr double kNoWrapWidth = 1e6;
+// An unwrapped line is laid out only as far as its box could show it, taking no glyph as narrower than this; a box
+// that follows its text shows at most this many characters of a line, more than several screens' width.
+constexpr double kNarrowestGlyph = 1;
+constexpr std::size_t kLongestLine = 2000;
 constexpr double kCaretWidth = 2;
 constexpr std::int64_t kBlinkMs = 500;
 // How far the glow reaches beyond the glyphs' edges.
@@ -496,7 +500,28 @@ void addStretch(std::vector<Stretch>& stretches, std::u32string text, const Text
     }
 }
 
+// Keeps at most `most` characters of each line; the breaks stay.
+void cutLines(std::vector<Stretch>& stretches, std::size_t most) {
+    std::size_t inLine = 0;
+    for (Stretch& stretch : stretches) {
+        std::u32string kept;
+        for (char32_t c : stretch.text) {
+            if (isBreak(c))
+                inLine = 0;
+            else if (inLine++ >= most)
+                continue;
+            kept += c;
+        }
+        stretch.text = std::move(kept);
+    }
+}
+
 }  // namespace
+
+std::size_t TextField::longestLine() const {
+    if (autoSize_ != AutoSize::None) return kLongestLine;
+    return static_cast<std::size_t>(std::ceil(std::max(0.0, boxWidth_ - 2 * kGutter) / kNarrowestGlyph)) + 1;
+}
 
 void TextField::relayout() const {
     auto l = std::make_unique<Layout>();
@@ -525,6 +550,9 @@ void TextField::relayout() const {
         at += n;
     }
     if (!preeditShown) addStretch(stretches, preedit, preeditFormat);
+    // What an unwrapped line holds past its box is never shown, however long the text; an input field keeps all of
+    // its text for the caret.
+    if (!wordWrap_ && type_ == Type::Dynamic) cutLines(stretches, longestLine());
 
     std::u32string all;
     std::vector<int> stretchOf;
@@ -619,9 +647,11 @@ void TextField::paintContent(Canvas& canvas) const {
 
 // --- Input ---------------------------------------------------------------------------------------------------------
 
+// An input field lays out all of its text, for the caret.
 void TextField::setType(Type t) {
     type_ = t;
     if (t != Type::Input) loseFocus();
+    reflow();
 }
 
 void TextField::setCaretIndex(int index) {

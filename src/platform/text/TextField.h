@@ -22,6 +22,9 @@ class TextEvent;
 /// scaling it. An input field takes focus when pressed, shows a blinking caret, and edits its text from keys,
 /// committed text, the input method's composition and the clipboard, sending "change" after each edit.
 ///
+/// An unwrapped line is laid out only as far as its box could show it, so a text of any length costs no more than
+/// a full box.
+///
 /// Indices and lengths count characters (code points), not bytes.
 class TextField : public DisplayObject {
 public:
@@ -151,6 +154,8 @@ private:
     void fitBox();
     void clampScroll();
     const Layout& layout() const;
+    /// The most characters of an unwrapped line that the box could show.
+    std::size_t longestLine() const;
     void relayout() const;
 
     // Editing.

@@ -5,6 +5,7 @@
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ItemManager.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/SkillManager.h"
 #include "platform/codec/Json.h"
 
@@ -159,4 +160,38 @@ TEST_F(EnterGameTest, AnotherRoleStartsThePollStateAfresh) {
     EXPECT_TRUE(UpdateData::inst().prompt().isAbsent());
     EXPECT_EQ(RoleData::inst().vipLevel(), 0);
     EXPECT_EQ(RoleData::inst().legionRaidCount, 0);
+}
+
+// Each part is read into its ranges and bounds: a garbled, out-of-range or oversized value refuses the reply, and
+// a refused list keeps nothing of itself.
+TEST_F(EnterGameTest, AGarbledOutOfRangeOrOversizedReplyIsRefused) {
+    const Value item = reply["itemData"]["items"][0];
+    struct Case {
+        const char* what;
+        std::vector<const char*> path;
+        Value value;
+    } cases[] = {
+        {"garbled gold", {"roleData", "gold"}, "lots"},
+        {"a hero that is a text", {"hero"}, "hero"},
+        {"an item that is a number", {"itemData", "items"}, Value::list({item, Value(3)})},
+        {"a garbled card", {"cardData", "cards"}, Value::list({Value::object({{"cardId", "x"}})})},
+        {"a job of 2^31", {"hero", "job"}, 2147483648.0},
+        {"a negative amount", {"itemData", "items"}, Value::list({item, Value::object({{"amount", -1}})})},
+        {"a third sex", {"roleData", "sex"}, 3},
+        {"an attribute that is none of the ten",
+         {"equipmentData", "equipments"},
+         Value::list({Value::object({{"equipmentId", 1}, {"effectType1", 11}})})},
+        {"a skill slot past 32 bits", {"skills"}, Value::list({Value::object({{"idx", 5e9}})})},
+        {"a name of ten thousand characters", {"roleData", "name"}, std::string(10000, 'x')},
+        {"a hundred thousand items", {"itemData", "items"}, repeated(100000, item)},
+        {"a hundred thousand pieces", {"equipmentData", "equipments"}, repeated(100000, Value::object())},
+        {"a hundred thousand skills", {"skills"}, repeated(100000, Value::object())},
+    };
+    for (const Case& c : cases) {
+        ItemCenter::inst().reset();
+        EXPECT_THROW(enter(damaged(reply, c.path, c.value)), RefusedReply) << c.what;
+        if (c.path.front() == std::string("itemData")) {
+            EXPECT_TRUE(ItemCenter::inst().itemIdDic.empty()) << c.what << ": nothing of a refused list is kept";
+        }
+    }
 }

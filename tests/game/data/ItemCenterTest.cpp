@@ -4,6 +4,7 @@
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ItemManager.h"
+#include "game/manager/ReplyReader.h"
 #include "game/view/compement/Grid.h"
 
 class ItemCenterTest : public PlayerFixture {
@@ -44,6 +45,32 @@ TEST_F(ItemCenterTest, ARewardStoresCardsItemsAndEquipmentAndToastsTheGains) {
     center.getReward(Value::object({{"cardRewardList", Value::list()}}));
     center.getReward(Value());
     EXPECT_EQ(toasts().size(), 3u);
+}
+
+// A reward is read whole before any of it is applied: a garbled, out-of-range or oversized entry anywhere refuses
+// it, and nothing of it is stored or toasted.
+TEST_F(ItemCenterTest, AGarbledOutOfRangeOrOversizedRewardChangesNothing) {
+    const Value herb = Value::object({{"cfgId", 2001}, {"id", 11}, {"amount", 8}});
+    struct Case {
+        const char* what;
+        const char* list;
+        Value entries;
+    } cases[] = {
+        {"garbled items", "itemRewardList", "herbs"},
+        {"a garbled amount", "itemRewardList", Value::list({Value::object({{"amount", "eight"}})})},
+        {"a negative amount", "itemRewardList", Value::list({Value::object({{"amount", -3}})})},
+        {"a card id past 32 bits", "cardRewardList", Value::list({Value::object({{"id", 5e9}})})},
+        {"an attribute that is none of the ten", "equipRewardList",
+         Value::list({Value::object({{"effectType2", 99}})})},
+        {"a hundred thousand stacks", "itemRewardList", repeated(100000, herb)},
+    };
+    for (const Case& c : cases) {
+        Value reward = Value::object({{"itemRewardList", Value::list({herb})}, {"cardRewardList", Value::list()}});
+        reward[c.list] = c.entries;
+        EXPECT_THROW(center.getReward(reward), RefusedReply) << c.what;
+    }
+    EXPECT_TRUE(center.itemIdDic.empty());
+    EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(ItemCenterTest, LookupsBalancesAndRemovals) {

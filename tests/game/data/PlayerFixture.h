@@ -44,6 +44,20 @@ public:
     std::vector<Value> seen;
 };
 
+/// `n` copies of one entry, as an oversized reply lists them.
+inline Value repeated(std::size_t n, const Value& entry) {
+    Value list = Value::list();
+    for (std::size_t i = 0; i < n; ++i) list.push(entry);
+    return list;
+}
+/// The reply with the value under the path of keys put in place of what it held.
+inline Value damaged(Value reply, const std::vector<const char*>& path, Value value) {
+    Value* at = &reply;
+    for (const char* key : path) at = &(*at)[key];
+    *at = std::move(value);
+    return reply;
+}
+
 /// The document with toasts, the player's records, links the test answers, and small tables on request.
 class PlayerFixture : public DocumentFixture {
 protected:

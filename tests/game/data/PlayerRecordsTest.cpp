@@ -2,6 +2,7 @@
 #include "game/data/Role/HeroDataNew.h"
 #include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
+#include "game/manager/ReplyReader.h"
 
 /// Reads the record during its own announcement.
 class VipReader : public Object {
@@ -89,6 +90,12 @@ TEST_F(PlayerRecordsTest, TheCombatPowerToastsOnlyAChangeFromAKnownValue) {
     role.getEnterprise({reader, &PowerReader::onPower});
     answer(300);
     EXPECT_EQ(toasts().size(), 2u) << "the first power of an entry is only stored";
+
+    for (const Value& power : {Value("strong"), Value(-1), Value(2147483648.0)}) {
+        role.getEnterprise({reader, &PowerReader::onPower});
+        EXPECT_THROW(links->calls.back().done(Value::object({{"enterprise", power}})), RefusedReply);
+    }
+    EXPECT_EQ(reader->powers.back(), 300) << "a refused power reaches nobody";
 }
 
 TEST_F(PlayerRecordsTest, TheSoundSwitchIsOnUntilSwitchedOff) {

@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
+#include "game/manager/ReplyReader.h"
 
 class UpdateDataTest : public PlayerFixture {
 protected:
@@ -91,4 +92,38 @@ TEST_F(UpdateDataTest, EachFriendRequestGetsItsOwnBoxShowingTheNameEscapedAndSen
 
     poll.updateTo(Value::object({{"isFriend", false}}));
     EXPECT_EQ(links->calls.size(), 2u);
+}
+
+// Every kept value is read into its range and bound before any is stored: a refused poll changes nothing and
+// announces nothing.
+TEST_F(UpdateDataTest, AGarbledOutOfRangeOrOversizedPollIsRefusedWhole) {
+    auto seen = make<Announcements>();
+    poll.on(UpdateChangeEvent::UPDATE_CHANGE, seen.get(), &Announcements::onChange);
+    Value aMessage = messages(1, 1)[0];
+    Value longMessage = aMessage;
+    longMessage["content"] = std::string(10000, 'x');
+    struct Case {
+        const char* what;
+        const char* key;
+        Value value;
+    } cases[] = {
+        {"garbled gold", "gold", "lots"},
+        {"messages that are a text", "messages", "你好"},
+        {"a message that is a number", "messages", Value::list({aMessage, Value(7)})},
+        {"negative gold", "gold", -5},
+        {"a message id past 32 bits", "lastMesId", 2147483648.0},
+        {"a VIP level past 32 bits", "vipLevel", 3e9},
+        {"a notice of ten thousand characters", "noticeNow", std::string(10000, 'x')},
+        {"a message of ten thousand characters", "messages", Value::list({longMessage})},
+        {"a hundred thousand messages", "messages", messages(1, 100000)},
+    };
+    for (const Case& c : cases) {
+        Value reply = Value::object({{"vipLevel", 2}, {"noticeNow", "开服"}});
+        reply[c.key] = c.value;
+        EXPECT_THROW(poll.updateTo(reply), RefusedReply) << c.what;
+    }
+    EXPECT_EQ(RoleData::inst().vipLevel(), 0);
+    EXPECT_TRUE(poll.notices().empty());
+    EXPECT_TRUE(poll.messages().empty());
+    EXPECT_TRUE(seen->seen.empty());
 }

@@ -4,6 +4,8 @@
 #include "game/data/inst/EquipmentData.h"
 #include "game/manager/EquipParts.h"
 #include "game/manager/HeroManager.h"
+#include "game/manager/ReplyReader.h"
+#include "platform/codec/Json.h"
 
 namespace {
 constexpr int RING = EquipParts::RING;
@@ -76,4 +78,21 @@ TEST_F(EquipPartsTest, APiecesTypeComesFromItsRowAndIsZeroWithoutOne) {
     EXPECT_EQ(EquipParts::typeOf(*ring), RING);
     ring->cfgEquipmentId = 9999;
     EXPECT_EQ(EquipParts::typeOf(*ring), 0);
+}
+
+// A wear or take-off reply names a piece and one of the eight parts, or it is refused and nothing is worn or
+// taken off.
+TEST_F(EquipPartsTest, AGarbledOrOutOfRangeExchangeIsRefused) {
+    wearing({{1, 501}});
+    const Value replies[] = {
+        Value{{"equipmentId", "sword"}, {"part", 1}},
+        Value{{"equipmentId", 502}, {"part", 9}},
+        Value{{"equipmentId", 502}, {"part", 2147483648.0}},
+        Value{{"equipmentId", -502}, {"part", 1}},
+    };
+    for (const Value& reply : replies) {
+        EXPECT_THROW(EquipParts::wear(reply, true), RefusedReply) << Json::write(reply);
+        EXPECT_THROW(EquipParts::takeOff(reply), RefusedReply) << Json::write(reply);
+    }
+    EXPECT_EQ(HeroManager::inst().equipeDownDic, (std::map<int, std::int32_t>{{1, 501}}));
 }

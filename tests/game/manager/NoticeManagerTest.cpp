@@ -79,3 +79,27 @@ TEST_F(NoticeManagerTest, WithoutAStripTheFirstTextIsLostAndTheRestWait) {
     EXPECT_TRUE(notices.isPlaying());
     EXPECT_EQ(notices.noticeList(), std::deque<std::string>{"乙"});
 }
+
+// Announcements are read whole: a garbled, out-of-range or oversized reply is refused with the failed reply's
+// toast, shows nothing and keeps the record id, so the next minute asks for the same again.
+TEST_F(NoticeManagerTest, AGarbledOutOfRangeOrOversizedReplyShowsNothing) {
+    Value many = Value::list();
+    for (int i = 0; i < 100000; ++i) many.push("甲");
+    const Value replies[] = {
+        Value{{"announceList", Value::list({"甲", Value::object()})}, {"recordId", 12}},
+        Value{{"announceList", Value::list({"甲"})}, {"recordId", -12}},
+        Value{{"announceList", Value::list({"甲", std::string(10000, 'x')})}, {"recordId", 12}},
+        Value{{"announceList", many}, {"recordId", 12}},
+    };
+    std::size_t asked = 0;
+    gateway.answer([&](const TestGateway::Received&) { return TestGateway::ok(replies[asked++]); });
+    attachStrip();
+    turn([] { NoticeManager::inst().startGetNotice(); });
+    for (std::size_t i = 1; i <= std::size(replies); ++i) {
+        pumpUntil([&] { return toasts().size() == 1; });
+        EXPECT_EQ(toasts(), std::vector<std::string>{"连接服务器异常"}) << "reply " << i;
+        EXPECT_FALSE(notices.isPlaying()) << "reply " << i;
+        EXPECT_EQ(notices.recordId(), -1) << "reply " << i;
+        step(NoticeManager::ASK_MS);
+    }
+}

@@ -86,6 +86,45 @@ TEST_F(TextFieldTest, TheOutlineGlowsAroundTheGlyphs) {
     EXPECT_TRUE(white);
 }
 
+// However long a server's text, an unwrapped line is laid out only as far as its box could show it: what shows is
+// the same, and the field still holds the whole text. A box that follows its text stops at a few screens' width;
+// wrapped and input fields lay out everything, for scrolling and for the caret.
+TEST_F(TextFieldTest, AnUnwrappedLineLaysOutOnlyWhatItsBoxCanShow) {
+    auto chinese = [](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += "青";
+        return text;
+    };
+    const std::string endless = chinese(100000);
+    field->setSize(330, 40);
+    field->setDefaultTextFormat({.color = 0xFFFFFF});
+    field->setOutline(0x101010);
+    field->setText(chinese(20));
+    Rect shown = TextSnapshot::of(*field, 330, 40).ink(64);
+    field->setText(endless);
+    EXPECT_EQ(field->text(), endless);
+    EXPECT_EQ(field->length(), 100000);
+    ASSERT_EQ(field->numLines(), 1);
+    EXPECT_LE(field->lineText(0).size(), 331 * std::string("青").size()) << "no more than one a pixel of the box";
+    EXPECT_GT(field->textWidth(), 330);
+    EXPECT_EQ(TextSnapshot::of(*field, 330, 40).ink(64), shown);
+
+    field->setText(endless + "\n短");
+    ASSERT_EQ(field->numLines(), 2);
+    EXPECT_EQ(field->lineText(1), "短");
+
+    field->setAutoSize(TextField::AutoSize::Left);
+    EXPECT_EQ(field->lineText(0).size(), chinese(2000).size());
+    field->setAutoSize(TextField::AutoSize::None);
+
+    wrapAt(10);
+    field->setText(chinese(1000));
+    EXPECT_EQ(field->numLines(), 100);
+    field->setWordWrap(false);
+    field->setType(TextField::Type::Input);
+    EXPECT_EQ(field->lineText(0).size(), chinese(1000).size());
+}
+
 TEST_F(TextFieldTest, MiddleValignCentresTheTextDownTheBox) {
     field->setSize(120, 100);
     field->setText("字");

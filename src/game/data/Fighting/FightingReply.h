@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,7 +78,8 @@ struct ActorRecord {
 };
 
 /// A battle reply read once: the mode and type, the actors and, for a computed battle, every round and the
-/// winner. Anything that cannot be played makes `parse` answer empty; a single bad entry is logged and skipped.
+/// winner. A reply that cannot be played, or that holds a value out of its range or a list past its bound, is
+/// refused whole (`RefusedReply`).
 struct FightingReply {
     /// 1 computed from the reply, 2 stepped with the server.
     std::int32_t battleType = 0;
@@ -93,9 +95,13 @@ struct FightingReply {
     static constexpr std::int32_t COMPUTED = 1;
     static constexpr std::int32_t STEPPED = 2;
     static constexpr std::int32_t MAX_UNITS = 6;
+    static constexpr std::int32_t MOST_POWER = 6;
+    // Far more than a battle is played with; a battle of more rounds could not be left.
+    static constexpr std::size_t MOST_ROUNDS = 1000;
+    static constexpr std::size_t MOST_PIECES = 32;
+    static constexpr std::size_t MOST_BUFFS = 32;
 
-    static std::optional<FightingReply> parse(const Value& data);
-    /// The rounds of a list, each bad one logged and skipped.
+    static FightingReply parse(const Value& data);
     static std::vector<RoundRecord> parseRounds(const Value& list);
     /// The winning side of a result record, or empty when there is none.
     static std::optional<std::int32_t> parseResult(const Value& brd);

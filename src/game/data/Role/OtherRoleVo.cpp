@@ -2,28 +2,37 @@
 
 #include <utility>
 
+#include "game/manager/ReplyReader.h"
+
+namespace {
+
+using R = ReplyReader;
+
+}  // namespace
+
 void OtherRoleVo::parse(const Value& reply) {
-    parseEquipment(reply["equipmentData"]);
-    parseHero(reply["heroDateSo"]);
-    parseAttributes(reply["roleSo"]);
-    enterprise = reply["enterprise"].toInt();
+    R::record(reply, "another player");
+    parseEquipment(R::object(reply["equipmentData"], "another player's equipment"));
+    parseHero(R::object(reply["heroDateSo"], "another player's hero"));
+    parseAttributes(R::object(reply["roleSo"], "another player's attributes"));
+    enterprise = R::number(reply["enterprise"], R::COUNT, "another player's war power");
 }
 
 // Another player's pieces come in as the enter-game pieces do.
 void OtherRoleVo::parseEquipment(const Value& equipmentData) {
-    for (const auto& entry : equipmentData["equipments"].items()) {
+    for (const auto& entry : R::list(equipmentData["equipments"], R::ENTRIES, "another player's pieces")) {
         auto eqp = EquipmentData::fromList(entry);
         equipmentsById_[eqp->equipmentId] = eqp;
     }
 }
 
 void OtherRoleVo::parseHero(const Value& hero) {
-    level = hero["level"].toInt();
-    name = hero["name"].toText();
-    job = hero["job"].toInt();
-    sex = hero["sex"].toInt();
+    level = R::number(hero["level"], R::COUNT, "another hero's level");
+    name = R::text(hero["name"], R::NAME_CHARS, "another hero's name");
+    job = R::number(hero["job"], R::JOB, "another hero's job");
+    sex = R::number(hero["sex"], R::SEX, "another hero's sex");
     for (std::size_t i = 0; i < equipments.size(); ++i)
-        equipments[i] = hero["equipment" + std::to_string(i + 1)].toInt();
+        equipments[i] = R::number(hero["equipment" + std::to_string(i + 1)], R::COUNT, "another hero's piece");
 }
 
 void OtherRoleVo::parseAttributes(const Value& role) {
@@ -44,8 +53,7 @@ void OtherRoleVo::parseAttributes(const Value& role) {
         {"heroDodge2", &heroDodge2},
         {"heroSpeed", &heroSpeed},
     };
-    // A missing value reads as 0 rather than as a number that is none.
-    for (auto [key, field] : fields) *field = role.has(key) ? role[key].toNumber() : 0;
+    for (auto [key, field] : fields) *field = R::real(role[key], key);
 }
 
 Ref<EquipmentData> OtherRoleVo::getEqpById(std::int32_t id) const {

@@ -4,6 +4,7 @@
 #include "game/configs/ColorConst.h"
 #include "game/configs/ServiceName.h"
 #include "game/events/UpdateChangeEvent.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "platform/core/Runtime.h"
@@ -26,7 +27,7 @@ public:
     explicit EnterpriseCall(Callback<std::int32_t> done) : done_(std::move(done)) {}
 
     void onReply(const Value& reply) {
-        std::int32_t enterprise = reply["enterprise"].toInt();
+        std::int32_t enterprise = ReplyReader::number(reply["enterprise"], ReplyReader::COUNT, "the war power");
         RoleData::inst().onEnterprise(enterprise);
         done_(enterprise);
     }

@@ -1,17 +1,72 @@
 #include "UpdateData.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "RoleData.h"
 #include "RoleLinks.h"
 #include "game/configs/ColorConst.h"
 #include "game/configs/ServiceName.h"
 #include "game/events/UpdateChangeEvent.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "platform/core/Runtime.h"
 
 namespace {
 
-std::string textOf(const Value& value) { return value.isNone() ? std::string() : value.toText(); }
+using R = ReplyReader;
+
+// How each key of the poll that is kept is read.
+enum class Kind { Amount, Count, Flag, Real, Text, Messages, Flags };
+constexpr std::pair<std::string_view, Kind> KEPT[] = {
+    {"lastMesId", Kind::Amount},
+    {"isFriend", Kind::Flag},
+    {"isTeam", Kind::Flag},
+    {"isMail", Kind::Flag},
+    {"time", Kind::Real},
+    {"legionId", Kind::Count},
+    {"messages", Kind::Messages},
+    {"cityStage", Kind::Amount},
+    {"legionStage", Kind::Amount},
+    {"dragonBossStart", Kind::Flag},
+    {"legionBossStart", Kind::Flag},
+    {"prompt", Kind::Flags},
+    {"zombieCounts", Kind::Count},
+    {"gold", Kind::Count},
+    {"vipLevel", Kind::Count},
+    {"totalCharge", Kind::Count},
+    {"noticeNow", Kind::Text},
+};
+
+// Each message as its record holds it.
+Value messagesOf(const Value& list) {
+    Value read = Value::list();
+    for (const Value& entry : R::list(list, R::ENTRIES, "the chat messages")) {
+        auto message = make<MessageSO>();
+        R::fill(*message, entry, "a chat message");
+        read.push(message->fieldValues());
+    }
+    return read;
+}
+
+// The value of a kept key in its type and range; none for a key that is not kept.
+std::optional<Value> readKept(std::string_view key, const Value& v) {
+    auto kept = std::find_if(std::begin(KEPT), std::end(KEPT), [&](const auto& k) { return k.first == key; });
+    if (kept == std::end(KEPT)) return std::nullopt;
+    switch (kept->second) {
+        case Kind::Amount: return Value(R::number(v, R::AMOUNT, key));
+        case Kind::Count: return Value(R::number(v, R::COUNT, key));
+        case Kind::Flag: return Value(v.toBool());
+        case Kind::Real: return Value(R::real(v, key));
+        case Kind::Text: return Value(R::text(v, R::TEXT_CHARS, key));
+        case Kind::Messages: return messagesOf(v);
+        case Kind::Flags: return Value(R::list(v, R::ENTRIES, key));
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -31,7 +86,8 @@ private:
                                         {this, &FriendRequest::onAdded});
     }
     void onAdded(const Value& reply) {
-        UIManager::inst().info("成功添加玩家" + Utils::escape(textOf(reply["name"])) + "为你的好友！");
+        UIManager::inst().info("成功添加玩家" + Utils::escape(R::text(reply["name"], R::NAME_CHARS, "a new friend")) +
+                               "为你的好友！");
     }
 
     std::string name_;
@@ -41,15 +97,21 @@ private:
 class FriendRequestList : public Object {
 public:
     void onList(const Value& reply) {
-        for (const auto& requester : reply["frms"].items()) make<FriendRequest>(textOf(requester["name"]))->ask();
+        std::vector<std::string> names;
+        for (const auto& requester : R::list(reply["frms"], R::ENTRIES, "the friend requests"))
+            names.push_back(R::text(R::record(requester, "a friend request")["name"], R::NAME_CHARS, "a requester"));
+        for (std::string& name : names) make<FriendRequest>(std::move(name))->ask();
     }
 };
 
 UpdateData& UpdateData::inst() { return Runtime::current().single<UpdateData>(); }
 
+// Every kept value is read before the first is stored, so that a refused reply changes nothing.
 void UpdateData::updateTo(const Value& reply) {
-    if (reply.isObject())
-        for (const auto& [key, value] : reply.entries()) assign(key, value);
+    std::vector<std::pair<std::string, Value>> read;
+    for (const auto& [key, value] : R::object(reply, "the world poll").entries())
+        if (std::optional<Value> v = readKept(key, value)) read.emplace_back(key, std::move(*v));
+    for (const auto& [key, value] : read) assign(key, value);
     dispatch(UpdateChangeEvent(UpdateChangeEvent::UPDATE_CHANGE, reply));
 }
 
@@ -87,7 +149,7 @@ void UpdateData::assign(const std::string& key, const Value& v) {
     else if (key == "totalCharge")
         setTotalCharge(v.toInt());
     else if (key == "noticeNow")
-        setNoticeNow(textOf(v));
+        setNoticeNow(v.text());
 }
 
 void UpdateData::setLastMesId(std::int32_t value) {

@@ -27,26 +27,11 @@ public:
 
     /// A piece as the enter-game reply and another player's description list it: no amount, and the forge type
     /// every record has.
-    static Ref<EquipmentData> fromList(const Value& entry) {
-        auto eqp = make<EquipmentData>();
-        eqp->cfgEquipmentId = entry["cfgEquipmentId"].toInt();
-        eqp->equipmentId = entry["equipmentId"].toInt();
-        eqp->readRolls(entry);
-        eqp->isBand = entry["isBand"].toBool();
-        eqp->isEquip = entry["isEquip"].toBool();
-        eqp->level = entry["level"].toInt();
-        return eqp;
-    }
+    /// Refuses the reply when the entry is not a piece in range.
+    static Ref<EquipmentData> fromList(const Value& entry);
 
     /// The rolled attributes, under the same keys in every reply that describes a piece.
-    void readRolls(const Value& entry) {
-        effectType1 = entry["effectType1"].toInt();
-        effectType2 = entry["effectType2"].toInt();
-        effectType3 = entry["effectType3"].toInt();
-        effectValue1 = entry["effectValue1"].toNumber();
-        effectValue2 = entry["effectValue2"].toNumber();
-        effectValue3 = entry["effectValue3"].toNumber();
-    }
+    void readRolls(const Value& entry);
 
     static const RecordType& recordClass() {
         static const RecordType t = RecordType::derived<EquipmentData>(

@@ -8,6 +8,7 @@
 #include "game/manager/EquipParts.h"
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
+#include "game/manager/ReplyReader.h"
 #include "game/view/compement/Grid.h"
 #include "game/view/panel/role/ChangeEqpPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
@@ -134,6 +135,35 @@ TEST_F(RolePanelTest, AnotherPlayersAttributesAreTheServersValuesAndItsEmptyPart
     for (int part = 1; part <= RolePanelNew::PARTS; ++part)
         if (page->part<Container>("equip_" + std::to_string(part))->childAt(1).as<Grid>()->hasIcon()) ++shown;
     EXPECT_EQ(shown, 1) << "part 5's piece is not among the records";
+}
+
+// Another player's description is read into its ranges and bounds, or refused whole, and no screen is built of it.
+TEST_F(RolePanelTest, AGarbledOutOfRangeOrOversizedPlayerIsRefused) {
+    const Value good = Json::parse(R"({"equipmentData": {"equipments": [{"equipmentId": 77, "level": 3}]},
+      "heroDateSo": {"level": 28, "name": "剑无痕", "job": 1001, "sex": 1, "equipment1": 77},
+      "roleSo": {"heroHp": 1520.5}, "enterprise": 9000})")
+                           .value;
+    struct Case {
+        const char* what;
+        std::vector<const char*> path;
+        Value value;
+    } cases[] = {
+        {"a garbled level", {"heroDateSo", "level"}, "high"},
+        {"attributes that are a list", {"roleSo"}, Value::list({1})},
+        {"a garbled attribute", {"roleSo", "heroHp"}, Value::object()},
+        {"a job of 2^31", {"heroDateSo", "job"}, 2147483648.0},
+        {"a negative war power",
+         {
+             "enterprise",
+         },
+         -1},
+        {"a name of ten thousand characters", {"heroDateSo", "name"}, std::string(10000, 'x')},
+        {"a hundred thousand pieces", {"equipmentData", "equipments"}, repeated(100000, Value::object())},
+    };
+    EXPECT_NO_THROW(make<OtherRoleVo>()->parse(good));
+    for (const Case& c : cases) {
+        EXPECT_THROW(make<OtherRoleVo>()->parse(damaged(good, c.path, c.value)), RefusedReply) << c.what;
+    }
 }
 
 TEST_F(RolePanelTest, OpeningAndClosingEachScreenLeavesNothingBehind) {

@@ -124,13 +124,13 @@ void DujiePanel::onConfirmed(const Value&) {
         ServiceName::BATTLE, {{"type", BATTLE_TYPE}, {"battleType", AUTO}, {"idx", 0}}, {this, &DujiePanel::onBattle});
 }
 
-// The silver goes once the server has let the fight in, won or lost; the next grade is asked at once and drawn
-// under the battle.
+// The silver goes once the server has let the fight in, won or lost, and even when its battle cannot be played;
+// the next grade is asked at once and drawn under the battle.
 void DujiePanel::onBattle(const Value& reply) {
-    if (auto main = Main::instance()) main->reidBattleBattle(reply);
     if (grade_) RoleData::inst().setSilver(RoleData::inst().silver() - grade_->price);
     grade_.reset();
     askInfo();
+    if (auto main = Main::instance()) main->reidBattleBattle(reply);
 }
 
 void DujiePanel::onBack() {

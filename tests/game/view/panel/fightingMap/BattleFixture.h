@@ -8,6 +8,7 @@
 #include "../../../manager/GatewayFixture.h"
 #include "game/data/Role/RoleData.h"
 #include "game/manager/FightingManager.h"
+#include "game/manager/ReplyReader.h"
 #include "game/view/panel/fightingMap/FightingPanel.h"
 #include "game/view/panel/fightingMap/FtUnit.h"
 #include "platform/time/Delay.h"
@@ -188,8 +189,14 @@ protected:
                                      {"bpd", Value{{"bhl", std::move(units)}}}}}};
     }
 
+    /// Hands a battle reply over as a reply's callback does, so that a refused one ends with its toast.
+    class HandOff : public Object {
+    public:
+        void take(const Value& reply) { FightingManager::inst().setFighting(reply, 0); }
+    };
     void start(const Value& reply) {
-        turn([&] { FightingManager::inst().setFighting(reply, 0); });
+        auto handOff = make<HandOff>();
+        turn([&] { ReplyReader::deliver({handOff, &HandOff::take}, reply); });
         // No world map here: the screen lies on the document object.
         if (panel() && !panel()->parent()) app->addChild(panel());
     }

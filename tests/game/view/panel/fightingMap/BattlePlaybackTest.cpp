@@ -88,7 +88,7 @@ TEST_F(BattlePlaybackTest, ADelayedStepIsDroppedAtANewWave) {
     start(wave);
     ASSERT_TRUE(until([&] { return hpOf(4) == 45; }));
     Value next = computed(Value::list(), 1, 6);
-    turn([&] { panel()->setFight(*FightingReply::parse(next)); });
+    turn([&] { panel()->setFight(FightingReply::parse(next)); });
     step(2000);
     EXPECT_EQ(hpOf(4), 50) << "a piece of the earlier wave reached the new one";
 }

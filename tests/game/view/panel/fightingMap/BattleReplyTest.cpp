@@ -15,8 +15,19 @@ Value without(Value v, const char* key) {
     return v;
 }
 
+// Whether the reply reads as a battle.
+bool outcome(const Value& reply) {
+    try {
+        FightingReply::parse(reply);
+        return true;
+    } catch (const RefusedReply&) {
+        return false;
+    }
+}
+
 }  // namespace
 
+// A reply that cannot be played is refused: no battle opens and the failed reply's toast shows.
 TEST_F(BattleReplyTest, OnlyAPlayableReplyOpensABattle) {
     Value stepped{{"battleType", 2}, {"type", 4}, {"bpd", Value{{"bId", 9}, {"bhl", actors()}}}};
     Value computedReply = computed(Value::list({round(1, 1, 0, 1, Value::list({target(4, 30)}))}));
@@ -27,7 +38,8 @@ TEST_F(BattleReplyTest, OnlyAPlayableReplyOpensABattle) {
     } cases[] = {
         {"a computed battle", computedReply, true},
         {"a stepped battle", stepped, true},
-        {"no reply", Value(), false},
+        {"a stepped battle with its id as text",
+         Value{{"battleType", 2}, {"bpd", Value{{"bId", "9"}, {"bhl", actors()}}}}, true},
         {"a list", Value::list({1}), false},
         {"an unknown mode", Value{{"battleType", 3}, {"type", 1}}, false},
         {"a computed battle without its result",
@@ -40,32 +52,71 @@ TEST_F(BattleReplyTest, OnlyAPlayableReplyOpensABattle) {
         {"a computed battle without units", computed(Value::list(), 1, 6, Value::list()), false},
         {"a computed battle whose units are not a list", computed(Value::list(), 1, 6, Value("x")), false},
         {"a stepped battle without its id", Value{{"battleType", 2}, {"bpd", Value{{"bhl", actors()}}}}, false},
-        {"a stepped battle with a text id", Value{{"battleType", 2}, {"bpd", Value{{"bId", "9"}, {"bhl", actors()}}}},
-         false},
+        {"a stepped battle with a garbled id",
+         Value{{"battleType", 2}, {"bpd", Value{{"bId", "nine"}, {"bhl", actors()}}}}, false},
         {"a stepped battle without bpd", without(stepped, "bpd"), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FightingReply::parse(c.reply).has_value(), c.plays) << c.what;
+        EXPECT_EQ(outcome(c.reply), c.plays) << c.what;
         start(c.reply);
         EXPECT_EQ(static_cast<bool>(panel()), c.plays) << c.what;
+        EXPECT_EQ(toasts(), c.plays ? std::vector<std::string>{} : std::vector<std::string>{"连接服务器异常"})
+            << c.what;
         turn([] { FightingManager::inst().closeFighting(); });
-        step(100);
+        step(3000);
     }
 }
 
-TEST_F(BattleReplyTest, UnitsThatCannotStandAreSkippedAndTheRestRead) {
-    Value units = Value::list({actor(1, 1, 1, 1, HERO_ROLE, 1001, 100), actor(1, 2, 1, 2, 5001, 0, 50),
-                               actor(9, 2, 1, 2, 5001, 0, 50), actor(3, 3, 1, 2, 5001, 0, 50), Value("junk"),
-                               actor(4, 2, 1, 2, 5001, 0, 50)});
-    std::optional<FightingReply> r =
-        FightingReply::parse(computed(Value::list({emptyRound(1), Value(7)}), 2, 6, units));
-    ASSERT_TRUE(r);
-    ASSERT_EQ(r->actors.size(), 2u);
-    EXPECT_EQ(r->actors[0].uId, 1);
-    EXPECT_EQ(r->actors[1].uId, 4);
-    EXPECT_EQ(r->rounds.size(), 1u) << "a round that is not a record is skipped";
-    EXPECT_EQ(r->winner, 2);
-    EXPECT_FALSE(r->rounds[0].rad);
+// Every value of a battle is read into its range and every list within its bound, or the whole reply is refused:
+// a job of 2^31 would overflow the names and sounds made of it, and a hundred thousand rounds could not be left.
+TEST_F(BattleReplyTest, AGarbledOutOfRangeOrOversizedBattleIsRefusedWhole) {
+    auto withUnit = [](Value unit) { return computed(Value::list(), 1, 6, Value::list({actors()[0], unit})); };
+    auto monster = [](const char* key, Value v) {
+        Value unit = actor(4, 2, 1, 2, 5001, 0, 50);
+        unit[key] = std::move(v);
+        return unit;
+    };
+    auto rounds = [](std::size_t n) {
+        Value list = Value::list();
+        for (std::size_t i = 0; i < n; ++i) list.push(emptyRound(static_cast<int>(i) + 1));
+        return list;
+    };
+    auto targets = [](std::size_t n) {
+        Value list = Value::list();
+        for (std::size_t i = 0; i < n; ++i) list.push(target(4, 30));
+        return list;
+    };
+    Value sevenUnits = Value::list();
+    for (int uId = 1; uId <= 6; ++uId) sevenUnits.push(actor(uId, 1 + uId % 2, uId, 2, 5001, 0, 50));
+    sevenUnits.push(actor(6, 2, 7, 2, 5001, 0, 50));
+    struct Case {
+        const char* what;
+        Value reply;
+    } cases[] = {
+        {"a garbled job", withUnit(monster("j", "x"))},
+        {"a unit that is not a record", computed(Value::list(), 1, 6, Value::list({actors()[0], Value("junk")}))},
+        {"a round that is not a record", computed(Value::list({emptyRound(1), Value(7)}))},
+        {"a target without its unit", computed(Value::list({round(1, 1, 0, 1, Value::list({Value{{"thp", 3}}}))}))},
+        {"a job of 2^31", withUnit(monster("j", 2147483648.0))},
+        {"a unit id past the six", withUnit(actor(9, 2, 1, 2, 5001, 0, 50))},
+        {"one unit twice", withUnit(actor(1, 2, 1, 2, 5001, 0, 50))},
+        {"a third side", withUnit(monster("side", 3))},
+        {"a sex past the two", withUnit(monster("sex", 5))},
+        {"power past the pips", withUnit(monster("power", 7))},
+        {"a target's hit points past 32 bits", computed(Value::list({round(1, 1, 0, 1, Value::list({target(4, 0)}))}))},
+        {"a hundred thousand rounds", computed(rounds(100000))},
+        {"seven units", computed(Value::list(), 1, 6, sevenUnits)},
+        {"a name of ten thousand characters", withUnit(monster("n", std::string(10000, 'x')))},
+        {"a hundred thousand targets", computed(Value::list({round(1, 1, 0, 1, targets(100000))}))},
+    };
+    cases[10].reply["reply"]["brl"].at(0)["rad"]["ets"].at(0)["thp"] = 3e9;
+    for (const Case& c : cases) {
+        EXPECT_FALSE(outcome(c.reply)) << c.what;
+        start(c.reply);
+        EXPECT_FALSE(panel()) << c.what;
+        EXPECT_EQ(toasts(), std::vector<std::string>{"连接服务器异常"}) << c.what;
+        step(3000);
+    }
 }
 
 TEST_F(BattleReplyTest, TheHerosUnitIsTheFigureWithTheRolesIdNotAMonsterOfTheSameNumber) {
