@@ -99,9 +99,12 @@ void CheckServerManager::removePacket(const Connector& connector, const Value& v
     }
     // Copied: the callback may send, or drop everything.
     Reply answer = deliverable ? (success ? entry.success : entry.error) : Reply{};
-    // The entry goes only once the callback has returned, so a callback that fails leaves it to be sent again.
-    ReplyReader::deliver(answer, value);
+    // The entry goes only once the callback has returned, so a callback that fails leaves it to be sent again. A
+    // reply the callback refuses came to nothing: a request with a failure hook leaves the telling to it.
+    Reply failed = entry.failed;
+    bool taken = ReplyReader::deliver(answer, value, !failed);
     waitPacket_.erase(&connector);
+    if (!taken) failed(Value());
 }
 
 // A reply counts under the packet id of the request it answers, and only when that id is newer than the last one

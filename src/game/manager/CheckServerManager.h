@@ -30,8 +30,9 @@ public:
     void callServer(const std::string& command, Value args = {}, Reply success = {}, Reply error = {}, int type = 2,
                     bool showWait = true);
     /// Sends as `callServer` does, and tells `failed` when the request ends without reaching `success`: refused
-    /// (with the code, whose toast has been shown), or with no usable answer: unreadable, no record, or none after
-    /// its last send (absent). A repeat of an answer already delivered is no failure.
+    /// (with the code, whose toast has been shown), or with no usable answer (absent, and nothing has been shown):
+    /// unreadable, no record, refused by the success callback's reader, or none after its last send. A repeat of an
+    /// answer already delivered is no failure.
     void callServerOrFail(const std::string& command, Value args, Reply success, Reply failed);
     /// The resend check, once a second.
     void logic();

@@ -73,11 +73,13 @@ void ReplyReader::refuse(std::string_view what, std::string_view why) {
     throw RefusedReply(std::string(what) + " " + std::string(why));
 }
 
-void ReplyReader::deliver(const Callback<const Value&>& callback, const Value& reply) {
+bool ReplyReader::deliver(const Callback<const Value&>& callback, const Value& reply, bool tell) {
     try {
         callback(reply);
+        return true;
     } catch (const RefusedReply& refused) {
         Debug::warn("a reply is refused: {0}", {}, std::string(refused.what()));
-        CommandFailure::toast(ServerManager::CONNECT_FAILED);
+        if (tell) CommandFailure::toast(ServerManager::CONNECT_FAILED);
+        return false;
     }
 }

@@ -68,7 +68,8 @@ public:
     /// Refuses the reply being read.
     [[noreturn]] static void refuse(std::string_view what, std::string_view why);
 
-    /// Hands a reply to its callback; a reply the callback refuses is logged and ends with the toast of a reply that
-    /// could not be used.
-    static void deliver(const Callback<const Value&>& callback, const Value& reply);
+    /// Hands a reply to its callback and answers whether it was taken. A reply the callback refuses is logged and,
+    /// unless `tell` is off because the caller tells the player itself, ends with the toast of a reply that could not
+    /// be used.
+    static bool deliver(const Callback<const Value&>& callback, const Value& reply, bool tell = true);
 };

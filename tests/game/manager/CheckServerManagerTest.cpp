@@ -3,6 +3,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/CommandFailure.h"
 #include "game/manager/EnergyManager.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/UIManager.h"
 #include "game/view/compement/WaitDataPanel.h"
 
@@ -189,6 +190,31 @@ TEST_F(CheckServerManagerTest, ARequestWithAFailureHookHearsEveryWayItCameToNoth
         }
         EXPECT_EQ(open(), 0u);
         EXPECT_EQ(calls->log, c.heard);
+    }
+}
+
+// A reply that the success callback's reader refuses came to nothing as well: the hook hears of it and tells the
+// player itself, where a plain request shows the toast of an unusable reply.
+TEST_F(CheckServerManagerTest, AReplyItsReaderRefusesReachesTheFailureHookWhichAloneTellsOfIt) {
+    struct Reader : Object {
+        void read(const Value&) { ReplyReader::refuse("the amount", "is below 0"); }
+    };
+    auto reader = make<Reader>();
+    gateway.answer([](const Received&) { return TestGateway::ok({{"amount", -1}}); });
+    for (bool hooked : {true, false}) {
+        SCOPED_TRACE(hooked ? "with a failure hook" : "without one");
+        calls->log.clear();
+        std::size_t before = toasts().size();
+        turn([&] {
+            auto& queue = CheckServerManager::inst();
+            if (hooked)
+                queue.callServerOrFail(ServiceName::ITEM_USE, Value::object(), {reader, &Reader::read}, error());
+            else
+                queue.callServer(ServiceName::ITEM_USE, Value::object(), {reader, &Reader::read});
+        });
+        pumpUntil([&] { return open() == 0; });
+        EXPECT_EQ(calls->log, hooked ? std::vector<std::string>{"error null"} : std::vector<std::string>{});
+        EXPECT_EQ(toasts().size() - before, hooked ? 0u : 1u);
     }
 }
 
