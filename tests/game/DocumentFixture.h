@@ -83,6 +83,14 @@ protected:
         return found;
     }
 
+    /// Where the toasts on the document object start down the screen, oldest first.
+    std::vector<double> toastTops() const {
+        std::vector<double> found;
+        for (int i = 0; i < app->numChildren(); ++i)
+            if (auto clip = app->childAt(i).as<Clip>(); clip && clip->symbol() == "info") found.push_back(clip->y());
+        return found;
+    }
+
     static std::string trimmed(const std::string& text) {
         std::size_t first = text.find_first_not_of(' ');
         return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);

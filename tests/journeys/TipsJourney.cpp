@@ -74,3 +74,13 @@ TEST_F(TipsJourney, ASaleRaisesTheHudsSilverAndAWornPieceComesOffItsHero) {
     EXPECT_FALSE(ItemCenter::inst().equipmentIdDic[NECKLACE]->isEquip);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
+
+// The bag has only just opened: the cell's pictures come while the finger is down, and the tap opens the tip.
+TEST_F(TipsJourney, ATapOnACellOfABagThatHasJustOpenedOpensItsTip) {
+    play().tap("enterBtn").until("NoticePanel");
+    play().tap("NoticePanel/okBtn").wait(300);
+    play().tap("bagBtn").until("itemPanelNew");
+    play().tap("page_1/grid_1").wait(300);
+    EXPECT_TRUE(play().shows("goodsAlert"));
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}

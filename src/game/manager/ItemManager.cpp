@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/core/Kelvo.h"
 #include "framework/utils/Debug.h"
 #include "game/configs/ServiceName.h"
 #include "game/data/Role/RoleDataN.h"
@@ -19,7 +18,6 @@
 #include "game/view/compement/ConfirmPanel.h"
 #include "game/view/compement/ConfirmResourcePanel.h"
 #include "platform/core/Runtime.h"
-#include "platform/display/Stage.h"
 
 namespace {
 
@@ -106,12 +104,8 @@ constexpr std::int32_t TOKEN_QUALITY_HIGH = 3, TOKEN_COUNT_HIGH = 100;
 
 // Notices show for two seconds, from a third of the way down the screen.
 constexpr double NOTICE_SECONDS = 2;
-constexpr double NOTICE_HEIGHT_SHARE = 1.0 / 3;
 
-void notice(const std::string& text) {
-    Stage* stage = Kelvo::stage();
-    UIManager::inst().info(text, (stage ? stage->stageHeight() : 0) * NOTICE_HEIGHT_SHARE, NOTICE_SECONDS);
-}
+void notice(const std::string& text) { UIManager::inst().info(text, UIManager::thirdOfScreen(), NOTICE_SECONDS); }
 
 // The older record starts its balances unknown; a balance nobody has told counts as none.
 double known(double balance) { return std::isnan(balance) ? 0 : balance; }

@@ -85,10 +85,7 @@ void UIManager::closeActivityManage() {
 }
 
 void UIManager::onTeamQuit(const Value& /*reply*/) {
-    Container* app = Kelvo::app();
-    Stage* stage = app ? app->stage() : nullptr;
-    int third = stage ? static_cast<int>(stage->stageHeight() / 3) : 0;
-    info(Utils::getHtmlText(TEAM_QUIT_TEXT, TEAM_QUIT_COLOUR), third, TEAM_QUIT_SECONDS);
+    info(Utils::getHtmlText(TEAM_QUIT_TEXT, TEAM_QUIT_COLOUR), thirdOfScreen(), TEAM_QUIT_SECONDS);
 }
 
 Container* UIManager::layerNamed(std::string_view layer) const {
@@ -143,6 +140,8 @@ void UIManager::info(const std::string& htmlText, double y, double seconds) {
         .append(Tween::to(toast, FADE_SECONDS, {{"alpha", 0}, {"y", FADE_RISE}}));
     line->addCallback(this, &UIManager::onToastEnded, line->duration());
 }
+
+int UIManager::thirdOfScreen() { return Config::gameHeight() / 3; }
 
 void UIManager::notice(const std::string& msg) {
     if (np) np->startShow(msg);

@@ -84,6 +84,9 @@ public:
     /// Shows a one-line message of the game's markup that rises, holds and fades. It starts at `y`, one line
     /// lower for each message still showing, and holds for `seconds` whole seconds.
     void info(const std::string& htmlText, double y = 200, double seconds = 2);
+    /// A third of the way down the design screen, where the notices that answer the player start. Pop-ups are
+    /// placed on the design screen, so this is the same place on every window.
+    static int thirdOfScreen();
 
     /// Passes an announcement to the marquee strip; without a strip it is dropped.
     void notice(const std::string& msg);

@@ -184,11 +184,17 @@ void DisplayObject::listening(const std::string& type) {
     if (Broadcasts::carries(type)) Broadcasts::join(type, *this);
 }
 
+void DisplayObject::arrived() {
+    if (stage_) arrival_ = stage_->arrive();
+}
+
 void DisplayObject::setStageDeep(Stage* stage) {
     if (auto* container = dynamic_cast<Container*>(this)) {
         for (const auto& child : container->children_) child->setStageDeep(stage);
     }
+    bool arriving = stage && stage_ != stage;
     stage_ = stage;
+    if (arriving) arrived();
 }
 
 bool DisplayObject::visibleOnStage() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,9 @@ protected:
 
     EventDispatcher* bubbleParent() const override;
     void listening(const std::string& type) override;
+    /// Counts as come onto the stage just now, as a picture whose pixels arrive: what comes between a press and
+    /// its release does not take the click from the pressed object.
+    void arrived();
 
 private:
     friend class Container;
@@ -143,4 +147,6 @@ private:
     DisplayObject* maskOf_ = nullptr;
     std::optional<Rect> scrollRect_;
     std::vector<Filter> filters_;
+    // When it last came onto the stage, by the stage's count.
+    std::uint64_t arrival_ = 0;
 };

@@ -1,6 +1,11 @@
 #include "HitTester.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "../events/InputEvents.h"
 #include "Container.h"
+#include "Picture.h"
 #include "Stage.h"
 
 namespace {
@@ -25,6 +30,8 @@ HitTester::Result HitTester::findIn(const DisplayObject& object, Point inParent,
     if (!local || !withinLimits(object, *local, depth)) return {};
     auto* self = const_cast<DisplayObject*>(&object);
     auto* taker = object.mouseEnabled() ? self : nullptr;
+    // The topmost picture that gives way, kept while what lies below it is looked for.
+    Result yielded;
     if (auto* container = dynamic_cast<const Container*>(&object)) {
         const auto& children = container->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -33,12 +40,35 @@ HitTester::Result HitTester::findIn(const DisplayObject& object, Point inParent,
             // A container that answers for its children but takes no input itself lets the tap through to what
             // lies below it: an overlay made of looks only.
             if (!container->mouseChildren()) return taker ? Result{true, taker} : Result{};
+            if (inner.yields) {
+                if (!yielded.hit) yielded = inner;
+                continue;
+            }
             if (inner.target) return inner;
             return {true, taker};
         }
     }
-    if (object.hitContent(*local)) return {true, taker};
-    return {};
+    // The own drawing lies under the children.
+    if (object.hitContent(*local)) return {true, taker, !yielded.hit && yields(object)};
+    // Nothing lies under the picture here: a listener on this object hears it, so it takes the input after all.
+    if (yielded.hit && heard(object)) yielded.yields = false;
+    return yielded;
+}
+
+// A picture is looks until something listens on it: it takes no input from what it lies on.
+bool HitTester::yields(const DisplayObject& object) {
+    return object.mouseEnabled() && dynamic_cast<const Picture*>(&object) && !heard(object);
+}
+
+bool HitTester::heard(const DisplayObject& object) {
+    static constexpr const char* pointerTypes[] = {
+        MouseEvent::MOUSE_DOWN,   MouseEvent::MOUSE_MOVE,   MouseEvent::MOUSE_UP,   MouseEvent::CLICK,
+        MouseEvent::DOUBLE_CLICK, MouseEvent::MOUSE_OVER,   MouseEvent::MOUSE_OUT,  MouseEvent::ROLL_OVER,
+        MouseEvent::ROLL_OUT,     TouchEvent::TOUCH_BEGIN,  TouchEvent::TOUCH_MOVE, TouchEvent::TOUCH_END,
+        TouchEvent::TOUCH_TAP,    TouchEvent::TOUCH_CANCEL,
+    };
+    return std::any_of(std::begin(pointerTypes), std::end(pointerTypes),
+                       [&](const char* type) { return object.hasEventListener(type); });
 }
 
 // A mask's own visibility does not count (masks are often hidden), and it cuts by its painted shape.

@@ -33,6 +33,7 @@ void Picture::setPixels(Ref<Pixels> pixels) {
     if (pixels_ == pixels) return;
     pixels_ = std::move(pixels);
     if (pixels_) pixels_->watch(*this);
+    arrived();
     changed();
 }
 

@@ -57,15 +57,6 @@ bool holds(const DisplayObject& outer, const DisplayObject& inner) {
     return false;
 }
 
-// A release clicks when it is over the pressed object, or one of its children or parents: the outer of the two
-// takes the click. A finger dragged from one button onto its neighbour clicks neither, nor their panel.
-DisplayObject* clickTarget(DisplayObject* pressed, DisplayObject& released) {
-    if (!pressed) return nullptr;
-    if (holds(*pressed, released)) return pressed;
-    if (holds(released, *pressed)) return &released;
-    return nullptr;
-}
-
 // The object and its parents below the stage: what a pointer over it is inside of.
 std::vector<Weak<DisplayObject>> insideOf(DisplayObject* target) {
     std::vector<Weak<DisplayObject>> chain;
@@ -92,7 +83,7 @@ void Stage::touchBegin(int id, Point global) {
     inTurn([&] {
         if (touch(id)) return moveTouch(id, global);
         DisplayObject* target = hitTarget(global);
-        touches_.push_back({id, global, touches_.empty(), Weak<DisplayObject>(target)});
+        touches_.push_back({id, global, touches_.empty(), Weak<DisplayObject>(target), arrivals_});
         const Touch t = touches_.back();
         sendTouch(*target, TouchEvent::TOUCH_BEGIN, t);
         if (!t.primary) return;
@@ -118,11 +109,11 @@ void Stage::touchEnd(int id, Point global) {
         std::erase_if(touches_, [&](const Touch& o) { return o.id == id; });
         DisplayObject* target = hitTarget(global);
         sendTouch(*target, TouchEvent::TOUCH_END, t);
-        if (DisplayObject* tapped = clickTarget(t.began.lock().get(), *target))
+        if (DisplayObject* tapped = clickTarget(t.began.lock().get(), *target, global, t.arrivals))
             sendTouch(*tapped, TouchEvent::TOUCH_TAP, t);
         if (!t.primary) return;
         sendMouse(*target, MouseEvent::MOUSE_UP, global);
-        DisplayObject* click = clickTarget(std::exchange(pressed_, nullptr).lock().get(), *target);
+        DisplayObject* click = clickTarget(std::exchange(pressed_, nullptr).lock().get(), *target, global, t.arrivals);
         if (click) clicked(*click, global);
         sendMouse(*this, MouseEvent::RELEASE_OUTSIDE, global, nullptr, false);
         pointTo(nullptr, global);
@@ -187,6 +178,26 @@ void Stage::pointTo(DisplayObject* target, Point global) {
     const auto entered = inside_;
     for (auto it = entered.rbegin(); it != entered.rend(); ++it)
         if (auto o = it->lock(); o && !among(left, *it)) sendMouse(*o, MouseEvent::ROLL_OVER, global, old.get(), false);
+}
+
+// A release clicks when it is over the pressed object, or one of its children or parents: the outer of the two
+// takes the click. A finger dragged from one button onto its neighbour clicks neither, nor their panel. What came
+// onto the stage after the press takes no click away: a release that lands on it, still on the pressed object,
+// clicks that object, as a tap on a cell whose picture arrived meanwhile.
+DisplayObject* Stage::clickTarget(DisplayObject* pressed, DisplayObject& released, Point global,
+                                  std::uint64_t arrivals) {
+    if (!pressed) return nullptr;
+    if (holds(*pressed, released)) return pressed;
+    if (holds(released, *pressed)) return &released;
+    if (pressed->stage() && arrivedSince(released, *pressed, arrivals) && pressed->hitTestPoint(global)) return pressed;
+    return nullptr;
+}
+
+// Whether the released object, or a parent of it that does not hold the pressed one, came after the count.
+bool Stage::arrivedSince(const DisplayObject& released, const DisplayObject& pressed, std::uint64_t arrivals) {
+    for (const DisplayObject* at = &released; at && !holds(*at, pressed); at = at->parent())
+        if (at->arrival_ > arrivals) return true;
+    return false;
 }
 
 void Stage::clicked(DisplayObject& target, Point global) {

@@ -49,7 +49,7 @@ public:
     const std::optional<Rect>& textCursor() const { return textCursor_; }
 
     /// The topmost object that takes pointer input at the stage point (a container whose children are switched
-    /// off answers for them), or null.
+    /// off answers for them; a picture that nothing listens on gives way to what lies below it), or null.
     DisplayObject* hitTarget(Point global) const;
 
     // Input from the window or the driver, in stage pixels; each call is a turn of the loop. Touch ids are the
@@ -59,7 +59,9 @@ public:
     //    (not bubbling) reach each object it enters or leaves as a whole, the stage aside; when the finger lifts
     //    the pointer leaves everything, since a finger does not hover;
     //  - "click" follows a release over the pressed object or over one of its parents or children, wherever the
-    //    finger went meanwhile, and goes to the outer of the two; a release on another branch clicks nothing.
+    //    finger went meanwhile, and goes to the outer of the two; a release on another branch clicks nothing,
+    //    unless what it lands on came onto the stage after the press while the pressed object is still under the
+    //    finger, which is clicked then: a picture that arrives under a still finger does not take its tap.
     //    "touchTap" follows the same rule for every finger; a second click on the same object soon after and
     //    close by also sends "doubleClick";
     //  - "releaseOutside" reaches the stage at every release of the primary finger, and at a cancel, so that a
@@ -92,12 +94,15 @@ public:
     Rect softKeyboardRect() const { return softKeyboard_; }
 
 private:
+    friend class DisplayObject;
+
     struct Touch {
         int id;
         Point at;
         bool primary;
-        /// What the finger came down on, for the tap.
+        /// What the finger came down on, for the tap, and the count of arrivals then.
         Weak<DisplayObject> began;
+        std::uint64_t arrivals;
     };
 
     Touch* touch(int id);
@@ -107,6 +112,11 @@ private:
                    bool bubbles = true);
     void pointTo(DisplayObject* target, Point global);
     void clicked(DisplayObject& target, Point global);
+    static DisplayObject* clickTarget(DisplayObject* pressed, DisplayObject& released, Point global,
+                                      std::uint64_t arrivals);
+    static bool arrivedSince(const DisplayObject& released, const DisplayObject& pressed, std::uint64_t arrivals);
+    /// Counts an object coming onto the stage.
+    std::uint64_t arrive() { return ++arrivals_; }
     void moveFocus(DisplayObject* object);
     DisplayObject& keyTarget();
     void setActive(bool active);
@@ -123,6 +133,7 @@ private:
     // The window or the driver activates the app once it is shown.
     bool active_ = false;
 
+    std::uint64_t arrivals_ = 0;
     std::vector<Touch> touches_;
     // The primary finger as the mouse: what it pressed, what it is over and the objects it is inside of (the
     // over target and its parents), and the last click, for the double click.

@@ -1,7 +1,6 @@
 #include "GatewayFixture.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
-#include "platform/clip/Clip.h"
 
 namespace {
 // Stands for the city-war team screen, which the panel manager knows by its class name.
@@ -31,6 +30,7 @@ TEST_F(CityWarQuitTest, AnyOpeningOverTheScreenOfATeamQuitsItAndTheFlagStays) {
     EXPECT_TRUE(commands().empty()) << "without a team nothing is sent";
 
     ui.isCityWarTeam = true;
+    stage->resize(1920, 2880);  // a tall phone: the toast is placed on the design screen all the same
     turn([&] { ui.openPanelInMain<CityWarPanel>(); });
     auto screen = ui.getCurOpenPanel();
     pumpUntil([&] { return !toasts().empty(); });
@@ -39,11 +39,8 @@ TEST_F(CityWarQuitTest, AnyOpeningOverTheScreenOfATeamQuitsItAndTheFlagStays) {
     EXPECT_EQ(ui.getCurOpenPanel(), screen) << "the same screen again changes nothing else";
     EXPECT_EQ(toasts(), std::vector<std::string>{"您已退出组队！！！"});
     EXPECT_TRUE(ui.isCityWarTeam);
-    for (const auto& child : app->children()) {
-        if (auto toast = child.as<Clip>(); toast && toast->symbol() == "info") {
-            EXPECT_NEAR(toast->y(), stage->stageHeight() / 3, 20) << "a third of the way down, rising";
-        }
-    }
+    ASSERT_EQ(toastTops().size(), 1u);
+    EXPECT_NEAR(toastTops()[0], 960 / 3, 20) << "a third of the way down, rising";
 
     turn([&] { ui.closeAllOpenPanel(); });
     pumpUntil([&] { return gateway.received().size() == 2; });

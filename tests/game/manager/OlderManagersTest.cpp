@@ -261,6 +261,7 @@ TEST_F(OlderManagersTest, ItemsThatCannotBeUsedHereSayWhy) {
 }
 
 TEST_F(OlderManagersTest, ACardSetsItsBalanceAndTellsTheGain) {
+    stage->resize(1920, 2880);  // a tall phone: the notice is placed on the design screen all the same
     role.setSilver(200);
     auto card = stack(3003, 2);
     ItemManager::inst().useItem(card);
@@ -270,6 +271,7 @@ TEST_F(OlderManagersTest, ACardSetsItsBalanceAndTellsTheGain) {
     EXPECT_EQ(role.silver(), 500);
     EXPECT_EQ(card->amount, 1);
     EXPECT_EQ(toasts().back(), "使用银两卡获得300银两");
+    EXPECT_NEAR(toastTops().back(), 960 / 3, 20) << "a third of the way down, rising";
 }
 
 TEST_F(OlderManagersTest, AnExperienceCardShowsTheRiseAtOnce) {

@@ -1,4 +1,5 @@
 #include "InputFixture.h"
+#include "platform/display/Picture.h"
 
 using Lines = std::vector<std::string>;
 
@@ -257,4 +258,101 @@ TEST_F(Pointer, AButtonRemovedWhilePressedIsNotClicked) {
     auto lines = heard();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.starts_with("click"); }), 0);
     EXPECT_EQ(lines.back(), "rollOut panel") << "the pointer still leaves what it was inside of";
+}
+
+// A picture is looks unless something listens on it: the press goes to what it lies on, and the listeners on its
+// parents hear it only when nothing lies under it there.
+TEST_F(Pointer, APictureThatNothingHearsLeavesThePressToWhatItLiesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const Ref<Picture>&)> set;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"over a button, in the button's panel",
+         [this](const Ref<Picture>& p) { panel->addChild(p)->setPosition(10, 10); }, "btn"},
+        {"over a button, in a layer of its own", [this](const Ref<Picture>& p) { stage->addChild(p); }, "btn"},
+        {"over a button, heard itself",
+         [this](const Ref<Picture>& p) {
+             stage->addChild(p);
+             watch(*p);
+         },
+         "picture"},
+        {"in a face that hears, over a button",
+         [this](const Ref<Picture>& p) {
+             auto face = make<Sprite>();
+             face->addChild(p)->setPosition(10, 10);
+             panel->addChild(face);
+             face->on(MouseEvent::CLICK, log.get(), &EventLog::hear);
+         },
+         "picture"},
+    };
+    for (const auto& c : cases) {
+        auto picture = make<Picture>(make<Pixels>(40, 40, true, 0));
+        picture->setName("picture");
+        picture->setPosition(110, 110);  // on the stage: over the button
+        c.set(picture);
+        EXPECT_EQ(stage->hitTarget({120, 120})->name(), c.target) << c.what;
+        picture->removeFromParent();
+    }
+}
+
+// The cell's picture comes while the finger is down: the release lands on it, and the tap is still the button's.
+// What lay over the button before the press keeps its own rule.
+TEST_F(Pointer, WhatArrivesBetweenPressAndReleaseDoesNotTakeTheClick) {
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+        Point up;
+        bool clicks;
+    };
+    Ref<Sprite> cover;
+    Ref<Picture> icon = make<Picture>();
+    icon->setName("icon");
+    icon->setPosition(110, 110);
+    const Case cases[] = {
+        {"a cover laid over the button",
+         [&] {
+             cover = box(*stage, "cover", {100, 100, 120, 70});
+         },
+         {120, 120},
+         true},
+        {"a heard picture whose pixels come",
+         [&] {
+             watch(*icon);
+             icon->setPixels(make<Pixels>(40, 40, true, 0));
+         },
+         {120, 120},
+         true},
+        {"a cover laid over the button, released off it",
+         [&] {
+             cover = box(*stage, "cover", {100, 100, 300, 70});
+         },
+         {260, 120},
+         false},
+    };
+    for (const auto& c : cases) {
+        turn([&] { stage->addChild(icon); });
+        press(120, 120);
+        turn([&] { c.between(); });
+        heard();
+        release(c.up.x, c.up.y);
+        auto lines = heard();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "click btn"), c.clicks ? 1 : 0) << c.what;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "touchTap btn #0*"), c.clicks ? 1 : 0) << c.what;
+        turn([&] {
+            if (cover) cover->removeFromParent();
+            icon->removeFromParent();
+            icon->setPixels({});
+        });
+        step(1000);
+    }
+
+    // A cover that was there before the press is a neighbour: a finger slid onto it clicks nothing.
+    cover = box(*stage, "cover", {200, 100, 100, 70});
+    press(120, 120);
+    move(205, 120);
+    release(205, 120);
+    auto lines = heard();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.starts_with("click"); }), 0);
 }

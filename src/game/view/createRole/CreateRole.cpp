@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "framework/core/Kelvo.h"
 #include "framework/net/connector/Connector.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
@@ -13,13 +12,11 @@
 #include "game/utils/Utils.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
-#include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 
 namespace {
 // A notice shows for this long, from a third of the way down the screen.
 constexpr double NOTICE_SECONDS = 2;
-constexpr double NOTICE_HEIGHT_SHARE = 1.0 / 3;
 // The places on the terrace that stand nearest the player, and so are drawn over the other two.
 constexpr int FRONT_BEFORE = 11, FRONT_FROM = 51;
 // Where the terrace stops for each job. Job 1001 stands in front both at 1 and, counting on past 60, at 61.
@@ -241,9 +238,7 @@ bool CreateRole::checked() {
 }
 
 void CreateRole::notice(const char* text) {
-    Stage* stage = Kelvo::stage();
-    double height = stage ? stage->stageHeight() : 0;
-    UIManager::inst().info(Utils::getHtmlText(text, NOTICE_COLOR), height * NOTICE_HEIGHT_SHARE, NOTICE_SECONDS);
+    UIManager::inst().info(Utils::getHtmlText(text, NOTICE_COLOR), UIManager::thirdOfScreen(), NOTICE_SECONDS);
 }
 
 // The reply is what entering the game hands back; the world map takes this screen's place. A reply that cannot

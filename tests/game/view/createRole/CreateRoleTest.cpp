@@ -146,10 +146,14 @@ TEST_F(CreateRoleTest, TheRandomButtonAsksANameForTheChosenSex) {
 
 TEST_F(CreateRoleTest, AnEmptyNameIsRefusedBeforeAnythingIsSent) {
     show();
+    stage->resize(1920, 2880);  // a tall phone: the notice is placed on the design screen all the same
     nameField()->setText("");
     tapCreate();
     EXPECT_EQ(toasts(), std::vector<std::string>{CreateRole::NO_NAME});
     EXPECT_TRUE(sent("CREATE").empty());
+    auto toast = document->childAt(document->numChildren() - 1).as<Clip>();
+    ASSERT_TRUE(toast && toast->symbol() == "info");
+    EXPECT_NEAR(toast->y(), 960 / 3, 20) << "a third of the way down, rising";
 }
 
 TEST_F(CreateRoleTest, CreatingSendsTheChoiceOnceAndEntersTheGameWithTheReply) {

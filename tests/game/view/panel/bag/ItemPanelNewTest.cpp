@@ -186,6 +186,19 @@ TEST_F(ItemPanelNewTest, ATapOpensWhatItsCellHoldsButNotAfterADrag) {
     EXPECT_EQ(tippedId(), 1) << "nor does a stack the store no longer has";
 }
 
+// The bag has just opened and its pictures are still coming: the cell's frame arrives while the finger is down on
+// its picture, and the tap is still the cell's.
+TEST_F(ItemPanelNewTest, ATapOpensItsCellWhenAPictureArrivesBeforeTheRelease) {
+    const Ref<Grid>& cell = bag()->grid(1);
+    ASSERT_TRUE(cell->hasIcon());
+    auto arrive = [](IconLoader& view) { view.content().setPixels(make<Pixels>(90, 90)); };
+    arrive(*cell->picture());
+    stage->touchBegin(0, cellAt(1));
+    turn([&] { arrive(*cell->frame()); });
+    stage->touchEnd(0, cellAt(1));
+    EXPECT_EQ(tippedId(), cell->itemId);
+}
+
 // Left on the stacks' second page, the bag shows the first piece for the guide to light, and a tap at the lit
 // cell's middle is the cell's own.
 TEST_F(ItemPanelNewTest, TheGuidesFirstCellIsTheFirstPieceWhereverTheBagWasLeft) {
