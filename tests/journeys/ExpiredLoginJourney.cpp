@@ -102,7 +102,10 @@ protected:
 TEST_F(ExpiredLoginJourney, MidStoryTheNextAccountHearsItsOwnFirstStory) {
     enter();
     readStory();
-    play().until([] { return bool(main()->story()); }, "the second story").tap("guideStoryPanel").wait(100);
+    // The story is tapped once its requests are answered, as a player can: till then the wait indicator covers it.
+    play().until([] { return bool(main()->story()); }, "the second story");
+    settle();
+    play().tap("guideStoryPanel").wait(100);
     expireAndSwitch();
     expectTheSecondStartsAfresh();
 }
