@@ -170,7 +170,10 @@ std::int32_t attackAction(std::int32_t action) {
 
 }  // namespace
 
-FightingPanel::FightingPanel() { buildSkin(); }
+FightingPanel::FightingPanel() {
+    buildSkin();
+    fetchNumbers();
+}
 
 void FightingPanel::buildSkin() {
     skin_ = addChild(Library::current().create(SKIN));
@@ -195,6 +198,14 @@ void FightingPanel::buildSkin() {
     skillBar_ = make<FightSkillBar>(*this, skin_);
     end_ = make<FightingEnd>(*this);
     on("enterFrame", this, &FightingPanel::onFrame);
+}
+
+// A hit's number shows in the frame the hit lands; its pictures fetched only then would come a frame or more late.
+// Asked for before the background, they come after it.
+void FightingPanel::fetchNumbers() {
+    std::vector<std::string> pictures = HpNumber::pictures();
+    pictures.push_back(TextSprite::picture(TextSprite::DODGE));
+    FloatUp::fetchAhead(pictures);
 }
 
 void FightingPanel::toggleSpeed() {
