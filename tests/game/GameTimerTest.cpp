@@ -69,6 +69,7 @@ TEST_F(GameTimerTest, AnEntryWhoseOwnerIsGoneGivesUpItsId) {
     timers.registerTimer("poll", 3, 0, {gone.get(), &Listener::run});
     timers.registerTimer("notice", 12, 0, {gone.get(), &Listener::run});
     gone = {};
+    EXPECT_FALSE(timers.hasTimer("poll"));
     timers.registerTimer("poll", 3, 0, {listener.get(), &Listener::run});
     for (int second = 1; second <= 3; ++second) tickAt(second * 1000);
     EXPECT_EQ(listener->runs, 1) << "the screen made again runs under the id";

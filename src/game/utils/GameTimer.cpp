@@ -48,7 +48,8 @@ void GameTimer::dropDead() {
 }
 
 bool GameTimer::hasTimer(const std::string& id) const {
-    return std::any_of(timerList_.begin(), timerList_.end(), [&](const Entry& e) { return e.id == id; });
+    return std::any_of(timerList_.begin(), timerList_.end(),
+                       [&](const Entry& e) { return e.id == id && e.callback.alive(); });
 }
 
 void GameTimer::onTimer() { tickAt(localClock()); }

@@ -21,6 +21,7 @@ public:
     /// entry whose callback's owner has gone holds its id no longer.
     void registerTimer(const std::string& id, int interval, int repeatCount, WeakCallback<> callback);
     void removeTimer(const std::string& id);
+    /// Whether an entry whose owner is still there has this id.
     bool hasTimer(const std::string& id) const;
 
     static constexpr int DELAY = 1000;
