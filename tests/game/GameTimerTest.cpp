@@ -60,3 +60,18 @@ TEST_F(GameTimerTest, RunsOnTheOneSecondClockAndStopsWhenEmpty) {
     EXPECT_EQ(listener->runs, 2);
     EXPECT_EQ(lateness(), 0);
 }
+
+// A screen that went without removing its timer leaves an entry nobody answers: a screen made again registers
+// under the same id, and an entry left alone is dropped at its next tick, so the timer can stop.
+TEST_F(GameTimerTest, AnEntryWhoseOwnerIsGoneGivesUpItsId) {
+    auto& timers = GameTimer::getInstance();
+    auto gone = make<Listener>();
+    timers.registerTimer("poll", 3, 0, {gone.get(), &Listener::run});
+    timers.registerTimer("notice", 12, 0, {gone.get(), &Listener::run});
+    gone = {};
+    EXPECT_FALSE(timers.hasTimer("poll"));
+    timers.registerTimer("poll", 3, 0, {listener.get(), &Listener::run});
+    for (int second = 1; second <= 3; ++second) tickAt(second * 1000);
+    EXPECT_EQ(listener->runs, 1) << "the screen made again runs under the id";
+    EXPECT_FALSE(timers.hasTimer("notice"));
+}

@@ -1,5 +1,6 @@
 #include "ServerManager.h"
 
+#include <cmath>
 #include <utility>
 
 #include "CommandFailure.h"
@@ -7,6 +8,7 @@
 #include "framework/core/Config.h"
 #include "framework/tasks/TaskEvent.h"
 #include "framework/utils/Debug.h"
+#include "game/data/Role/UpdateData.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -116,8 +118,16 @@ void ServerManager::login(Value args) {
                      .get();
 }
 
+// Every signature carries the server's time, and the world poll's clock starts from it: a time stamp without a
+// time is refused, and the login ends with it.
 void ServerManager::onTimeStamp(const Value& reply) {
-    Config::setSystemTime(reply["time"].toNumber());
+    const Value& time = reply["time"];
+    if (!time.isNumber() || !std::isfinite(time.toNumber())) {
+        onLoginFailed({});
+        ReplyReader::refuse("the server's time", "is no finite number");
+    }
+    Config::setSystemTime(time.toNumber());
+    UpdateData::inst().setTime(time.toNumber());
     loginStep_ =
         callServer("", loginData_, {this, &ServerManager::onLogin}, {this, &ServerManager::onLoginFailed}, LOGIN_TYPE)
             .get();

@@ -22,6 +22,7 @@ GameTimer::~GameTimer() {
 }
 
 void GameTimer::registerTimer(const std::string& id, int interval, int repeatCount, WeakCallback<> callback) {
+    dropDead();
     if (hasTimer(id)) {
         trace("定时器" + id + "已经存在！！！");
         return;
@@ -41,8 +42,14 @@ void GameTimer::removeTimer(const std::string& id) {
     std::erase_if(timerList_, [&](const Entry& e) { return e.id == id; });
 }
 
+// A screen that went without removing its timer would keep the id from the screen made after it.
+void GameTimer::dropDead() {
+    std::erase_if(timerList_, [](const Entry& e) { return !e.callback.alive(); });
+}
+
 bool GameTimer::hasTimer(const std::string& id) const {
-    return std::any_of(timerList_.begin(), timerList_.end(), [&](const Entry& e) { return e.id == id; });
+    return std::any_of(timerList_.begin(), timerList_.end(),
+                       [&](const Entry& e) { return e.id == id && e.callback.alive(); });
 }
 
 void GameTimer::onTimer() { tickAt(localClock()); }
@@ -62,6 +69,7 @@ void GameTimer::tickAt(std::int64_t now) {
 }
 
 void GameTimer::pass() {
+    dropDead();
     if (timerList_.empty()) {
         if (timer_) timer_->stop();
         return;

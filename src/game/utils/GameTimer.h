@@ -17,9 +17,11 @@ public:
     GameTimer();
     ~GameTimer() override;
 
-    /// Adds the entry unless the id is taken (then the first one stays). A repeat count of 0 runs for ever.
+    /// Adds the entry unless the id is taken (then the first one stays). A repeat count of 0 runs for ever. An
+    /// entry whose callback's owner has gone holds its id no longer.
     void registerTimer(const std::string& id, int interval, int repeatCount, WeakCallback<> callback);
     void removeTimer(const std::string& id);
+    /// Whether an entry whose owner is still there has this id.
     bool hasTimer(const std::string& id) const;
 
     static constexpr int DELAY = 1000;
@@ -37,6 +39,7 @@ private:
     void onTimer();
     void tickAt(std::int64_t now);
     void pass();
+    void dropDead();
 
     Ref<Timer> timer_;
     std::vector<Entry> timerList_;

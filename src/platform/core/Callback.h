@@ -65,6 +65,8 @@ public:
         return true;
     }
     explicit operator bool() const { return static_cast<bool>(call_); }
+    /// Whether a call would still reach its owner.
+    bool alive() const { return call_ && owner_.alive(); }
 
 private:
     Weak<Object> owner_;

@@ -1,5 +1,6 @@
 #include "GatewayFixture.h"
 #include "game/configs/ServiceName.h"
+#include "game/data/Role/UpdateData.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/UIManager.h"
@@ -11,7 +12,9 @@ using Received = TestGateway::Received;
 class LoginWatch : public Object {
 public:
     void succeeded() { ++logins; }
+    void failed() { ++failures; }
     int logins = 0;
+    int failures = 0;
 };
 
 class Tables : public Object {
@@ -47,6 +50,30 @@ TEST_F(ServerManagerTest, LoginTakesTheServerTimeThenSignsInUnderAnEmptyToken) {
     EXPECT_EQ(Json::parse(got[1].authorization).value["oauth_token"], Value(""));
     EXPECT_EQ(Json::parse(got[2].authorization).value["oauth_token"], Value("fresh"));
     EXPECT_EQ(Json::parse(got[2].authorization).value["oauth_timestamp"], Value("4102444800"));
+    EXPECT_EQ(UpdateData::inst().time(), 4102444800000.0) << "the server time is known before the first poll";
+}
+
+// Without the server's time nothing could be signed: the login stops there, as after a reply that never came.
+TEST_F(ServerManagerTest, ATimeStampWithoutATimeFailsTheLogin) {
+    for (const Value& time : {Value("soon"), Value(), Value(nullptr)}) {
+        SCOPED_TRACE(Json::write(time));
+        std::size_t sent = gateway.count();
+        std::size_t shown = toasts().size();
+        gateway.answer([&](const Received&) {
+            Value data = Value::object();
+            if (!time.isAbsent()) data.set("time", time);
+            return TestGateway::ok(data);
+        });
+        auto watch = make<LoginWatch>();
+        ServerManager::inst().on(ServerManager::LOGIN_FAILED, watch.get(), &LoginWatch::failed);
+        turn([] { ServerManager::inst().login(Value{{"account", "player"}}); });
+        pumpUntil([&] { return watch->failures == 1; });
+        EventPump::runFor(50);
+        EXPECT_EQ(gateway.count(), sent + 1) << "no login command goes out";
+        auto now = toasts();
+        EXPECT_EQ(std::vector<std::string>(now.begin() + std::ptrdiff_t(shown), now.end()),
+                  std::vector<std::string>{"连接服务器异常"});
+    }
 }
 
 TEST_F(ServerManagerTest, FailuresToastAfterTheErrorCallbackAndA403EndsSilently) {

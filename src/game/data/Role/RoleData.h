@@ -65,6 +65,8 @@ public:
 
     /// Asks the server for the combat power and hands it to `done`; a change from a known value is toasted.
     void getEnterprise(Callback<std::int32_t> done);
+    /// The combat power last heard in this entry to the game; 0 until one is heard.
+    std::int32_t enterprise() const noexcept { return enterprise_; }
 
     /// A new entry to the game. The remembered combat power belongs to one entry; when another role enters,
     /// what the world poll and the guild instance gave the previous one starts afresh too.

@@ -29,7 +29,7 @@ public:
     bool isFriend() const noexcept { return isFriend_; }
     bool isTeam() const noexcept { return isTeam_; }
     bool isMail() const noexcept { return isMail_; }
-    /// The server's clock in milliseconds; NaN before the first reply.
+    /// The server's clock in milliseconds: the login's time stamp until a poll brings a newer one.
     double time() const noexcept { return time_; }
     /// −1 until the first reply of an entry to the game.
     double legionId() const noexcept { return legionId_; }

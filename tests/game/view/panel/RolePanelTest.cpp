@@ -112,6 +112,20 @@ TEST_F(RolePanelTest, OnlyTheOpenOwnScreenAsksThePowerAgainWhenItChanges) {
     links->calls.clear();
 }
 
+// A power request that fails never answers, and a garbled answer is a failed one: the screen keeps the figure
+// it knew last.
+TEST_F(RolePanelTest, APowerThatDoesNotComeLeavesTheLastKnownFigure) {
+    auto first = open(make<RolePanelNew>());
+    turn([&] { links->calls.at(0).done(Value::object({{"enterprise", 4103}})); });
+    turn([&] { first->removeFromParent(); });
+    auto again = open(make<RolePanelNew>());
+    EXPECT_EQ(text(again, "warPower"), "战力   4103");
+    turn([&] { ReplyReader::deliver(links->calls.at(1).done, Value::object({{"enterprise", "lots"}})); });
+    EXPECT_EQ(text(again, "warPower"), "战力   4103");
+    EXPECT_EQ(toasts(), std::vector<std::string>{"连接服务器异常"});
+    links->calls.clear();
+}
+
 TEST_F(RolePanelTest, AnotherPlayersAttributesAreTheServersValuesAndItsEmptyPartsIgnoreTaps) {
     auto vo = other(R"({
       "equipmentData": {"equipments": [{"cfgEquipmentId": 3101, "equipmentId": 77, "level": 3}]},

@@ -26,6 +26,7 @@
 #include "game/data/cfg/CfgMonster.h"
 #include "game/data/cfg/CfgRaidMission.h"
 #include "game/data/cfg/CfgSkill.h"
+#include "game/fightingLoder/AnConst.h"
 #include "game/fightingLoder/AnmationdataManger.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ConfigManager.h"
@@ -147,6 +148,21 @@ std::int32_t clampHp(std::int64_t hp, std::int32_t full) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(hp, 0, std::max(full, 1)));
 }
 
+// A hero stands with its first six actions. A monster's art is drawn for what it does: its idle, attack, hit and
+// death, and of the first two skill actions only those its own skills play. Later skill actions come when played.
+std::vector<std::int32_t> figureActions() { return {AnConst::actionArr.begin(), AnConst::actionArr.end()}; }
+
+std::vector<std::int32_t> monsterActions(const CfgMonster* row) {
+    std::vector<std::int32_t> actions{AnConst::BREATH, AnConst::COMMONFT, AnConst::EFFECTTARGET, AnConst::DEATH};
+    if (!row) return actions;
+    for (std::int32_t skill : {row->skill1, row->skill2, row->skill3}) {
+        Ref<CfgSkill> cast = skill ? ConfigManager::inst().getCFGById<CfgSkill>(skill) : Ref<CfgSkill>();
+        if (!cast || cast->action < AnConst::SKILLFT1 || cast->action > AnConst::SKILLFT2) continue;
+        if (std::find(actions.begin(), actions.end(), cast->action) == actions.end()) actions.push_back(cast->action);
+    }
+    return actions;
+}
+
 // An action a skill may name: one that the sprite plays as an attack.
 std::int32_t attackAction(std::int32_t action) {
     return (action == 1 || (action >= 4 && action <= 8)) ? action : FtUnit::SKILL_FT1;
@@ -154,7 +170,10 @@ std::int32_t attackAction(std::int32_t action) {
 
 }  // namespace
 
-FightingPanel::FightingPanel() { buildSkin(); }
+FightingPanel::FightingPanel() {
+    buildSkin();
+    fetchNumbers();
+}
 
 void FightingPanel::buildSkin() {
     skin_ = addChild(Library::current().create(SKIN));
@@ -179,6 +198,14 @@ void FightingPanel::buildSkin() {
     skillBar_ = make<FightSkillBar>(*this, skin_);
     end_ = make<FightingEnd>(*this);
     on("enterFrame", this, &FightingPanel::onFrame);
+}
+
+// A hit's number shows in the frame the hit lands; its pictures fetched only then would come a frame or more late.
+// Asked for before the background, they come after it.
+void FightingPanel::fetchNumbers() {
+    std::vector<std::string> pictures = HpNumber::pictures();
+    pictures.push_back(TextSprite::picture(TextSprite::DODGE));
+    FloatUp::fetchAhead(pictures);
 }
 
 void FightingPanel::toggleSpeed() {
@@ -336,6 +363,7 @@ bool FightingPanel::showActor(const ActorRecord& a) {
     if (a.ut == FIGURE && a.side == 1) heroStartHp_ = heroHp_ = a.hp;
     if (a.side == 2) unit->roleScaleX = -1;
     std::string name, folder;
+    std::vector<std::int32_t> actions = figureActions();
     FtRoleLoadManger& preload = FtRoleLoadManger::inst();
     if (a.j != 0) {
         name = "role30" + std::to_string(a.j) + std::to_string(a.sex);
@@ -345,6 +373,7 @@ bool FightingPanel::showActor(const ActorRecord& a) {
         folder = "monster";
         FightingSound::getInstance().playFightSound(a.rId, 0, false);
         Ref<CfgMonster> row = ConfigManager::inst().getCFGById<CfgMonster>(a.rId);
+        actions = monsterActions(row.get());
         if (row) {
             name = std::to_string(row->face);
             unit->monsterId = row->cfgMonsterId;
@@ -364,7 +393,7 @@ bool FightingPanel::showActor(const ActorRecord& a) {
     }
     placeUnit(*unit, a);
     unit->setSourcedata(name);
-    for (std::int32_t action = FtUnit::BREATH; action <= 5; ++action) unit->load(action, folder);
+    for (std::int32_t action : actions) unit->load(action, folder);
     unit->gotoPlay(FtUnit::BREATH);
     units_[a.uId] = unit;
     order_.push_back(a.uId);

@@ -133,6 +133,7 @@ private:
     friend class FightDash;
 
     void buildSkin();
+    void fetchNumbers();
     void toggleSpeed();
     void showSpeed();
     void disposeActors();

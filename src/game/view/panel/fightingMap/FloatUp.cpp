@@ -1,9 +1,18 @@
 #include "FloatUp.h"
 
+#include "game/assets/Assets.h"
+#include "game/assets/LoadManager.h"
 #include "platform/time/Timer.h"
 #include "platform/time/TimerEvent.h"
 
 namespace {
+
+/// Waits for pictures fetched ahead; the queue keeps them for whoever shows them.
+class FetchedAhead : public Object {
+public:
+    void arrived(const Loaded&) {}
+};
+
 // The rise slows over its first nine ticks, the next three fall back quickly, the rest settle.
 constexpr int LAST_RISE = 9;
 constexpr int LAST_FALL = 12;
@@ -31,4 +40,10 @@ void FloatUp::onTick(TimerEvent&) {
         timer_->stop();
         if (Container* holder = parent()) holder->removeChild(this);
     }
+}
+
+void FloatUp::fetchAhead(const std::vector<std::string>& paths) {
+    auto ahead = make<FetchedAhead>();
+    for (const std::string& path : paths)
+        Assets::loadManager().load(Assets::validatePath(path), {ahead, &FetchedAhead::arrived});
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/display/Container.h"
 
 class Timer;
@@ -16,6 +19,8 @@ public:
 
     /// How far tick `n` (1 to `TICKS`) moves it down; a rise is negative.
     static double stepOf(int n);
+    /// Fetches pictures ahead into the load queue, which keeps them: a number made later shows them at once.
+    static void fetchAhead(const std::vector<std::string>& paths);
 
 private:
     void onTick(TimerEvent& e);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "FloatUp.h"
 
@@ -12,4 +14,9 @@ public:
 
     /// `amount` is shown without its sign; `plus` tells which way the HP went.
     HpNumber(std::int32_t amount, bool plus);
+
+    /// The picture of a digit, or of the sign, in the colour of a rise or a fall.
+    static std::string picture(bool plus, int digit);
+    /// Every picture a number may show, in both colours.
+    static std::vector<std::string> pictures();
 };

@@ -1,8 +1,8 @@
 #include "TextSprite.h"
 
-#include <string>
-
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 
-TextSprite::TextSprite(int type) { addChild(make<IconLoader>(Assets::fightingText(std::to_string(type)))); }
+TextSprite::TextSprite(int type) { addChild(make<IconLoader>(picture(type))); }
+
+std::string TextSprite::picture(int type) { return Assets::fightingText(std::to_string(type)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "FloatUp.h"
 
 /// A battle word over a unit, such as the dodge, drawn as a picture of its type.
@@ -8,4 +10,6 @@ public:
     static constexpr int DODGE = 1001;
 
     explicit TextSprite(int type);
+
+    static std::string picture(int type);
 };

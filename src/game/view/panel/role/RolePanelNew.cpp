@@ -170,7 +170,11 @@ void RolePanelNew::listenToLabels() {
     }
 }
 
-void RolePanelNew::askPower() { RoleData::inst().getEnterprise({this, &RolePanelNew::onPower}); }
+// Until the answer comes, and should it never come, the screen shows the power it heard last.
+void RolePanelNew::askPower() {
+    if (std::int32_t known = RoleData::inst().enterprise()) onPower(known);
+    RoleData::inst().getEnterprise({this, &RolePanelNew::onPower});
+}
 
 // A closed screen may still hear its answer; it writes where nobody looks.
 void RolePanelNew::onPower(std::int32_t power) {

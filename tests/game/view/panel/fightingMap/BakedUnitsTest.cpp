@@ -1,11 +1,34 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "BattleFixture.h"
 #include "game/fightingLoder/Anmationbitmap.h"
 #include "game/fightingLoder/AnmationdataManger.h"
+#include "platform/codec/Json.h"
 #include "platform/net/EventPump.h"
 
 using namespace battle;
 
 namespace {
+
+/// A stand-in that notes the file of every action it is asked for.
+class AskingUnit : public StandIn {
+public:
+    AskingUnit(std::vector<std::string>& log, std::vector<std::string>& asked) : StandIn(log), asked_(&asked) {}
+
+    void setSourcedata(const std::string& name) override {
+        name_ = name;
+        StandIn::setSourcedata(name);
+    }
+    void load(std::int32_t action, const std::string& folder) override {
+        asked_->push_back(AnmationdataManger::path(name_, action, folder));
+    }
+
+private:
+    std::vector<std::string>* asked_;
+    std::string name_;
+};
 
 /// The battle on the real animation sprites, reading the baked art.
 class BakedUnitsTest : public BattleFixture {
@@ -37,4 +60,41 @@ TEST_F(BakedUnitsTest, TheArtLoadsTheBattlePlaysAndItsEndEmptiesTheAnimationCach
     turn([] { FightingManager::inst().closeFighting(); });
     EXPECT_FALSE(cached("role3010011"));
     EXPECT_FALSE(cached("5001"));
+}
+
+// The art of a monster is drawn for what it does: its idle, attack, hit and death, and the actions of its skills.
+// A battle asks for nothing more, so every file it asks for was baked, and a monster without skills asks for none.
+TEST_F(BakedUnitsTest, EachPracticeMonsterAsksOnlyForTheArtOfWhatItDoes) {
+    auto practice = [](const char* table) {
+        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/" + table + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return Json::parse(text.str()).value;
+    };
+    const Value monsters = practice("cfg_monster");
+    tables({{"cfg_monster", monsters}, {"cfg_skill", practice("cfg_skill")}});
+    std::vector<std::string> asked;
+    FtUnit::maker() = [&](bool) { return Ref<FtUnit>(make<AskingUnit>(log, asked)); };
+    const std::filesystem::path baked = std::filesystem::path(TAVRIN_ASSETS).parent_path();
+    ASSERT_GT(monsters.items().size(), 0u);
+    for (const Value& row : monsters.items()) {
+        const int id = row["cfgMonsterId"].toInt();
+        SCOPED_TRACE(id);
+        asked.clear();
+        start(computed(Value::list(), 1, 6, Value::list({actor(4, 2, 1, 2, id, 0, 50)})));
+        ASSERT_TRUE(until([&] { return panel()->waveOver(); }));
+        const std::string figure = "ftData/monster/" + row["face"].toText() + "/";
+        int skillActions = 0;
+        for (const std::string& path : asked) {
+            if (path.rfind(figure, 0) != 0) continue;
+            EXPECT_TRUE(std::filesystem::is_regular_file(baked / path)) << path << " is asked for and not baked";
+            if (path.find("/skillFt") != std::string::npos) ++skillActions;
+        }
+        const bool skilled = row["skill1"].toInt() || row["skill2"].toInt() || row["skill3"].toInt();
+        if (!skilled) {
+            EXPECT_EQ(skillActions, 0) << "a monster without skills asks for none";
+        }
+        turn([] { FightingManager::inst().closeFighting(); });
+        step(3000);
+    }
 }

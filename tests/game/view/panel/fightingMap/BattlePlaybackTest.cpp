@@ -1,8 +1,14 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "game/assets/Assets.h"
+#include "game/assets/IconLoader.h"
+#include "game/assets/LoadManager.h"
+#include "game/view/panel/fightingMap/HpNumber.h"
 #include "game/view/panel/fightingMap/SequencePanel.h"
+#include "game/view/panel/fightingMap/TextSprite.h"
 #include "platform/clip/Clip.h"
+#include "platform/net/EventPump.h"
 
 using namespace battle;
 
@@ -65,6 +71,31 @@ TEST_F(BattlePlaybackTest, AHitTakesTheHpShowsTheReactionAndADeathLeavesTheTurnB
     EXPECT_EQ(count("4 plays 3"), 1) << "then the death";
     const auto& forecast = panel()->sequencePanel()->forecast();
     EXPECT_EQ(std::count(forecast.begin(), forecast.end(), 4), 0);
+}
+
+// A hit's number and the dodge are whole in the very frame the hit lands: their pictures come with the battle.
+// Fetched only at the first hit, they would show a frame or more after it.
+TEST_F(BattlePlaybackTest, AHitsNumberIsWholeInTheFrameOfTheHit) {
+    start(computed(Value::list({round(1, 1, 0, 1, Value::list({target(4, 7), target(5, 50, 3)}))})));
+    std::vector<std::string> pictures = HpNumber::pictures();
+    pictures.push_back(TextSprite::picture(TextSprite::DODGE));
+    auto fetched = [&] {
+        return std::all_of(pictures.begin(), pictures.end(), [](const std::string& path) {
+            Ref<MyLoader> loader = Assets::loadManager().loaderFor(Assets::validatePath(path));
+            return loader && loader->isComplete();
+        });
+    };
+    ASSERT_TRUE(EventPump::runUntil(fetched, patienceMs)) << "the battle did not fetch the pictures of its numbers";
+    std::vector<Ref<FloatUp>> shown;
+    ASSERT_TRUE(until([&] {
+        for (int i = 0; i < panel()->numChildren(); ++i)
+            if (auto number = panel()->childAt(i).as<FloatUp>()) shown.push_back(number);
+        return !shown.empty();
+    }));
+    ASSERT_EQ(shown.size(), 2u) << "the hit's number and the dodge";
+    for (const Ref<FloatUp>& number : shown)
+        for (int i = 0; i < number->numChildren(); ++i)
+            EXPECT_TRUE(number->childAt(i).as<IconLoader>()->content().pixels()) << "picture " << i << " missing";
 }
 
 TEST_F(BattlePlaybackTest, EffectPiecesComeThreeHundredMillisecondsApartAndSetTheBuffs) {
