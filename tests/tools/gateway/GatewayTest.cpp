@@ -127,7 +127,8 @@ TEST_F(GatewayTest, AMalformedRequestGetsTheClientErrorOfItsFault) {
         return wire(method, path, lengthOf(body), body);
     };
     const std::string poll = R"({"eventType":2,"command":"WORLD_INFO","data":{"packetId":1}})";
-    const std::string tooLong = nlohmann::json{{"account", std::string(300, 'a')}, {"state", {}}}.dump();
+    const std::string tooLong =
+        nlohmann::json{{"account", std::string(300, 'a')}, {"state", nlohmann::json::object()}}.dump();
     struct Case {
         const char* name;
         std::string request;
