@@ -28,3 +28,10 @@ TEST_F(MonkeyJourney, AStretchOfRandomPlayAgainstFaultsLeavesNoErrorAndFindsTheW
     play().monkey(SEED, ACTIONS);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
+
+// A player without a hero: the way back meets the intro cartoon, role creation and the guide's story panels, which
+// have no way out but their end, before the guide's first battle and the world map.
+TEST_F(MonkeyJourney, TheWayBackPlaysANewHerosOpeningStoryThroughToTheWorldMap) {
+    play().monkey(fromEnvironment("TAVRIN_MONKEY_SEED", 11), 0);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}

@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "Player.h"
+#include "game/view/BeginCartoon.h"
 #include "game/view/compement/WaitDataPanel.h"
+#include "game/view/guide/GuideStoryPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
@@ -42,8 +44,8 @@ const char* const ODD[] = {"<", ">", "&", "\"", "'", " ", "/", "\\", "%", "{", "
 const char LATIN[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // What the way back to the world map taps, most wanted first.
-const std::vector<std::string> WAY_BACK = {"close",  "ok",   "sure", "confirm", "back",  "cancel",
-                                           "return", "home", "exit", "leave",   "giveup"};
+const std::vector<std::string> WAY_BACK = {"close", "ok",     "sure", "confirm", "back",  "cancel",
+                                           "quit",  "return", "home", "exit",    "leave", "giveup"};
 const std::vector<std::string> LOGIN = {"enterBtn", "enterGameBtn"};
 const std::vector<std::string> CREATE = {"createBtn"};
 const std::vector<std::string> RANDOM_NAME = {"randomBtn"};
@@ -51,6 +53,10 @@ const std::vector<std::string> RANDOM_NAME = {"randomBtn"};
 constexpr int IDLE_STEPS_BEFORE_ANY_TAP = 6;
 constexpr int RECOVERY_WAIT_MS = 1000;
 constexpr int TAPS_BACK_A_PART = 3;
+// A story is played through as one step of the way back: the intro cartoon runs for some twelve seconds and a
+// story panel tells a handful of lines, a tap each, all well within these moments.
+constexpr int STORY_MOMENTS = 60;
+constexpr int STORY_WAIT_MS = 500;
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -104,6 +110,14 @@ DisplayObject& tapOwner(DisplayObject& object) {
         if (container && !container->mouseChildren()) owner = at;
     }
     return *owner;
+}
+
+// The first shown object of the kind, or none.
+template <typename Kind>
+Kind* firstOf(const std::vector<DisplayObject*>& order) {
+    for (DisplayObject* object : order)
+        if (auto* found = dynamic_cast<Kind*>(object)) return found;
+    return nullptr;
 }
 
 // The names from the client's root down to the part, which is what the monkey tells apart.
@@ -385,6 +399,10 @@ bool Monkey::recover() {
 // One step back towards the world map; false when there was nothing to do but wait.
 bool Monkey::recoveryStep(int& idle) {
     if (WaitDataPanel::instance().shown()) return false;
+    if (playStory()) {
+        idle = 0;
+        return true;
+    }
     auto order = player_.shownObjects();
     auto all = targets(order);
     std::optional<Target> way = choose(fresh(guided(order, all)));
@@ -412,6 +430,25 @@ bool Monkey::recoveryStep(int& idle) {
     player_.wait(RECOVERY_WAIT_MS / 2);
     idle = 0;
     return true;
+}
+
+// A new hero's opening tells its story with no way out but its end: the intro cartoon, which nothing shortens, and
+// the guide's story panels, which a tap takes on a line. Played through, they cost the way back one step each
+// instead of its idle waits and stray taps. False when no story is being told.
+bool Monkey::playStory() {
+    bool told = false;
+    for (int moment = 0; moment < STORY_MOMENTS; ++moment) {
+        auto order = player_.shownObjects();
+        Target line{firstOf<GuideStoryPanel>(order), 0, 0, GuideStoryPanel::SYMBOL};
+        if (line.object && place(line))
+            tap(line, "back, the story");
+        else if (!firstOf<BeginCartoon>(order))
+            return told;
+        player_.wait(STORY_WAIT_MS);
+        check("the story");
+        told = true;
+    }
+    return told;
 }
 
 // Leaves out what the way back has tapped often enough already: a button that leads nowhere is not tried forever.

@@ -24,8 +24,8 @@ public:
     /// Performs `count` actions. A failed check throws, telling the seed, the last actions and the display tree.
     void run(int count);
 
-    /// Closes, confirms and goes back, waits out the wait indicator, follows the guide and logs in again until the
-    /// world map shows with nothing over it; false when it has not within `RECOVERY_STEPS`.
+    /// Closes, confirms and goes back, waits out the wait indicator, plays a story through, follows the guide and
+    /// logs in again until the world map shows with nothing over it; false when it has not within `RECOVERY_STEPS`.
     bool recover();
     /// The world map is up and its bag button takes taps: no screen, message, shade or indicator lies over it.
     bool atWorldMap() const;
@@ -66,6 +66,7 @@ private:
     std::string someText();
 
     bool recoveryStep(int& idle);
+    bool playStory();
     std::vector<Target> named(const std::vector<Target>& all, const std::vector<std::string>& names) const;
     std::vector<Target> fresh(std::vector<Target> pool) const;
 

@@ -17,6 +17,12 @@ public:
     /// repeatable.
     Accounts(std::string folder, unsigned seed);
 
+    /// The longest name an account may have, in bytes: encoded into its file's name, it stays within what a file
+    /// system allows.
+    static constexpr std::size_t LONGEST_NAME = 64;
+    /// Whether an account of this name can be kept: it has a name, and not a longer one.
+    static bool keepable(const std::string& account) { return !account.empty() && account.size() <= LONGEST_NAME; }
+
     /// The account's token, made and kept on its first login.
     std::string login(const std::string& account);
     /// Whose token this is.

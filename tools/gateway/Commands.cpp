@@ -54,11 +54,17 @@ nlohmann::json Commands::refusal(const Envelope& request, int code) {
     return {{"code", code}, {"data", std::move(data)}};
 }
 
-nlohmann::json Commands::login(const Envelope& request) {
+std::optional<std::string> Commands::loginAccount(const Envelope& request) {
     auto account = request.data.find("account");
-    if (account == request.data.end() || !account->is_string() || account->get<std::string>().empty())
-        return refusal(request, BAD_ARGUMENTS);
-    return success(request, {{"token", accounts_.login(account->get<std::string>())}});
+    if (account == request.data.end() || !account->is_string() || !Accounts::keepable(account->get<std::string>()))
+        return std::nullopt;
+    return account->get<std::string>();
+}
+
+nlohmann::json Commands::login(const Envelope& request) {
+    auto account = loginAccount(request);
+    if (!account) return refusal(request, BAD_ARGUMENTS);
+    return success(request, {{"token", accounts_.login(*account)}});
 }
 
 // The stored game state is the reply itself; a player who has no hero yet has no roleData in it, which sends the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
 
     /// Runs a checked request; `account` is whose token signed it ("" for unsigned requests and the login).
     nlohmann::json run(const Envelope& request, const std::string& account, long long nowMs);
+
+    /// The account a login names in its data, when it names one that can be kept.
+    static std::optional<std::string> loginAccount(const Envelope& request);
 
     static nlohmann::json success(const Envelope& request, nlohmann::json data);
     static nlohmann::json refusal(const Envelope& request, int code);

@@ -49,7 +49,7 @@ void Gateway::throwFaults(unsigned seed, int every) {
 }
 
 Gateway::Answer Gateway::answer(const std::string& authorization, const std::string& body) {
-    auto request = Envelope::read(body);
+    auto request = Envelope::read(body, LONGEST_REQUEST);
     if (!request) return {BAD_REQUEST, {}};
     practice_.heard(request->command, request->data);
     std::lock_guard lock(mutex_);
@@ -62,7 +62,9 @@ Gateway::Answer Gateway::answer(const std::string& authorization, const std::str
 
     Answer answer;
     if (request->command == "CFG_FILE") {
-        auto table = tables_.text(request->data.value("cfgFileName", ""));
+        auto name = request->data.find("cfgFileName");
+        if (name == request->data.end() || !name->is_string()) return {BAD_REQUEST, {}};
+        auto table = tables_.text(name->get<std::string>());
         if (!table) return {NOT_FOUND, {}};
         answer.body = packing::compress(*table);
     } else {
@@ -111,8 +113,7 @@ std::string Gateway::replyBytes(const Envelope& request, const std::string& acco
                                 const std::optional<Scripted>& next) {
     // The login's account is in its data; every other signed command's account is its token's.
     std::string whose = account;
-    if (request.command == LOGIN_COMMAND && request.data.contains("account") && request.data["account"].is_string())
-        whose = request.data["account"].get<std::string>();
+    if (request.command == LOGIN_COMMAND) whose = Commands::loginAccount(request).value_or("");
     // A client that starts again counts its packet ids from 1 again: what it sent before it logged in again is
     // no longer a resend.
     if (request.command == LOGIN_COMMAND && !whose.empty()) accounts_.forgetAnswers(whose);

@@ -33,6 +33,9 @@ public:
     static constexpr long long TIMESTAMP_WINDOW_S = 300;
     /// How long a dropped answer is held back before the connection is let go.
     static constexpr int DROP_HOLD_MS = 120000;
+    /// The longest request body, on the wire and unpacked: the client's commands and the journeys' states take a
+    /// few kilobytes.
+    static constexpr std::size_t LONGEST_REQUEST = std::size_t(1) << 20;
 
     explicit Gateway(const GatewayConfig& config);
 

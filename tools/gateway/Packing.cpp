@@ -1,5 +1,7 @@
 #include "Packing.h"
 
+#include <climits>
+
 #include <zlib.h>
 
 namespace packing {
@@ -12,7 +14,7 @@ std::string compress(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> decompress(std::string_view bytes) {
+std::optional<std::string> decompress(std::string_view bytes, std::size_t longest) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return std::nullopt;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
@@ -25,26 +27,41 @@ std::optional<std::string> decompress(std::string_view bytes) {
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);
         out.append(chunk, sizeof chunk - stream.avail_out);
+        if (out.size() > longest) break;
         if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // the stream stops short
     }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END) return std::nullopt;
+    if (status != Z_STREAM_END || out.size() > longest) return std::nullopt;
     return out;
 }
 }  // namespace packing
 
-std::optional<Envelope> Envelope::read(std::string_view body) {
-    auto text = packing::decompress(body);
+namespace {
+// An event type is a small whole number; one that an int cannot hold is no event type at all.
+std::optional<int> smallWhole(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        if (value.get<unsigned long long>() > INT_MAX) return std::nullopt;
+    } else if (!value.is_number_integer() || value.get<long long>() < INT_MIN || value.get<long long>() > INT_MAX) {
+        return std::nullopt;
+    }
+    return value.get<int>();
+}
+}  // namespace
+
+std::optional<Envelope> Envelope::read(std::string_view body, std::size_t longest) {
+    auto text = packing::decompress(body, longest);
     if (!text) return std::nullopt;
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     auto type = json.find("eventType"), command = json.find("command"), data = json.find("data");
-    if (type == json.end() || !type->is_number_integer()) return std::nullopt;
+    auto eventType = type == json.end() ? std::nullopt : smallWhole(*type);
+    if (!eventType) return std::nullopt;
     if (command == json.end() || !command->is_string()) return std::nullopt;
+    if (data != json.end() && !data->is_object()) return std::nullopt;
     Envelope envelope;
-    envelope.eventType = type->get<int>();
+    envelope.eventType = *eventType;
     envelope.command = command->get<std::string>();
-    if (data != json.end() && data->is_object()) envelope.data = *data;
+    if (data != json.end()) envelope.data = *data;
     envelope.text = std::move(*text);
     return envelope;
 }

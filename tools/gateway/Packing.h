@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@
 /// Every body on the wire is zlib-compressed (RFC 1950), both ways.
 namespace packing {
 std::string compress(std::string_view bytes);
-/// Nothing when the bytes are not a whole zlib stream.
-std::optional<std::string> decompress(std::string_view bytes);
+/// Nothing when the bytes are not a whole zlib stream, or unpack to more than `longest` bytes.
+std::optional<std::string> decompress(std::string_view bytes,
+                                      std::size_t longest = std::numeric_limits<std::size_t>::max());
 }  // namespace packing
 
 /// A request as the client sends it: {eventType, command, data}, and the JSON text that was signed.
@@ -24,8 +26,9 @@ struct Envelope {
     nlohmann::json data = nlohmann::json::object();
     std::string text;
 
-    /// Reads a compressed request body; nothing when it is not zlib, not JSON or not an envelope.
-    static std::optional<Envelope> read(std::string_view body);
+    /// Reads a compressed request body; nothing when it is not zlib, unpacks to more than `longest` bytes, is not
+    /// JSON or not an envelope.
+    static std::optional<Envelope> read(std::string_view body, std::size_t longest);
     /// The data's `packetId` when it has a whole one.
     std::optional<long long> packetId() const;
 };

@@ -1,18 +1,36 @@
 #include "Practice.h"
 
 #include <chrono>
+#include <limits>
+
+namespace {
+// A whole number from `least` up that an int holds, or 0 when the member is missing; nothing when it is of
+// another kind.
+std::optional<int> member(const nlohmann::json& request, const char* key, long long least) {
+    auto found = request.find(key);
+    if (found == request.end()) return 0;
+    if (!found->is_number_integer() || found->get<long long>() < least ||
+        found->get<long long>() > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return found->get<int>();
+}
+}  // namespace
 
 std::optional<Scripted> Scripted::parse(const nlohmann::json& request) {
     static const std::map<std::string, Kind> kinds{
         {"reply", Kind::Reply}, {"refuse", Kind::Refuse}, {"delay", Kind::Delay},  {"drop", Kind::Drop},
         {"cut", Kind::Cut},     {"garble", Kind::Garble}, {"forbid", Kind::Forbid}};
-    auto kind = kinds.find(request.value("action", ""));
-    if (kind == kinds.end()) return std::nullopt;
+    auto action = request.find("action");
+    if (action == request.end() || !action->is_string()) return std::nullopt;
+    auto kind = kinds.find(action->get<std::string>());
+    auto data = request.find("data");
+    auto code = member(request, "code", std::numeric_limits<int>::min()), ms = member(request, "ms", 0);
+    if (kind == kinds.end() || (data != request.end() && !data->is_object()) || !code || !ms) return std::nullopt;
     Scripted next;
     next.kind = kind->second;
-    if (request.contains("data") && request["data"].is_object()) next.data = request["data"];
-    next.code = request.value("code", 0);
-    next.ms = request.value("ms", 0);
+    if (data != request.end()) next.data = *data;
+    next.code = *code;
+    next.ms = *ms;
     return next;
 }
 

@@ -19,7 +19,7 @@ struct Scripted {
     int code = 0;
     int ms = 0;
 
-    /// Reads {action, data?, code?, ms?}; nothing for an action it does not know.
+    /// Reads {action, data?, code?, ms?}; nothing for an action it does not know or a member of the wrong kind.
     static std::optional<Scripted> parse(const nlohmann::json& request);
 };
 

@@ -1,5 +1,6 @@
 // The practice hooks, for the journeys, on the gateway's own loopback server. Bodies and answers are plain JSON
-// (not compressed, not signed); a bad request is answered 400, an unknown account or command 404.
+// (not compressed, not signed); a bad request is answered 400, an unknown command 404, another method than the
+// one shown 405.
 //
 //   POST /practice/state  {"account": A, "state": {...}}   sets A's game state: what ENTER_GAME hands back
 //                                                          (without "roleData", A has no hero yet)
@@ -26,6 +27,7 @@
 #include <httplib.h>
 
 #include "Gateway.h"
+#include "Routes.h"
 
 namespace {
 constexpr int BAD_REQUEST = 400;
@@ -42,7 +44,8 @@ std::optional<nlohmann::json> readObject(const httplib::Request& request) {
 
 void setState(Gateway& gateway, const httplib::Request& request, httplib::Response& response) {
     auto body = readObject(request);
-    if (!body || !(*body)["account"].is_string() || (*body)["account"] == "" || !(*body)["state"].is_object()) {
+    if (!body || !(*body)["account"].is_string() || !Accounts::keepable((*body)["account"].get<std::string>()) ||
+        !(*body)["state"].is_object()) {
         response.status = BAD_REQUEST;
         return;
     }
@@ -74,26 +77,27 @@ void throwFaults(Gateway& gateway, const httplib::Request& request, httplib::Res
 }
 }  // namespace
 
-void servePracticeHooks(httplib::Server& server, Gateway& gateway) {
-    server.Post("/practice/state", [&gateway](const httplib::Request& request, httplib::Response& response) {
+void servePracticeHooks(Routes& routes, Gateway& gateway) {
+    routes.post("/practice/state", [&gateway](const httplib::Request& request, httplib::Response& response) {
         setState(gateway, request, response);
     });
-    server.Get("/practice/state", [&gateway](const httplib::Request& request, httplib::Response& response) {
+    routes.get("/practice/state", [&gateway](const httplib::Request& request, httplib::Response& response) {
         if (!request.has_param("account")) return void(response.status = BAD_REQUEST);
         reply(response, gateway.game(request.get_param_value("account")));
     });
-    server.Post("/practice/next", [&gateway](const httplib::Request& request, httplib::Response& response) {
+    routes.post("/practice/next", [&gateway](const httplib::Request& request, httplib::Response& response) {
         scriptNext(gateway, request, response);
     });
-    server.Post("/practice/faults", [&gateway](const httplib::Request& request, httplib::Response& response) {
+    routes.post("/practice/faults", [&gateway](const httplib::Request& request, httplib::Response& response) {
         throwFaults(gateway, request, response);
     });
-    server.Get("/practice/last", [&gateway](const httplib::Request& request, httplib::Response& response) {
+    routes.get("/practice/last", [&gateway](const httplib::Request& request, httplib::Response& response) {
+        if (!request.has_param("command")) return void(response.status = BAD_REQUEST);
         auto heard = gateway.practice().last(request.get_param_value("command"));
         if (!heard) return void(response.status = NOT_FOUND);
         reply(response, *heard);
     });
-    server.Post("/practice/reset", [&gateway](const httplib::Request&, httplib::Response& response) {
+    routes.post("/practice/reset", [&gateway](const httplib::Request&, httplib::Response& response) {
         gateway.practice().reset();
         reply(response, nlohmann::json::object());
     });

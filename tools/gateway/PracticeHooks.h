@@ -1,9 +1,7 @@
 #pragma once
 
-namespace httplib {
-class Server;
-}
 class Gateway;
+class Routes;
 
 /// Adds the practice hooks under /practice/ to the gateway's server.
-void servePracticeHooks(httplib::Server& server, Gateway& gateway);
+void servePracticeHooks(Routes& routes, Gateway& gateway);

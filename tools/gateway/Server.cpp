@@ -8,11 +8,39 @@ namespace {
 const char* LOOPBACK = "127.0.0.1";
 // Held answers (delays and drops) each keep a worker, and the client resends a dropped command several times.
 constexpr std::size_t WORKERS = 32;
+constexpr int LENGTH_REQUIRED = 411;
+constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
+
+// A body whose length its head states, so that one too long is refused from the head: a body in chunks or
+// running to the end of the connection could go on without end.
+bool statesItsLength(const httplib::Request& request) {
+    return request.has_header("Content-Length") && !request.has_header("Transfer-Encoding");
+}
+
+// What is refused from its head alone, before any of its body is read: a method its path does not take, a body
+// of no stated length and one in an HTTP coding, which could unpack to any size (the gateway's own bodies are
+// zlib streams in themselves). The server refuses a stated length over the limit by itself.
+bool refusedUnread(const Routes& routes, const httplib::Request& request, httplib::Response& response) {
+    if (routes.refuseMethod(request, response)) return true;
+    if (request.method == "POST" && !statesItsLength(request))
+        response.status = LENGTH_REQUIRED;
+    else if (request.has_header("Content-Encoding"))
+        response.status = UNSUPPORTED_MEDIA_TYPE;
+    else
+        return false;
+    return true;
+}
 }  // namespace
 
-Server::Server(const GatewayConfig& config) : gateway_(config), http_(std::make_unique<httplib::Server>()) {
+Server::Server(const GatewayConfig& config)
+    : gateway_(config), http_(std::make_unique<httplib::Server>()), routes_(*http_) {
     http_->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
-    http_->Post("/gateway", [this](const httplib::Request& request, httplib::Response& response) {
+    http_->set_payload_max_length(Gateway::LONGEST_REQUEST);
+    http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        return refusedUnread(routes_, request, response) ? httplib::Server::HandlerResponse::Handled
+                                                         : httplib::Server::HandlerResponse::Unhandled;
+    });
+    routes_.post("/gateway", [this](const httplib::Request& request, httplib::Response& response) {
         auto answer = gateway_.answer(request.get_header_value("Authorization"), request.body);
         if (answer.holdMs > 0) gateway_.practice().hold(answer.holdMs);
         response.status = answer.status;
@@ -22,7 +50,7 @@ Server::Server(const GatewayConfig& config) : gateway_(config), http_(std::make_
                                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         if (!answer.body.empty()) response.set_content(answer.body, "application/octet-stream");
     });
-    servePracticeHooks(*http_, gateway_);
+    servePracticeHooks(routes_, gateway_);
 }
 
 Server::~Server() { stop(); }

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "Gateway.h"
+#include "Routes.h"
 
 namespace httplib {
 class Server;
 }
 
-/// The gateway on a loopback HTTP server: commands at /gateway, the practice hooks at /practice/.
+/// The gateway on a loopback HTTP server: commands at /gateway, the practice hooks at /practice/. A request that
+/// breaks HTTP's own rules is answered with the client error that names its fault, most of them before its body
+/// is read.
 class Server {
 public:
     explicit Server(const GatewayConfig& config);
@@ -28,5 +31,6 @@ public:
 private:
     Gateway gateway_;
     std::unique_ptr<httplib::Server> http_;
+    Routes routes_;
     int port_ = -1;
 };

@@ -7,9 +7,13 @@
 #include <string>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Packing.h"
 #include "Server.h"
@@ -140,6 +144,31 @@ protected:
     /// The same as the account logged in last.
     Reply call(const std::string& command, nlohmann::json data = nlohmann::json::object()) {
         return call(command, std::move(data), token_);
+    }
+
+    /// The HTTP status that a request written out by hand gets, 0 for none; `megabytes` of filler follow it.
+    int exchange(const std::string& request, int megabytes = 0) const {
+        int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        timeval timeout{READ_TIMEOUT_S, 0};
+        ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port_));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        auto sendAll = [&](const std::string& bytes) {
+            return ::send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+        };
+        bool sent = ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && sendAll(request);
+        const std::string filler(1 << 20, 'x');
+        for (int i = 0; sent && i < megabytes; ++i) sent = sendAll(filler);
+        // Only the head of the answer: the connection may be kept open after it.
+        std::string answer;
+        char chunk[4096];
+        for (ssize_t n; answer.find("\r\n\r\n") == std::string::npos && (n = ::recv(sock, chunk, sizeof chunk, 0)) > 0;)
+            answer.append(chunk, std::size_t(n));
+        ::close(sock);
+        // "HTTP/1.1 200 OK"
+        return answer.size() > 12 ? std::atoi(answer.substr(9, 3).c_str()) : 0;
     }
 
     nlohmann::json practice(const std::string& path, const nlohmann::json& body) const {

@@ -70,6 +70,14 @@ nlohmann::json readTable(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
+// A request as it goes over the wire.
+std::string wire(const std::string& method, const std::string& path, const std::string& headers = "",
+                 const std::string& body = "") {
+    return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n" + body;
+}
+
+std::string lengthOf(const std::string& body) { return "Content-Length: " + std::to_string(body.size()) + "\r\n"; }
+
 const nlohmann::json ROLE = {{"roleData", {{"name", "云中鹤"}, {"level", 12}, {"job", 1001}}}, {"items", {}}};
 }  // namespace
 
@@ -106,13 +114,73 @@ TEST_F(GatewayTest, WhatFailsTheChecksIsForbidden) {
         << "a clock a little off is let through";
 }
 
+TEST_F(GatewayTest, AMalformedRequestGetsTheClientErrorOfItsFault) {
+    std::string token = login("player");
+    // Any text, packed and signed as the client does it.
+    auto command = [&](const std::string& text, const std::string& secret = SECRET) {
+        std::string body = packing::compress(text);
+        Sent signer{.token = token, .secret = secret};
+        return wire("POST", "/gateway", "Authorization: " + authorization(signer, text) + "\r\n" + lengthOf(body),
+                    body);
+    };
+    auto hook = [](const std::string& method, const std::string& path, const std::string& body = "") {
+        return wire(method, path, lengthOf(body), body);
+    };
+    const std::string poll = R"({"eventType":2,"command":"WORLD_INFO","data":{"packetId":1}})";
+    const std::string tooLong =
+        nlohmann::json{{"account", std::string(300, 'a')}, {"state", nlohmann::json::object()}}.dump();
+    struct Case {
+        const char* name;
+        std::string request;
+        int status;
+        int megabytes = 0;
+    } cases[] = {
+        {"a body that is not zlib", hook("POST", "/gateway", poll), 400},
+        {"zlib of no JSON", command(R"({"eventType":)"), 400},
+        {"zlib that unpacks to 2 MB", hook("POST", "/gateway", packing::compress(std::string(2 << 20, ' '))), 400},
+        {"JSON that is no envelope", command(R"([2, "WORLD_INFO"])"), 400},
+        {"no event type", command(R"({"command":"WORLD_INFO","data":{}})"), 400},
+        {"an event type out of range", command(R"({"eventType":4294967298,"command":"WORLD_INFO","data":{}})"), 400},
+        {"a command that is no text", command(R"({"eventType":2,"command":7,"data":{}})"), 400},
+        {"data that is no object", command(R"({"eventType":2,"command":"WORLD_INFO","data":[1]})"), 400},
+        {"a table without its name", command(R"({"eventType":3,"command":"CFG_FILE","data":{}})"), 400},
+        {"a table named by a number", command(R"({"eventType":3,"command":"CFG_FILE","data":{"cfgFileName":7}})"), 400},
+        {"signed with another secret", command(poll, "guess"), 403},
+        {"the gateway asked by GET", hook("GET", "/gateway"), 405},
+        {"the gateway asked by PUT", hook("PUT", "/gateway", poll), 405},
+        {"a path it does not serve", hook("POST", "/elsewhere", "{}"), 404},
+        {"a body of no length", wire("POST", "/gateway", "", poll), 411},
+        {"a body in chunks", wire("POST", "/gateway", "Transfer-Encoding: chunked\r\n", "2\r\n{}\r\n0\r\n\r\n"), 411},
+        {"a body in an HTTP coding", wire("POST", "/gateway", "Content-Encoding: gzip\r\n" + lengthOf(poll), poll),
+         415},
+        {"a body of 200 MB", wire("POST", "/gateway", "Content-Length: 209715200\r\n"), 413, 200},
+        {"a script of no action", hook("POST", "/practice/next", R"({"command":"WORLD_INFO","action":5})"), 400},
+        {"a refusal of no code",
+         hook("POST", "/practice/next", R"({"command":"WORLD_INFO","action":"refuse","code":"many"})"), 400},
+        {"a delay of no length", hook("POST", "/practice/next", R"({"command":"WORLD_INFO","action":"delay","ms":[]})"),
+         400},
+        {"a state that is not JSON", hook("POST", "/practice/state", R"({"account":)"), 400},
+        {"a state for a name too long to keep", hook("POST", "/practice/state", tooLong), 400},
+        {"the last request of no command", hook("GET", "/practice/last"), 400},
+        {"a hook asked by GET", hook("GET", "/practice/next"), 405},
+        {"a hook asked by DELETE", hook("DELETE", "/practice/state"), 405},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exchange(c.request, c.megabytes), c.status) << c.name;
+    EXPECT_EQ(exchange(command(poll)), 200) << "the same command well made";
+    auto wrongMethod = client().Get("/gateway");
+    ASSERT_TRUE(wrongMethod);
+    EXPECT_EQ(wrongMethod->get_header_value("Allow"), "POST") << "a wrong method is told the right one";
+}
+
 TEST_F(GatewayTest, ALoginKeepsOneTokenPerAccount) {
     std::string first = login("player");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(login("player"), first);
     EXPECT_NE(login("another"), first);
-    auto nameless = send({.eventType = 1, .command = "", .data = {{"packetId", 3}}});
-    EXPECT_EQ((*nameless.json)["code"], Commands::BAD_ARGUMENTS);
+    for (const auto& account : {nlohmann::json(), nlohmann::json(std::string(300, 'a'))}) {
+        auto refused = send({.eventType = 1, .command = "", .data = {{"account", account}, {"packetId", 3}}});
+        EXPECT_EQ((*refused.json)["code"], Commands::BAD_ARGUMENTS) << "a login without a name, or one too long";
+    }
 }
 
 TEST_F(GatewayTest, EnteringTheGameGivesTheStoredRoleOrNoneForANewPlayer) {
