@@ -6,8 +6,11 @@
 
 namespace {
 const char* LOOPBACK = "127.0.0.1";
-// Held answers (delays and drops) each keep a worker, and the client resends a dropped command several times.
-constexpr std::size_t WORKERS = 32;
+// Held answers (delays and drops) each keep a worker, and the client resends a dropped command several times. A
+// connection the client keeps open holds its worker too, and on a first start the client opens one for each of the
+// tables at once: with fewer workers, the tables left over wait for an idle connection to time out, and that
+// timeout then closes the very connections the next command goes out on.
+constexpr std::size_t WORKERS = 128;
 constexpr int LENGTH_REQUIRED = 411;
 constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 
