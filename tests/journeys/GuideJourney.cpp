@@ -110,6 +110,7 @@ TEST_F(GuideJourney, AFailedEntryToTheGuidedBattleIsToldAndItsButtonLitAgain) {
         tapLit(*manual);
         play().untilText(told);
         settle();
+        shot(std::string("guided-fight-failed-") + (told == GuideRequest::FAILED ? "garbled" : "refused") + ".png");
         EXPECT_FALSE(FightingManager::inst().panel()) << told;
         EXPECT_EQ(guide().currentGuideId_In, 15) << told;
     }

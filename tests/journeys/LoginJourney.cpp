@@ -148,6 +148,7 @@ TEST_F(LoginJourney, AnEntryWhoseRoleIsNoObjectIsAFailedOneAndTheNextTapGetsIn) 
     for (const char* role : {R"("青衣")", "[1]", "7", "0"}) {
         next(std::string(R"({"command": "ENTER_GAME", "action": "reply", "data": {"roleData": )") + role + "}}");
         play().tap("enterBtn").untilText("连接服务器异常");
+        shot("failed-entry.png");
         play().wait(TOAST_MS);
         EXPECT_FALSE(play().shows("frontUI")) << role;
         EXPECT_FALSE(cartoonPlays()) << role;
