@@ -27,8 +27,11 @@ void FightingManager::advanceGuideBeforeBattle() {
         guide.guideManeger();
 }
 
+// A stop the guide asked for belongs to the battle it was asked in: one that ended or was left before its next
+// step never showed the card, and the card of a step the guide has since left would not step a new battle on.
 void FightingManager::openPanel() {
     if (panel_) return;
+    isStopFighting = false;
     panel_ = make<FightingPanel>();
     panel_->on(FightingPanel::OVER, this, &FightingManager::fightingPanelOver);
     if (Ref<Main> main = Main::instance()) main->addChild(panel_);

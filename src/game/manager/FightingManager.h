@@ -50,7 +50,8 @@ public:
     std::int32_t currenSelfUid = 0;
     /// An action is being played; a stepped battle starts a new round only while it is off.
     bool isAttick = false;
-    /// The guide asked to stop before the next step; the screen shows the guide card instead.
+    /// The guide asked to stop before the next step; the screen shows the guide card instead. Each battle starts
+    /// without it.
     bool isStopFighting = false;
     /// An in-battle guide step is running.
     bool isFightGuide = false;

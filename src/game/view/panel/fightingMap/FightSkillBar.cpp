@@ -116,7 +116,7 @@ void FightSkillBar::removePreinstallEffect() {
 void FightSkillBar::guideFightGoon(std::int32_t guideId) {
     Ref<FightingPanel> panel = panel_.lock();
     if (!panel) return;
-    if (guideId >= GUIDE_STEPPING_FROM && guideId <= GUIDE_STEPPING_TO) return panel->callServer();
+    if (cardStepsOn(guideId)) return panel->callServer();
     GuideManager::inst().guideManeger();
     FightingManager& fighting = FightingManager::inst();
     if (guideId == GUIDE_ARROW_CARD) {
@@ -126,6 +126,10 @@ void FightSkillBar::guideFightGoon(std::int32_t guideId) {
         if (Ref<Main> main = Main::instance()) main->closeFightingGuide();
         fighting.fightingGuideGoon();
     }
+}
+
+bool FightSkillBar::cardStepsOn(std::int32_t guideId) {
+    return guideId >= GUIDE_STEPPING_FROM && guideId <= GUIDE_STEPPING_TO;
 }
 
 // Right of the bar's last skill, pointing at it, with the caption further right: there lie the slots that hold

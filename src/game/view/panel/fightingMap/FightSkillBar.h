@@ -32,6 +32,8 @@ public:
     void clearPreinstallSkill();
     void removePreinstallEffect();
     void guideFightGoon(std::int32_t guideId);
+    /// The card of guide step `guideId`, when tapped, lets the stepping go on.
+    static bool cardStepsOn(std::int32_t guideId);
     /// A new wave: the pips count from 0 again.
     void resetWave();
     /// The quit: every slot picture is cleared.

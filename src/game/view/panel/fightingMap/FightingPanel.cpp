@@ -596,9 +596,13 @@ void FightingPanel::callServer() {
     if (isQuit_ || ftType_ != FightingReply::STEPPED) return;
     FightingManager& manager = FightingManager::inst();
     if (manager.isStopFighting) {
-        manager.fightingGuideGoon();
         manager.isStopFighting = false;
-        return;
+        // Only the card of a stepping step goes on with the battle when tapped. Under any other card, or with no
+        // card to show, the battle would wait for good: the step goes out instead.
+        if (Main::instance() && FightSkillBar::cardStepsOn(GuideManager::inst().currentGuideId_In)) {
+            manager.fightingGuideGoon();
+            return;
+        }
     }
     watchReply();
     CheckServerManager::inst().callServer(ServiceName::BATLLE_ACTION, {{"battleId", fightingID_}},

@@ -2,7 +2,9 @@
 #include "game/assets/IconLoader.h"
 #include "game/data/Fighting/CommonEffectLoadVo.h"
 #include "game/data/Role/HeroDataNew.h"
+#include "game/manager/GuideManager.h"
 #include "game/manager/SkillManager.h"
+#include "game/view/guide/FightingGuidePanel.h"
 #include "game/view/panel/fightingMap/FightSkillBar.h"
 #include "game/view/panel/fightingMap/FtRoleLoadManger.h"
 #include "game/view/panel/fightingMap/PreinstallEffectPlay.h"
@@ -139,4 +141,34 @@ TEST_F(FightSkillBarTest, AnAffordableSkillGlowsAsSoonAsItIsQueued) {
     tapSlot(1);
     EXPECT_FALSE(FightSkillBar::greyed(*bar().queued()));
     EXPECT_TRUE(bar().readyEffect());
+}
+
+// A guide stop shows the card of the guide's step in place of the next step, as long as tapping that card steps
+// the battle on; under a step whose card would not, the step goes out.
+TEST_F(FightSkillBarTest, AGuideStopWaitsOnlyForACardThatStepsTheBattleOn) {
+    auto steps = [&] {
+        long count = 0;
+        for (const auto& name : sent()) count += name == "BATLLE_ACTION";
+        return count;
+    };
+    auto card = [&]() -> Ref<FightingGuidePanel> {
+        for (const auto& child : main->children())
+            if (auto found = child.as<FightingGuidePanel>(); found && found->parent()) return found;
+        return {};
+    };
+    for (auto [step, waits] : {std::pair{79, true}, std::pair{16, false}}) {
+        SCOPED_TRACE(step);
+        GuideManager::inst().currentGuideId_In = step;
+        fight(stepped(13));
+        FightingManager::inst().isStopFighting = true;
+        const long before = steps();
+        play(FightingPanel::FIRST_STEP_MS + 500);
+        EXPECT_EQ(steps() - before, waits ? 0 : 1);
+        EXPECT_EQ(bool(card()), waits);
+        EXPECT_FALSE(FightingManager::inst().isStopFighting);
+        turn([&] {
+            FightingManager::inst().closeFighting();
+            main->closeFightingGuide();
+        });
+    }
 }

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "BattleFixture.h"
+#include "game/manager/GuideManager.h"
 #include "platform/codec/Json.h"
 
 using namespace battle;
@@ -94,4 +95,38 @@ TEST_F(SteppedBattleTest, AStepThatNeverGetsItsAnswerShowsTheWayOutWhichQuitsWit
     tap(at.x, at.y);
     EXPECT_FALSE(panel());
     EXPECT_FALSE(was->isRaidEnd());
+}
+
+// The guide stops the stepping when the hero acts in its last battle steps, until its card is tapped. A battle
+// that ends in that very round, or is left then, never reaches that card: the next battle must step all the same.
+TEST_F(SteppedBattleTest, AGuideStopLeftOverByAnEarlierBattleDoesNotHoldTheNextOne) {
+    for (bool leftMidRound : {false, true}) {
+        SCOPED_TRACE(leftMidRound ? "left mid-round" : "ended in the hero's round");
+        {
+            std::lock_guard lock(mutex);
+            rounds = {round(1, 1, 0, 1, Value::list({target(4, 0)}))};
+            released = 0;
+        }
+        GuideManager::inst().currentGuideId_In = 78;
+        start(Value{{"battleType", 2}, {"type", 13}, {"bpd", Value{{"bId", 9}, {"bhl", actors()}}}});
+        for (int t = 0; t < 10000 && !FightingManager::inst().isStopFighting; t += 33) play(33);
+        ASSERT_TRUE(FightingManager::inst().isStopFighting) << "the hero's move stops the stepping";
+        if (!leftMidRound) {
+            play(6000);
+            ASSERT_TRUE(panel()->waveOver());
+        }
+        turn([] { FightingManager::inst().closeFighting(); });
+
+        // The guide has gone on by the next battle.
+        GuideManager::inst().currentGuideId_In = 16;
+        {
+            std::lock_guard lock(mutex);
+            released = 0;
+        }
+        const int before = actions.load();
+        start(Value{{"battleType", 2}, {"type", 13}, {"bpd", Value{{"bId", 10}, {"bhl", actors()}}}});
+        play(4000);
+        EXPECT_EQ(actions.load(), before + 1) << "the first step goes out once the battle has loaded";
+        turn([] { FightingManager::inst().closeFighting(); });
+    }
 }
