@@ -123,7 +123,11 @@ void EctypePanel::onChapter(Event& e) {
     }
 }
 
+// The tabs keep still while a guide module runs: its dungeon steps light a seal of the tab shown when the map is
+// drawn, and a tab changed meanwhile would have it light the other line's seal, which the server may refuse for good
+// while the guide's shade lets nothing else be tapped.
 void EctypePanel::onTab(const Ref<Clip>& tab) {
+    if (GuideManager::inst().isGuide) return tabs_->setSelectedIndex(currentRaidType == ELITE ? 1 : 0);
     currentRaidType = tab == tabs_->tabs().back() ? ELITE : NORMAL;
     UIManager::inst().currentChooseRaidType = currentRaidType;
     clearNames();

@@ -1,4 +1,6 @@
 #include "EctypeFixture.h"
+#include "game/controls/CustomTab.h"
+#include "game/manager/GuideManager.h"
 #include "game/view/panel/ectype/AlertPanel.h"
 #include "game/view/panel/ectype/EctypeMopUpPanel.h"
 #include "game/view/panel/ectype/EctypePanel.h"
@@ -127,6 +129,25 @@ TEST_F(EctypePanelTest, SealsShowTheirLocksAndStarsOnTheirGridAndTheEliteTabHasI
     EXPECT_EQ(sent("RAID_STARS").back()["cfgRaidId"], Value(3002));
     EXPECT_TRUE(panel->missionIcons().empty()) << "the elite chapter 3002 is not in the tables";
     EXPECT_EQ(panel->chapters()[0]->look(), RaidCell::NORMAL);
+}
+
+// Under a guide module the guide's seal is the one of the tab shown: the tabs take no tap till the module ends.
+TEST_F(EctypePanelTest, TheTabsKeepStillWhileAGuideModuleRuns) {
+    auto panel = open();
+    std::size_t asked = sent("RAID_STARS").size();
+    GuideManager::inst().isGuide = true;
+    tap(skin(panel)->part<Clip>("tapBtn_2"));
+    settle();
+    EXPECT_EQ(sent("RAID_STARS").size(), asked);
+    EXPECT_EQ(panel->currentRaidType, EctypePanel::NORMAL);
+    EXPECT_EQ(skin(panel)->part<Clip>("tapBtn_2")->currentFrame(), CustomTab::NORMAL);
+    EXPECT_EQ(skin(panel)->part<Clip>("tapBtn_1")->currentFrame(), CustomTab::SELECTED);
+
+    GuideManager::inst().isGuide = false;
+    tap(skin(panel)->part<Clip>("tapBtn_2"));
+    settle();
+    EXPECT_EQ(sent("RAID_STARS").back()["cfgRaidId"], Value(3001));
+    EXPECT_EQ(panel->currentRaidType, EctypePanel::ELITE);
 }
 
 TEST_F(EctypePanelTest, ALockedMissionsDialogAsksItsCountAndASweepShowsItsResultOverTheScreen) {
