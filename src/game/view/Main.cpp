@@ -358,9 +358,18 @@ void Main::destroy() {
     if (auto open = story()) open->dispose();
     GuideManager::inst().endRun();
     UIManager::inst().closeAllOpenPanel();
+    forgetDungeon();
     clearNews();
     clearNotices();
     head_->clear();
+}
+
+// The chapter and the tab the dungeon opens on were the account's own: a new hero opening it on the elite tab that
+// the last one left would have the guide light a mission the server keeps locked.
+void Main::forgetDungeon() {
+    UIManager& ui = UIManager::inst();
+    ui.currentChooseRaidId = 0;
+    ui.currentChooseRaidType = EctypePanel::NORMAL;
 }
 
 void Main::starFastBagTimer() {

@@ -139,6 +139,7 @@ private:
     void showPrompt();
     void markNews(Container& target, const Value& flag);
     void clearNews();
+    void forgetDungeon();
 
     void pollWorld();
     void onWorld(const Value& reply);

@@ -7,9 +7,11 @@
 #include "game/manager/HeroManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ItemManager.h"
+#include "game/manager/UIManager.h"
 #include "game/utils/GameTimer.h"
 #include "game/view/Main.h"
 #include "game/view/panel/NoticePanel.h"
+#include "game/view/panel/ectype/EctypePanel.h"
 #include "platform/codec/Json.h"
 
 namespace {
@@ -177,7 +179,11 @@ TEST_F(MainTest, DestroyStopsThePollAndTheMarqueeAndForgetsTheAccount) {
     ASSERT_TRUE(GameTimer::getInstance().hasTimer(Main::NOTICE_TIMER));
     ASSERT_EQ(dots(main->frontUI(), "skillBtn"), 1);
     ASSERT_EQ(marquee().size(), 1u);
+    UIManager::inst().currentChooseRaidId = 2002;
+    UIManager::inst().currentChooseRaidType = EctypePanel::ELITE;
     turn([&] { main->destroy(); });
+    EXPECT_EQ(UIManager::inst().currentChooseRaidId, 0) << "the next account's dungeon opens on this one's chapter";
+    EXPECT_EQ(UIManager::inst().currentChooseRaidType, EctypePanel::NORMAL);
     EXPECT_FALSE(GameTimer::getInstance().hasTimer(Main::POLL_TIMER));
     EXPECT_FALSE(GameTimer::getInstance().hasTimer(Main::NOTICE_TIMER));
     EXPECT_TRUE(ItemCenter::inst().itemIdDic.empty());
