@@ -166,11 +166,7 @@ TEST_F(RolePanelTest, AGarbledOutOfRangeOrOversizedPlayerIsRefused) {
         {"attributes that are a list", {"roleSo"}, Value::list({1})},
         {"a garbled attribute", {"roleSo", "heroHp"}, Value::object()},
         {"a job of 2^31", {"heroDateSo", "job"}, 2147483648.0},
-        {"a negative war power",
-         {
-             "enterprise",
-         },
-         -1},
+        {"a negative war power", {"enterprise"}, -1},
         {"a name of ten thousand characters", {"heroDateSo", "name"}, std::string(10000, 'x')},
         {"a hundred thousand pieces", {"equipmentData", "equipments"}, repeated(100000, Value::object())},
     };
