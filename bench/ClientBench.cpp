@@ -3,10 +3,11 @@
 // plays the first mission to its result and back. Each frame is timed as the event thread spends it (the input, the
 // tick, the paint and the replies taken in for it) and counted in "copies": the time of one plain memcpy of the
 // frame's pixels, the median of one made after every frame, so that the copies meet the caches as the frames leave
-// them. It prints the copies of each screen (median and slowest of its frames: the battle's of every frame it
-// played, the other screens' of two seconds of frames, each painted in full), the heaviest frame of each screen
-// change (from the tap until the new screen has settled), the peak memory, and the wall time from the enter tap to
-// the painted world map on a first start and on a later one, the clock following real time then as in the window.
+// them. It prints the heaviest frame of each screen change (from the tap until the new screen has settled), the
+// copies of each screen once settled (median and slowest of its frames: the battle's of every frame it plays until
+// its result is up, the other screens' of two seconds of frames, each painted in full), the peak memory, and the
+// wall time from the enter tap to the painted world map on a first start and on a later one, the clock following
+// real time then as in the window.
 // Goals are shown beside the figures; nothing fails on them.
 //
 //   client_bench [--size=WxH]      one size; without it 640 x 960 and 1080 x 1920, each in a process of its own
@@ -23,6 +24,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -139,6 +141,8 @@ struct Report {
     std::vector<std::pair<std::string, double>> changes;
     double firstStart = 0, laterStart = 0;
     double battleResidentMb = 0;
+    // The machine's load average over the last minute, at the end: the figures are as fair as the machine is quiet.
+    double load = 0;
 };
 
 void settle(Player& player) {
@@ -257,9 +261,9 @@ Report play(const std::string& size) {
     report.changes.emplace_back("entering the battle", heaviest(figures, [&] {
                                     player->tap("selfFtBtn");
                                     player->until([] { return bool(FightingManager::inst().panel()); }, "the battle");
-                                    figures.screen = &battle;
                                     player->wait(SETTLE_MS);
                                 }));
+    figures.screen = &battle;
     player->until(QUIT);
     figures.screen = nullptr;
     figures.inBattle = false;
@@ -273,6 +277,7 @@ Report play(const std::string& size) {
                                 }));
     report.battleResidentMb = figures.battleResidentMb;
     report.copy = median(figures.copies);
+    std::ifstream("/proc/loadavg") >> report.load;
     if (player->errors() > 0)
         std::printf("errors at the loop: %d, the last: %s\n", player->errors(), player->lastError().c_str());
     return report;
@@ -280,7 +285,8 @@ Report play(const std::string& size) {
 
 void print(const Report& r, double peakMb) {
     const bool large = r.size != SIZES[0];
-    std::printf("\nthe whole client at %s: a copy of a frame's pixels takes %.3f ms\n", r.size.c_str(), r.copy);
+    std::printf("\nthe whole client at %s: a copy of a frame's pixels takes %.3f ms; load average %.1f on %u cores\n",
+                r.size.c_str(), r.copy, r.load, std::thread::hardware_concurrency());
     std::printf("  %-22s %6s %17s %17s   %s\n", "screen", "frames", "median", "slowest", "goal");
     for (const auto& [name, frames] : r.screens) {
         const double goal = name.starts_with("bag")                  ? BAG_GOAL
