@@ -93,6 +93,10 @@ int runOne(const std::string& size, char* program) {
             App::exit(0);
         });
     });
+    if (code != 0)
+        std::printf(
+            "  %-10s the client ended with status %d (a display is needed; TAVRIN_BENCH_TRACE=1 shows its log)\n",
+            size.c_str(), code);
     std::fflush(stdout);
     return code;
 }
