@@ -1,7 +1,9 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -68,6 +70,18 @@ std::string describe(const DisplayObject& object) {
     if (auto* clip = dynamic_cast<const Clip*>(&object)) text += " <" + clip->symbol() + ">";
     return text;
 }
+
+using RealClock = std::chrono::steady_clock;
+
+double msSince(RealClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 }  // namespace
 
 struct Player::Held {
@@ -75,6 +89,9 @@ struct Player::Held {
     Ref<Stage> stage;
     Ref<OffscreenSurface> surface;
     Ref<FramePump> pump;
+    std::function<void(const FrameCost&)> observe;
+    // Real time the input since the last frame took.
+    double inputMs = 0;
 };
 
 Player::Player(const std::vector<std::string>& options) {
@@ -186,41 +203,59 @@ void Player::press(double x, double y, double toX, double toY) {
     Stage& stage = *held_->stage;
     Point from = app().localToGlobal({x, y});
     Point to = app().localToGlobal({toX, toY});
-    stage.touchBegin(0, from);
+    input([&] { stage.touchBegin(0, from); });
     frame();
     if (from != to) {
         constexpr int STEPS = 8;
         for (int i = 1; i <= STEPS; ++i) {
-            stage.touchMove(0, {from.x + (to.x - from.x) * i / STEPS, from.y + (to.y - from.y) * i / STEPS});
+            input([&] {
+                stage.touchMove(0, {from.x + (to.x - from.x) * i / STEPS, from.y + (to.y - from.y) * i / STEPS});
+            });
             frame();
         }
     }
-    stage.touchEnd(0, to);
+    input([&] { stage.touchEnd(0, to); });
     frame();
 }
 
 Player& Player::sdkSwitch(const std::string& account) {
-    runtime_->turn([&] { standIn().switchAccount(account); });
+    input([&] { runtime_->turn([&] { standIn().switchAccount(account); }); });
     frame();
     return *this;
 }
 
 Player& Player::sdkExpire() {
-    runtime_->turn([&] { standIn().expire(); });
+    input([&] { runtime_->turn([&] { standIn().expire(); }); });
     frame();
     return *this;
 }
 
 Player& Player::type(const std::string& text) {
-    held_->stage->commitText(text);
+    input([&] { held_->stage->commitText(text); });
     frame();
     return *this;
 }
 
-void Player::frame() {
-    runtime_->clock().advanceBy(FRAME_MS);
-    EventPump::runFor(REAL_MS_A_FRAME);
+void Player::input(const std::function<void()>& give) {
+    const auto start = RealClock::now();
+    give();
+    held_->inputMs += msSince(start);
 }
+
+void Player::frame() {
+    const int presented = held_->surface->frames();
+    const auto start = RealClock::now();
+    runtime_->clock().advanceBy(FRAME_MS);
+    FrameCost cost{held_->inputMs + msSince(start), false};
+    const double cpu = threadCpuMs();
+    EventPump::runFor(REAL_MS_A_FRAME);
+    cost.ms += threadCpuMs() - cpu;
+    cost.painted = held_->surface->frames() != presented;
+    held_->inputMs = 0;
+    if (held_->observe) held_->observe(cost);
+}
+
+void Player::onFrame(std::function<void(const FrameCost&)> observe) { held_->observe = std::move(observe); }
 
 Player& Player::wait(std::int64_t ms) {
     for (std::int64_t waited = 0; waited < ms; waited += FRAME_MS) frame();

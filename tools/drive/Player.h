@@ -59,6 +59,18 @@ public:
     /// Every line of the log so far (it also goes to standard error).
     const std::vector<std::string>& log() const;
 
+    /// What one frame cost the event thread, for the benches. `ms` is the real time of the clock's step (ticks,
+    /// timers, tweens and the paint, with whatever the paint waits for on other threads), the input given to the
+    /// client since the last frame (taps, text, the operator's events), and the event thread's processor time
+    /// while requests in flight had their moment (replies, decodes), so that the moment itself is not counted.
+    /// `painted` when the step presented a new picture.
+    struct FrameCost {
+        double ms = 0;
+        bool painted = false;
+    };
+    /// Called after every frame with what it cost; an empty function stops it.
+    void onFrame(std::function<void(const FrameCost&)> observe);
+
     /// Errors that reached the top of the loop so far.
     int errors() const;
     std::string lastError() const;
@@ -81,6 +93,8 @@ private:
     void press(double x, double y, double toX, double toY);
     Player& tapCentre(const DisplayObject& target, const std::string& what);
     void frame();
+    /// Gives the client input, counted in the next frame's cost.
+    void input(const std::function<void()>& give);
 
     std::unique_ptr<Runtime> runtime_;
     struct Held;
