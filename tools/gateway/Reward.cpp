@@ -11,7 +11,7 @@ void Reward::item(const nlohmann::json& stack) {
     nlohmann::json entry = {{"cfgId", stack["cfgItemId"]},
                             {"id", stack["itemId"]},
                             {"amount", stack["amount"]},
-                            {"isBand", stack["isBand"]}};
+                            {"isBand", stack.value("isBand", false)}};
     for (auto& listed : record_["itemRewardList"])
         if (listed["id"] == entry["id"]) {
             listed = std::move(entry);
@@ -22,9 +22,9 @@ void Reward::item(const nlohmann::json& stack) {
 
 void Reward::equipment(const nlohmann::json& piece) {
     nlohmann::json entry = {
-        {"cfgId", piece["cfgEquipmentId"]}, {"id", piece["equipmentId"]}, {"isBand", piece["isBand"]}};
+        {"cfgId", piece["cfgEquipmentId"]}, {"id", piece["equipmentId"]}, {"isBand", piece.value("isBand", false)}};
     for (const char* key :
          {"effectType1", "effectType2", "effectType3", "effectValue1", "effectValue2", "effectValue3"})
-        entry[key] = piece[key];
+        entry[key] = piece.value(key, 0);
     record_["equipRewardList"].push_back(std::move(entry));
 }

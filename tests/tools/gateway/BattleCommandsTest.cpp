@@ -168,6 +168,20 @@ TEST_F(BattleCommandsTest, AMissionOfTwoWavesCarriesTheHerosLifeIntoTheSecond) {
 }
 
 // Without equipment and at the least level allowed, the last elite mission is beyond the hero.
+// A state written by hand may leave out the stacks' binding; the reward takes them as unbound.
+TEST_F(BattleCommandsTest, AStackWithoutItsBindingIsRewardedAsUnbound) {
+    auto game = state();
+    game["itemData"]["items"] = nlohmann::json::array({{{"itemId", 100}, {"cfgItemId", 10001}, {"amount", 2}}});
+    setState(game);
+    fight(200101);
+    call("RAID_INFO");
+    auto reward = call("RAID_MISSION_REWARD");
+    ASSERT_EQ(reward.code, 200);
+    const auto& entry = reward.data["rewardData"]["reward"]["itemRewardList"][0];
+    EXPECT_EQ(entry["amount"], 3);
+    EXPECT_EQ(entry["isBand"], false);
+}
+
 TEST_F(BattleCommandsTest, ALostBattleEndsTheRunWithoutRewardOrProgress) {
     progress(22, 200405, 300404);
     auto battle = fight(300405, 10)["reply"];
