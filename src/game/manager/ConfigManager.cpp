@@ -54,7 +54,8 @@ ConfigManager::ConfigManager() : link_(make<GatewayConfigLink>()) {
 
 // Every table the client knows, in the order of registration: its name, its record class and the field that keys
 // it (empty for a list). A class is only declared here, as the argument of `tableClass`, and made in the unit of its
-// group of tables. The list stands outside the unnamed namespace so that the classes it declares are the game's.
+// group of tables (ConfigTables*.cpp), so a new table is a line here and its class's line there. The list stands
+// outside the unnamed namespace so that the classes it declares are the game's.
 static const ListedTable TABLES[] = {
     {"cfg_boss_reward", tableClass<class CfgDragonReward>, "recordId"},
     {"cfg_action", tableClass<class CfgAction>, "cfgRoleActionId"},

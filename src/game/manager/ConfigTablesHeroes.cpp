@@ -10,7 +10,7 @@
 #include "game/data/cfg/CfgTalent.h"
 #include "game/data/cfg/CfgTensei.h"
 
-// The tables of heroes: their actions, jobs, skills, talents, stars and growth.
+// The tables of heroes: their actions, jobs, skills, talents, stars, pairs and growth.
 template const RecordType& tableClass<CfgAction>();
 template const RecordType& tableClass<CfgJob>();
 template const RecordType& tableClass<CfgHero>();

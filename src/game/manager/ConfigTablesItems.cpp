@@ -1,8 +1,4 @@
 #include "ConfigTableGroup.h"
-#include "game/data/cfg/CfgCard.h"
-#include "game/data/cfg/CfgCardSuit.h"
-#include "game/data/cfg/CfgCard_old.h"
-#include "game/data/cfg/CfgChain.h"
 #include "game/data/cfg/CfgConsume.h"
 #include "game/data/cfg/CfgEquipment.h"
 #include "game/data/cfg/CfgEquipmentAttribute.h"
@@ -12,7 +8,7 @@
 #include "game/data/cfg/CfgGemMastery.h"
 #include "game/data/cfg/CfgItem.h"
 
-// The tables of items, equipment, gems, cards and forging.
+// The tables of items and equipment: suits, attributes, gems, forging and what things cost.
 template const RecordType& tableClass<CfgItem>();
 template const RecordType& tableClass<CfgEquipment>();
 template const RecordType& tableClass<CfgEquipmentSilver>();
@@ -21,7 +17,3 @@ template const RecordType& tableClass<CfgEquipmentAttribute>();
 template const RecordType& tableClass<CfgGemMastery>();
 template const RecordType& tableClass<CfgForge>();
 template const RecordType& tableClass<CfgConsume>();
-template const RecordType& tableClass<CfgCard_old>();
-template const RecordType& tableClass<CfgCard>();
-template const RecordType& tableClass<CfgCardSuit>();
-template const RecordType& tableClass<CfgChain>();
