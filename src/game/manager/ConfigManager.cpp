@@ -4,66 +4,9 @@
 
 #include "ConfigCacheFiles.h"
 #include "ConfigLoad.h"
+#include "ConfigTableClass.h"
 #include "GatewayConfigLink.h"
 #include "framework/utils/ObjectUtil.h"
-#include "game/data/cfg/CfgAction.h"
-#include "game/data/cfg/CfgArenaAward.h"
-#include "game/data/cfg/CfgArenaLevel.h"
-#include "game/data/cfg/CfgArmy.h"
-#include "game/data/cfg/CfgBeauty.h"
-#include "game/data/cfg/CfgBeautyLevel.h"
-#include "game/data/cfg/CfgBraveryEvent.h"
-#include "game/data/cfg/CfgCampaign.h"
-#include "game/data/cfg/CfgCard.h"
-#include "game/data/cfg/CfgCardSuit.h"
-#include "game/data/cfg/CfgCard_old.h"
-#include "game/data/cfg/CfgChain.h"
-#include "game/data/cfg/CfgChapter.h"
-#include "game/data/cfg/CfgChest.h"
-#include "game/data/cfg/CfgCity.h"
-#include "game/data/cfg/CfgConsume.h"
-#include "game/data/cfg/CfgDailyTask.h"
-#include "game/data/cfg/CfgDragonReward.h"
-#include "game/data/cfg/CfgEnemy.h"
-#include "game/data/cfg/CfgEquipment.h"
-#include "game/data/cfg/CfgEquipmentAttribute.h"
-#include "game/data/cfg/CfgEquipmentSilver.h"
-#include "game/data/cfg/CfgEquipmentSuit.h"
-#include "game/data/cfg/CfgError.h"
-#include "game/data/cfg/CfgForge.h"
-#include "game/data/cfg/CfgGemMastery.h"
-#include "game/data/cfg/CfgGrade.h"
-#include "game/data/cfg/CfgGuide.h"
-#include "game/data/cfg/CfgHero.h"
-#include "game/data/cfg/CfgItem.h"
-#include "game/data/cfg/CfgJob.h"
-#include "game/data/cfg/CfgLegionLevel.h"
-#include "game/data/cfg/CfgLegionReward.h"
-#include "game/data/cfg/CfgLegionShop.h"
-#include "game/data/cfg/CfgLevelExperience.h"
-#include "game/data/cfg/CfgLevelPackage.h"
-#include "game/data/cfg/CfgMatchRewardDaily.h"
-#include "game/data/cfg/CfgMonster.h"
-#include "game/data/cfg/CfgNewRaid.h"
-#include "game/data/cfg/CfgOpen.h"
-#include "game/data/cfg/CfgPair.h"
-#include "game/data/cfg/CfgRaidMission.h"
-#include "game/data/cfg/CfgRandom.h"
-#include "game/data/cfg/CfgSection.h"
-#include "game/data/cfg/CfgShop.h"
-#include "game/data/cfg/CfgSign.h"
-#include "game/data/cfg/CfgSkill.h"
-#include "game/data/cfg/CfgSkillExp.h"
-#include "game/data/cfg/CfgStar.h"
-#include "game/data/cfg/CfgTalent.h"
-#include "game/data/cfg/CfgTask.h"
-#include "game/data/cfg/CfgTensei.h"
-#include "game/data/cfg/CfgTower.h"
-#include "game/data/cfg/CfgTowerReward.h"
-#include "game/data/cfg/CfgVip.h"
-#include "game/data/cfg/CfgWord.h"
-#include "game/data/cfg/Cfg_newbie_guide.h"
-#include "game/manager/CfgLandlord.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -94,6 +37,12 @@ bool holdsAField(const Value& row, const RecordType* type) {
     return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return !type || type->field(e.first); });
 }
 
+struct ListedTable {
+    const char* name;
+    const RecordType& (*type)();
+    const char* indexName;
+};
+
 }  // namespace
 
 ConfigManager& ConfigManager::inst() { return Runtime::current().single<ConfigManager>(); }
@@ -103,66 +52,74 @@ ConfigManager::ConfigManager() : link_(make<GatewayConfigLink>()) {
     store_ = make<ConfigCacheFiles>(dataMap_);
 }
 
-void ConfigManager::initDataMap() {
-    add("cfg_boss_reward", CfgDragonReward::recordClass(), "recordId");
-    add("cfg_action", CfgAction::recordClass(), "cfgRoleActionId");
-    add("cfg_job", CfgJob::recordClass(), "cfgJobId");
-    add("cfg_item", CfgItem::recordClass(), "cfgItemId");
-    add("cfg_hero", CfgHero::recordClass(), "cfgHeroId");
-    add("cfg_equipment", CfgEquipment::recordClass(), "cfgEquipmentId");
-    add("cfg_skill", CfgSkill::recordClass(), "cfgSkillId");
-    add("cfg_skill_experience", CfgSkillExp::recordClass(), "level");
-    add("cfg_talent", CfgTalent::recordClass(), "cfgTalentId");
-    add("cfg_chapter", CfgChapter::recordClass(), "cfgChapterId");
-    add("cfg_campaign", CfgCampaign::recordClass(), "cfgCampaignId");
-    add("cfg_section", CfgSection::recordClass(), "cfgSectionId");
-    add("cfg_level", CfgLevelExperience::recordClass(), "level");
-    add("cfg_vip", CfgVip::recordClass(), "vipLevel");
-    add("cfg_shop", CfgShop::recordClass(), "recordId");
-    add("cfg_bravery_event", CfgBraveryEvent::recordClass(), "cfgBraveryEventId");
-    add("cfg_gem_mastery", CfgGemMastery::recordClass(), "gem");
-    add("cfg_arena_level", CfgArenaLevel::recordClass(), "level");
-    add("cfg_tensei", CfgTensei::recordClass(), "cfgTenseiId");
-    add("cfg_army", CfgArmy::recordClass(), "cfgArmyId");
-    add("cfg_enemy", CfgEnemy::recordClass(), "cfgEnemyId");
-    add("cfg_error", CfgError::recordClass(), "recordId");
-    add("cfg_open", CfgOpen::recordClass(), "type");
-    add("cfg_star", CfgStar::recordClass(), "");
-    add("cfg_guide", CfgGuide::recordClass(), "id");
-    add("cfg_newbie_guide", Cfg_newbie_guide::recordClass(), "id");
-    add("cfg_pair", CfgPair::recordClass(), "recordId");
-    add("cfg_campaign_chest", CfgChest::recordClass(), "recordId");
-    add("cfg_tower", CfgTower::recordClass(), "cfgTowerId");
-    add("cfg_tower_reward", CfgTowerReward::recordClass(), "recordId");
-    add("cfg_match_reward_daily", CfgMatchRewardDaily::recordClass(), "rank");
-    add("cfg_consume", CfgConsume::recordClass(), "recordId");
-    add("cfg_equipment_silver", CfgEquipmentSilver::recordClass(), "recordId");
-    add("cfg_chain", CfgChain::recordClass(), "cfgChainId");
-    add("cfg_card", CfgCard_old::recordClass(), "cfgCardId");
-    add("cfg_word", CfgWord::recordClass(), "cfgWordId");
-    add("cfg_beauty", CfgBeauty::recordClass(), "cfgBeautyId");
-    add("cfg_beauty_level", CfgBeautyLevel::recordClass(), "level");
-    add("cfg_city", CfgCity::recordClass(), "cfgCityId");
-    add("cfg_raid", CfgNewRaid::recordClass(), "cfgRaidId");
-    add("cfg_raid_mission", CfgRaidMission::recordClass(), "cfgRaidMissionId");
-    add("cfg_legion_shop", CfgLegionShop::recordClass(), "cfgLegionShopId");
-    add("cfg_legion_level", CfgLegionLevel::recordClass(), "level");
-    add("cfg_legion_reward", CfgLegionReward::recordClass(), "rank");
-    add("cfg_forge", CfgForge::recordClass(), "recordId");
+// Every table the client knows, in the order of registration: its name, its record class and the field that keys
+// it (empty for a list). A class is only declared here, as the argument of `tableClass`, and made in the unit of its
+// group of tables (ConfigTables*.cpp), so a new table is a line here and its class's line there. The list stands
+// outside the unnamed namespace so that the classes it declares are the game's.
+static const ListedTable TABLES[] = {
+    {"cfg_boss_reward", tableClass<class CfgDragonReward>, "recordId"},
+    {"cfg_action", tableClass<class CfgAction>, "cfgRoleActionId"},
+    {"cfg_job", tableClass<class CfgJob>, "cfgJobId"},
+    {"cfg_item", tableClass<class CfgItem>, "cfgItemId"},
+    {"cfg_hero", tableClass<class CfgHero>, "cfgHeroId"},
+    {"cfg_equipment", tableClass<class CfgEquipment>, "cfgEquipmentId"},
+    {"cfg_skill", tableClass<class CfgSkill>, "cfgSkillId"},
+    {"cfg_skill_experience", tableClass<class CfgSkillExp>, "level"},
+    {"cfg_talent", tableClass<class CfgTalent>, "cfgTalentId"},
+    {"cfg_chapter", tableClass<class CfgChapter>, "cfgChapterId"},
+    {"cfg_campaign", tableClass<class CfgCampaign>, "cfgCampaignId"},
+    {"cfg_section", tableClass<class CfgSection>, "cfgSectionId"},
+    {"cfg_level", tableClass<class CfgLevelExperience>, "level"},
+    {"cfg_vip", tableClass<class CfgVip>, "vipLevel"},
+    {"cfg_shop", tableClass<class CfgShop>, "recordId"},
+    {"cfg_bravery_event", tableClass<class CfgBraveryEvent>, "cfgBraveryEventId"},
+    {"cfg_gem_mastery", tableClass<class CfgGemMastery>, "gem"},
+    {"cfg_arena_level", tableClass<class CfgArenaLevel>, "level"},
+    {"cfg_tensei", tableClass<class CfgTensei>, "cfgTenseiId"},
+    {"cfg_army", tableClass<class CfgArmy>, "cfgArmyId"},
+    {"cfg_enemy", tableClass<class CfgEnemy>, "cfgEnemyId"},
+    {"cfg_error", tableClass<class CfgError>, "recordId"},
+    {"cfg_open", tableClass<class CfgOpen>, "type"},
+    {"cfg_star", tableClass<class CfgStar>, ""},
+    {"cfg_guide", tableClass<class CfgGuide>, "id"},
+    {"cfg_newbie_guide", tableClass<class Cfg_newbie_guide>, "id"},
+    {"cfg_pair", tableClass<class CfgPair>, "recordId"},
+    {"cfg_campaign_chest", tableClass<class CfgChest>, "recordId"},
+    {"cfg_tower", tableClass<class CfgTower>, "cfgTowerId"},
+    {"cfg_tower_reward", tableClass<class CfgTowerReward>, "recordId"},
+    {"cfg_match_reward_daily", tableClass<class CfgMatchRewardDaily>, "rank"},
+    {"cfg_consume", tableClass<class CfgConsume>, "recordId"},
+    {"cfg_equipment_silver", tableClass<class CfgEquipmentSilver>, "recordId"},
+    {"cfg_chain", tableClass<class CfgChain>, "cfgChainId"},
+    {"cfg_card", tableClass<class CfgCard_old>, "cfgCardId"},
+    {"cfg_word", tableClass<class CfgWord>, "cfgWordId"},
+    {"cfg_beauty", tableClass<class CfgBeauty>, "cfgBeautyId"},
+    {"cfg_beauty_level", tableClass<class CfgBeautyLevel>, "level"},
+    {"cfg_city", tableClass<class CfgCity>, "cfgCityId"},
+    {"cfg_raid", tableClass<class CfgNewRaid>, "cfgRaidId"},
+    {"cfg_raid_mission", tableClass<class CfgRaidMission>, "cfgRaidMissionId"},
+    {"cfg_legion_shop", tableClass<class CfgLegionShop>, "cfgLegionShopId"},
+    {"cfg_legion_level", tableClass<class CfgLegionLevel>, "level"},
+    {"cfg_legion_reward", tableClass<class CfgLegionReward>, "rank"},
+    {"cfg_forge", tableClass<class CfgForge>, "recordId"},
     // The newer record class of "cfg_card" replaces the older one, keeping its place.
-    add("cfg_card", CfgCard::recordClass(), "cfgCardId");
-    add("cfg_card_suit", CfgCardSuit::recordClass(), "cfgCardSuitId");
-    add("cfg_monster", CfgMonster::recordClass(), "cfgMonsterId");
-    add("cfg_daily_task", CfgDailyTask::recordClass(), "cfgDailyTaskId");
-    add("cfg_equipment_suit", CfgEquipmentSuit::recordClass(), "cfgEquipmentSuitId");
-    add("cfg_arena_award", CfgArenaAward::recordClass(), "recordId");
-    add("cfg_landlord", CfgLandlord::recordClass(), "type");
-    add("cfg_equipment_attribute", CfgEquipmentAttribute::recordClass(), "recordId");
-    add("cfg_grade", CfgGrade::recordClass(), "recordId");
-    add("cfg_report", CfgSign::recordClass(), "recordId");
-    add("cfg_task", CfgTask::recordClass(), "taskId");
-    add("cfg_level_package", CfgLevelPackage::recordClass(), "index");
-    add("cfg_random", CfgRandom::recordClass(), "index");
+    {"cfg_card", tableClass<class CfgCard>, "cfgCardId"},
+    {"cfg_card_suit", tableClass<class CfgCardSuit>, "cfgCardSuitId"},
+    {"cfg_monster", tableClass<class CfgMonster>, "cfgMonsterId"},
+    {"cfg_daily_task", tableClass<class CfgDailyTask>, "cfgDailyTaskId"},
+    {"cfg_equipment_suit", tableClass<class CfgEquipmentSuit>, "cfgEquipmentSuitId"},
+    {"cfg_arena_award", tableClass<class CfgArenaAward>, "recordId"},
+    {"cfg_landlord", tableClass<class CfgLandlord>, "type"},
+    {"cfg_equipment_attribute", tableClass<class CfgEquipmentAttribute>, "recordId"},
+    {"cfg_grade", tableClass<class CfgGrade>, "recordId"},
+    {"cfg_report", tableClass<class CfgSign>, "recordId"},
+    {"cfg_task", tableClass<class CfgTask>, "taskId"},
+    {"cfg_level_package", tableClass<class CfgLevelPackage>, "index"},
+    {"cfg_random", tableClass<class CfgRandom>, "index"},
+};
+
+void ConfigManager::initDataMap() {
+    for (const auto& t : TABLES) add(t.name, t.type(), t.indexName);
 }
 
 void ConfigManager::add(std::string name, const RecordType& type, std::string indexName) {
