@@ -16,11 +16,12 @@
 
 namespace {
 const char* LOOPBACK = "127.0.0.1";
-// A connection holds its worker for as long as it stays open, idle ones too, and so does an answer held back (a
-// delay, or a drop, which the client sends again several times). A client keeps up to six connections open: the
-// workers outnumber those of many clients at once, so that a new connection never waits for an idle one to time
-// out. An idle connection is kept as long as the server's own default: closing it sooner would save nothing here,
-// and a command that the client sends just as the server closes its connection fails (a POST is not sent again).
+// A connection holds its worker for as long as it stays open, idle ones too, and an answer held back holds its worker
+// for the whole hold, even once the client has given up on it (a dropped command, sent up to six times, holds one
+// for two minutes each time). A client keeps at most six connections open: the workers outnumber those of several
+// clients and their held answers together, so that a new connection never waits for a worker. Idle connections
+// are kept for the server's default time: closing them sooner gains nothing when a client keeps six, and in trials
+// it stalled some starts by a few hundred milliseconds.
 constexpr std::size_t WORKERS = 128;
 // How often a connection waiting for its next request looks whether the server is stopping.
 constexpr int STOP_CHECK_MS = 50;
@@ -163,6 +164,13 @@ private:
 // The library's server, serving each connection through a `Connection` with Nagle's algorithm off: an answer is
 // one write, and it goes at once.
 class OneWriteServer : public httplib::Server {
+public:
+    // The library listens with room for only five connections not yet accepted, and a connection past them waits a
+    // second for its next try: more than one client opening its six at once would meet that.
+    void widenBacklog() {
+        if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+    }
+
 private:
     bool process_and_close_socket(socket_t socket) override {
         int on = 1;
@@ -220,6 +228,7 @@ int Server::bind(int port) {
         port_ = http_->bind_to_any_port(LOOPBACK);
     else
         port_ = http_->bind_to_port(LOOPBACK, port) ? port : -1;
+    static_cast<OneWriteServer&>(*http_).widenBacklog();
     return port_;
 }
 
