@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 
