@@ -175,8 +175,10 @@ TEST_F(Http, ARequestWaitingForAConnectionHasNoTimeRunningAndOneCancelledThereNe
     std::vector<Ref<HttpRequest>> holding;
     for (int i = 0; i < HttpRequest::connectionsPerHost; ++i)
         holding.push_back(start(HttpRequest::Method::Get, server.url("/held-body")));
+    // Time enough to be answered once it has its connection, and less than it waits for one.
+    constexpr int timeoutMs = 500;
     auto waiting = start(HttpRequest::Method::Get, server.url("/hello"));
-    waiting->timeout(100);
+    waiting->timeout(timeoutMs);
     auto cancelled = start(HttpRequest::Method::Post, server.url("/echo"));
     turn([&] {
         for (auto& request : holding) request->start();
@@ -186,7 +188,7 @@ TEST_F(Http, ARequestWaitingForAConnectionHasNoTimeRunningAndOneCancelledThereNe
     ASSERT_TRUE(
         EventPump::runUntil([&] { return server.hits("/held-body") == HttpRequest::connectionsPerHost; }, patienceMs));
     turn([&] { cancelled->cancel(); });
-    EventPump::runFor(300);
+    EventPump::runFor(2 * timeoutMs);
     EXPECT_EQ(server.hits("/hello"), 0) << "a seventh connection was opened";
 
     turn([&] { holding.back()->cancel(); });
