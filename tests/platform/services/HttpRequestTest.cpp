@@ -168,9 +168,9 @@ TEST_F(Http, RequestsSentAtOnceGoOutSixAtATimeInTheOrderTheyWereSent) {
     for (int i : sent) EXPECT_EQ(std::ranges::count(log, fmt::format("complete 200 {}", i)), 1) << "request " << i;
 }
 
-// Six requests hold every connection. Of the two behind them, the one with a short time-out must not run out of time
-// while it waits, and the one cancelled there must never go out; the first gets the connection of a holder that is
-// cancelled, while the others still hold theirs.
+// Six requests hold every connection to the server. Of the two behind them, the one with a short time-out must not
+// run out of time while it waits, and the one cancelled there must never go out; the first gets the connection of a
+// holder that is cancelled, while the others still hold theirs. A request to another port does not wait at all.
 TEST_F(Http, ARequestWaitingForAConnectionHasNoTimeRunningAndOneCancelledThereNeverGoesOut) {
     std::vector<Ref<HttpRequest>> holding;
     for (int i = 0; i < HttpRequest::connectionsPerHost; ++i)
@@ -188,8 +188,12 @@ TEST_F(Http, ARequestWaitingForAConnectionHasNoTimeRunningAndOneCancelledThereNe
     ASSERT_TRUE(
         EventPump::runUntil([&] { return server.hits("/held-body") == HttpRequest::connectionsPerHost; }, patienceMs));
     turn([&] { cancelled->cancel(); });
+    ClosedPort elsewhere;
+    auto other = start(HttpRequest::Method::Get, elsewhere.url());
+    turn([&] { other->start(); });
     EventPump::runFor(2 * timeoutMs);
     EXPECT_EQ(server.hits("/hello"), 0) << "a seventh connection was opened";
+    EXPECT_EQ(log.back(), "error connection refused") << "another port waited for the server's connections";
 
     turn([&] { holding.back()->cancel(); });
     ASSERT_TRUE(EventPump::runUntil([&] { return waiting->state() == HttpRequest::State::Done; }, patienceMs));
