@@ -12,7 +12,7 @@ class Server;
 
 /// The gateway on a loopback HTTP server: commands at /gateway, the practice hooks at /practice/. A request that
 /// breaks HTTP's own rules is answered with the client error that names its fault, most of them before its body
-/// is read.
+/// is read. Each answer goes out whole in one write, at once.
 class Server {
 public:
     explicit Server(const GatewayConfig& config);

@@ -139,7 +139,10 @@ void CheckServerManager::logic() {
             entry.failed(Value());
             continue;
         }
-        // The earlier send is not stopped: should it still answer, it finds no entry and delivers nothing.
+        // The earlier send is stopped: its answer would find no entry and deliver nothing, and while it waited it
+        // would hold one of the few connections to the gateway that every other command needs as well.
+        entry.connector->offAll(this);
+        entry.connector->abort();
         entry.sendTime = time;
         ++entry.sends;
         send(std::move(entry));

@@ -10,9 +10,6 @@
 #include "../core/Runtime.h"
 
 namespace {
-// What one manager opens to a host at a time; more requests than this on one manager wait in its queue.
-constexpr int connectionsPerManager = 6;
-
 // The body of a POST, read once. When a server closes the connection before it answers, the network manager
 // quietly sends the request again, and a signed command would then reach the server twice under one nonce. A
 // body that cannot be rewound turns that into a failure of the request, reported once, and what follows is for
@@ -75,42 +72,68 @@ QNetworkReply* post(QNetworkAccessManager& manager, QNetworkRequest& out, const 
     return reply;
 }
 
+// Requests to one scheme, host and port share connections.
+std::string hostOf(const std::string& url) {
+    QUrl parsed(QString::fromStdString(url));
+    int port = parsed.port(parsed.scheme() == "https" ? 443 : 80);
+    return parsed.scheme().toStdString() + "://" + parsed.host().toStdString() + ":" + std::to_string(port);
+}
+
 void inTurn(const std::function<void()>& work) { Runtime::current().turn(work); }
 }  // namespace
 
 HttpPool::HttpPool() {
     if (!QCoreApplication::instance()) throw MissingError("HTTP needs a running event loop");
+    manager_ = std::make_unique<QNetworkAccessManager>();
 }
 
 HttpPool::~HttpPool() {
     for (auto& [id, flight] : flights_) {
+        if (!flight->reply) continue;
         flight->guard.reset();
         flight->reply->abort();
     }
     flights_.clear();
+    hosts_.clear();
 }
 
 HttpPool& HttpPool::current() { return Runtime::current().single<HttpPool>(); }
 
 void HttpPool::send(const Ref<HttpRequest>& request) {
     std::uint64_t id = ++lastId_;
-    std::size_t line = freeLine();
-    QNetworkAccessManager& manager = *lines_[line].manager;
-    QNetworkRequest out = networkRequest(*request);
-    QNetworkReply* reply =
-        request->method() == HttpRequest::Method::Post ? post(manager, out, request->bodyBytes()) : manager.get(out);
-    ++lines_[line].busy;
     request->flight_ = id;
-    auto flight = std::make_unique<Flight>(Flight{request, reply, line, std::make_unique<QObject>()});
-    watch(id, *flight);
+    auto flight = std::make_unique<Flight>(Flight{request, hostOf(request->url())});
+    Flight& sent = *flight;
     flights_.emplace(id, std::move(flight));
+    Host& host = hosts_[sent.host];
+    if (host.open < HttpRequest::connectionsPerHost)
+        launch(id, sent);
+    else
+        host.waiting.push_back(id);
 }
 
-std::size_t HttpPool::freeLine() {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].busy < connectionsPerManager) return i;
-    lines_.push_back(Line{std::make_unique<QNetworkAccessManager>()});
-    return lines_.size() - 1;
+// The request has its connection now, and its time starts.
+void HttpPool::launch(std::uint64_t id, Flight& flight) {
+    ++hosts_[flight.host].open;
+    QNetworkRequest out = networkRequest(*flight.request);
+    flight.reply = flight.request->method() == HttpRequest::Method::Post
+                       ? post(*manager_, out, flight.request->bodyBytes())
+                       : manager_->get(out);
+    flight.guard = std::make_unique<QObject>();
+    watch(id, flight);
+}
+
+// A connection to the host came free: the oldest request waiting for one takes it.
+void HttpPool::proceed(const std::string& key) {
+    auto found = hosts_.find(key);
+    if (found == hosts_.end()) return;
+    Host& host = found->second;
+    while (host.open < HttpRequest::connectionsPerHost && !host.waiting.empty()) {
+        std::uint64_t id = host.waiting.front();
+        host.waiting.pop_front();
+        launch(id, *flights_.at(id));
+    }
+    if (host.open == 0) hosts_.erase(found);
 }
 
 void HttpPool::watch(std::uint64_t id, Flight& flight) {
@@ -142,14 +165,22 @@ std::unique_ptr<HttpPool::Flight> HttpPool::land(std::uint64_t id) {
     if (found == flights_.end()) return nullptr;
     std::unique_ptr<Flight> flight = std::move(found->second);
     flights_.erase(found);
-    --lines_[flight->line].busy;
-    flight->guard.reset();
-    flight->reply->deleteLater();
+    Host& host = hosts_.at(flight->host);
+    if (flight->reply) {
+        --host.open;
+        flight->guard.reset();
+        flight->reply->deleteLater();
+    } else {
+        std::erase(host.waiting, id);
+    }
     return flight;
 }
 
 void HttpPool::abandon(std::uint64_t flight) {
-    if (std::unique_ptr<Flight> landed = land(flight)) landed->reply->abort();
+    std::unique_ptr<Flight> landed = land(flight);
+    if (!landed) return;
+    if (landed->reply) landed->reply->abort();
+    proceed(landed->host);
 }
 
 bool HttpPool::sendStatus(Flight& flight) {
@@ -186,6 +217,7 @@ void HttpPool::finished(std::uint64_t id) {
     bool answered = sendStatus(*flight);
     std::unique_ptr<Flight> landed = land(id);
     if (!landed) return;  // cancelled by the status handler
+    proceed(landed->host);
     Ref<HttpRequest> request = landed->request;
     if (answered) {
         std::string body = landed->reply->readAll().toStdString();
@@ -202,6 +234,7 @@ void HttpPool::timedOut(std::uint64_t id) {
     std::unique_ptr<Flight> landed = land(id);
     if (!landed) return;
     landed->reply->abort();
+    proceed(landed->host);
     Ref<HttpRequest> request = landed->request;
     trace("WARN:[http] timed out: " + request->url());
     inTurn([&] { request->arriveError("timed out"); });

@@ -24,13 +24,17 @@ public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr int defaultTimeoutMs = 30000;
+    /// Connections open to one host at a time.
+    static constexpr int connectionsPerHost = 6;
 
     HttpRequest(Method method, std::string url);
     ~HttpRequest() override;
 
     HttpRequest& header(std::string name, std::string value);
     HttpRequest& body(std::string bytes);
-    /// Real time without any progress after which the request fails as timed out; 0 waits for ever.
+    /// Real time without any progress after which the request fails as timed out; 0 waits for ever. It is counted
+    /// from when the request gets its connection: the requests past `connectionsPerHost` to a host wait their turn,
+    /// in the order they were started, with no time running.
     HttpRequest& timeout(int ms);
 
     /// The HTTP status, as soon as the response's head has arrived.

@@ -49,6 +49,24 @@ TEST_F(CheckServerManagerTest, ASilentServerGetsSixSendsFiveSecondsApartWithOneP
     EXPECT_TRUE(calls->log.empty());
 }
 
+// Each resend stops the send before it, so that a command that a silent server never answers holds one connection
+// and not one for each send: another command still goes out at once and is answered.
+TEST_F(CheckServerManagerTest, ACommandSentAgainToASilentServerLeavesTheOtherCommandsTheirConnections) {
+    gateway.answer([](const Received& r) {
+        if (r.envelope["command"] == Value(ServiceName::ITEM_USE)) return TestGateway::silent();
+        return TestGateway::ok({{"packetId", r.envelope["data"]["packetId"]}});
+    });
+    call();
+    pumpUntil([&] { return gateway.count() == 1; });
+    for (int send = 2; send <= CheckServerManager::MAX_SENDS; ++send) {
+        for (std::int64_t ms = 0; ms < CheckServerManager::RESEND_MS; ms += 1000) step(1000);
+        pumpUntil([&] { return gateway.count() == std::size_t(send); });
+    }
+    turn([&] { CheckServerManager::inst().callServer(ServiceName::ITEM_SALE, Value::object(), success(), error()); });
+    pumpUntil([&] { return !calls->log.empty(); });
+    EXPECT_EQ(calls->log, std::vector<std::string>{R"(success {"packetId":2})"});
+}
+
 TEST_F(CheckServerManagerTest, A403IsSentAgainAndItsSecondAnswerDelivers) {
     gateway.answer([](const Received& r) {
         return r.number == 1 ? TestGateway::status(403) : TestGateway::ok({{"packetId", 1}, {"amount", 1}});

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -82,7 +85,8 @@ protected:
         EXPECT_TRUE(EventPump::runUntil([&] { return ended(log); }, patienceMs));
     }
 
-    LoopbackServer server{57};
+    static constexpr int lineLength = 20;
+    LoopbackServer server{lineLength, HttpRequest::connectionsPerHost};
     std::vector<std::string> log;
     std::int64_t loaded = -1;
 };
@@ -141,18 +145,86 @@ TEST_F(Http, RequestHeadersGoOutAndResponseHeadersComeBack) {
     EXPECT_EQ(request->responseHeader("X-Absent"), "");
 }
 
-TEST_F(Http, FiftySevenRequestsAllProceedAtOnce) {
-    // The server holds each request until all of them have arrived: one that waited for a free connection
-    // behind the others would keep the whole gate shut.
-    constexpr int count = 57;
+// The game sends all its table requests at once. The server answers them one by one in the order they were sent,
+// each only once six are in line: a client that kept fewer open would never get its answers, and one that opened
+// more would be seen with more in line.
+TEST_F(Http, RequestsSentAtOnceGoOutSixAtATimeInTheOrderTheyWereSent) {
     std::vector<Ref<HttpRequest>> requests;
-    for (int i = 0; i < count; ++i) requests.push_back(start(HttpRequest::Method::Get, server.url("/gate")));
+    for (int i = 0; i < lineLength; ++i)
+        requests.push_back(start(HttpRequest::Method::Get, server.url(fmt::format("/line/{}", i))));
     turn([&] {
         for (auto& request : requests) request->start();
     });
+    auto answered = [&] { return std::ranges::count_if(log, [](auto& line) { return !line.starts_with("status"); }); };
+    ASSERT_TRUE(EventPump::runUntil([&] { return answered() == lineLength; }, 2 * patienceMs));
+
+    EXPECT_EQ(server.mostInLine(), HttpRequest::connectionsPerHost);
+    // The first six go out together, in any order; each later one when an answer frees a connection.
+    std::vector<int> arrivals = server.lineArrivals();
+    std::sort(arrivals.begin(), arrivals.begin() + HttpRequest::connectionsPerHost);
+    std::vector<int> sent(lineLength);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(arrivals, sent);
+    for (int i : sent) EXPECT_EQ(std::ranges::count(log, fmt::format("complete 200 {}", i)), 1) << "request " << i;
+}
+
+// Six requests hold every connection to the server. Of the two behind them, the one with a short time-out must not
+// run out of time while it waits, and the one cancelled there must never go out; the first gets the connection of a
+// holder that is cancelled, while the others still hold theirs. A request to another port does not wait at all.
+TEST_F(Http, ARequestWaitingForAConnectionHasNoTimeRunningAndOneCancelledThereNeverGoesOut) {
+    std::vector<Ref<HttpRequest>> holding;
+    for (int i = 0; i < HttpRequest::connectionsPerHost; ++i)
+        holding.push_back(start(HttpRequest::Method::Get, server.url("/held-body")));
+    // Time enough to be answered once it has its connection, and less than it waits for one.
+    constexpr int timeoutMs = 500;
+    auto waiting = start(HttpRequest::Method::Get, server.url("/hello"));
+    waiting->timeout(timeoutMs);
+    auto cancelled = start(HttpRequest::Method::Post, server.url("/echo"));
+    turn([&] {
+        for (auto& request : holding) request->start();
+        waiting->start();
+        cancelled->start();
+    });
+    ASSERT_TRUE(
+        EventPump::runUntil([&] { return server.hits("/held-body") == HttpRequest::connectionsPerHost; }, patienceMs));
+    turn([&] { cancelled->cancel(); });
+    ClosedPort elsewhere;
+    auto other = start(HttpRequest::Method::Get, elsewhere.url());
+    turn([&] { other->start(); });
+    EventPump::runFor(2 * timeoutMs);
+    EXPECT_EQ(server.hits("/hello"), 0) << "a seventh connection was opened";
+    EXPECT_EQ(log.back(), "error connection refused") << "another port waited for the server's connections";
+
+    turn([&] { holding.back()->cancel(); });
+    ASSERT_TRUE(EventPump::runUntil([&] { return waiting->state() == HttpRequest::State::Done; }, patienceMs));
+    EXPECT_EQ(waiting->status(), 200) << log.back();
+    EXPECT_EQ(server.bodiesSent(), 0);
+    server.releaseBody();
+    EventPump::runFor(50);
+    EXPECT_EQ(server.hits("/echo"), 0);
+}
+
+// A request that never gets its answer keeps its connection and nothing more: those that time out give theirs
+// back, and the requests behind them all go through on them.
+TEST_F(Http, ARequestThatHangsHoldsUpOnlyItsOwnConnection) {
+    std::vector<Ref<HttpRequest>> hanging;
+    for (int i = 0; i < HttpRequest::connectionsPerHost; ++i) {
+        hanging.push_back(start(HttpRequest::Method::Get, server.url("/hang")));
+        hanging.back()->timeout(i == 0 ? 0 : 100);
+    }
+    constexpr int behind = 12;
+    std::vector<Ref<HttpRequest>> after;
+    for (int i = 0; i < behind; ++i) after.push_back(start(HttpRequest::Method::Get, server.url("/hello")));
+    turn([&] {
+        for (auto& request : hanging) request->start();
+        for (auto& request : after) request->start();
+    });
+
     EXPECT_TRUE(
-        EventPump::runUntil([&] { return std::ranges::count(log, "complete 200 through") == count; }, patienceMs))
-        << server.hits("/gate") << " of " << count << " reached the server";
+        EventPump::runUntil([&] { return std::ranges::count(log, "complete 200 hello") == behind; }, patienceMs));
+    EXPECT_EQ(std::ranges::count(log, "error timed out"), HttpRequest::connectionsPerHost - 1);
+    EXPECT_EQ(hanging.front()->state(), HttpRequest::State::Running);
+    EXPECT_EQ(server.hits("/hang"), HttpRequest::connectionsPerHost);
 }
 
 TEST_F(Http, NothingArrivesAfterCancelNotEvenAnAnswerAlreadyOnItsWay) {
@@ -180,11 +252,16 @@ TEST_F(Http, CancellingFromTheStatusHandlerStopsTheCompletionThatCameWithIt) {
     EXPECT_EQ(log, std::vector<std::string>{"status 200"});
 }
 
-TEST_F(Http, ARequestStillInFlightIsAbortedWithTheRuntime) {
-    // The fixture fails the test if the request or its listener outlives the runtime.
-    auto request = start(HttpRequest::Method::Get, server.url("/hang"));
-    turn([&] { request->start(); });
-    EXPECT_TRUE(EventPump::runUntil([&] { return server.hits("/hang") == 1; }, patienceMs));
+TEST_F(Http, RequestsStillInFlightOrWaitingAreDroppedWithTheRuntime) {
+    // The fixture fails the test if a request or its listener outlives the runtime.
+    std::vector<Ref<HttpRequest>> requests;
+    for (int i = 0; i <= HttpRequest::connectionsPerHost; ++i)
+        requests.push_back(start(HttpRequest::Method::Get, server.url("/hang")));
+    turn([&] {
+        for (auto& request : requests) request->start();
+    });
+    EXPECT_TRUE(
+        EventPump::runUntil([&] { return server.hits("/hang") == HttpRequest::connectionsPerHost; }, patienceMs));
 }
 
 // A signed command must reach the server once: when the server drops the connection without an answer, the

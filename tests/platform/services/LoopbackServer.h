@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -14,13 +15,14 @@
 ///   /hello      200 "hello"               /missing   404 "none"
 ///   /moved      302 to /hello             /echo      POST: 201 with the body, and X-Token back as X-Seen
 ///   /held-body  200 whose head comes at once and whose body waits until `releaseBody()`
-///   /gate       holds every request until `gateSize` of them have arrived, then lets them all through
+///   /line/N     the Nth of `lineLength` requests, answered "N" in the order of N, each only once as many are in
+///               line as may be open at once (`lineWidth`, or all that are left)
 ///   /hang       answers only once the server is going away
 class LoopbackServer {
 public:
     static constexpr auto patience = std::chrono::seconds(5);
 
-    explicit LoopbackServer(int gateSize = 0) : gateSize_(gateSize) {
+    explicit LoopbackServer(int lineLength = 0, int lineWidth = 0) : lineLength_(lineLength), lineWidth_(lineWidth) {
         // A worker for each request that may be held at once, so that the server is never the bottleneck.
         server_.new_task_queue = [] { return new httplib::ThreadPool(80); };
         route();
@@ -43,6 +45,15 @@ public:
         return hits_[path];
     }
     int bodiesSent() const { return bodiesSent_; }
+    /// The numbers of the /line requests in the order they arrived, and the most that were in line at once.
+    std::vector<int> lineArrivals() {
+        std::lock_guard lock(mutex_);
+        return lineArrivals_;
+    }
+    int mostInLine() {
+        std::lock_guard lock(mutex_);
+        return mostInLine_;
+    }
     void releaseBody() {
         {
             std::lock_guard lock(mutex_);
@@ -83,11 +94,23 @@ private:
                 return true;
             });
         });
-        server_.Get("/gate", [this](const auto&, auto& res) {
-            arrive("/gate");
-            bool through = waitFor([this] { return hits_["/gate"] >= gateSize_; });
-            res.status = through ? 200 : 503;
-            res.set_content(through ? "through" : "gate closed", "text/plain");
+        server_.Get(R"(/line/(\d+))", [this](const httplib::Request& req, auto& res) {
+            int n = std::stoi(req.matches[1]);
+            {
+                std::lock_guard lock(mutex_);
+                lineArrivals_.push_back(n);
+                mostInLine_ = std::max(mostInLine_, ++inLine_);
+            }
+            changed_.notify_all();
+            bool turn = waitFor([&] { return n == lineNext_ && inLine_ >= std::min(lineWidth_, lineLength_ - n); });
+            {
+                std::lock_guard lock(mutex_);
+                --inLine_;
+                if (turn) ++lineNext_;
+            }
+            changed_.notify_all();
+            res.status = turn ? 200 : 503;
+            res.set_content(turn ? std::to_string(n) : "out of turn", "text/plain");
         });
         server_.Get("/hang", [this](const auto&, auto& res) {
             arrive("/hang");
@@ -115,11 +138,16 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
-    int gateSize_;
+    int lineLength_;
+    int lineWidth_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<std::string, int> hits_;
     bool bodyReleased_ = false;
+    std::vector<int> lineArrivals_;
+    int inLine_ = 0;
+    int mostInLine_ = 0;
+    int lineNext_ = 0;
     bool closing_ = false;
     std::atomic<int> bodiesSent_{0};
 };
