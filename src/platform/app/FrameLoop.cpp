@@ -61,6 +61,6 @@ void FrameLoop::frame() {
     scheduleFrame();
     auto stage = stage_.lock();
     if (!stage) return;
-    if (stage->frame()) window_.update();
+    if (stage->frame() && gate_.ready(*stage, window_.devicePixelRatio())) window_.update();
     window_.followTextCursor();
 }

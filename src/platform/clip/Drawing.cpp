@@ -1,9 +1,15 @@
 #include "Drawing.h"
 
-#include "Artwork.h"
+#include <cmath>
+
+namespace {
+// The same scale as the frame before, give or take what arithmetic leaves.
+bool same(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b)); }
+}  // namespace
 
 Drawing::Drawing(Ref<Artwork> art, bool hitBox) : art_(std::move(art)), hitBox_(hitBox) {
     if (!art_) throw MissingError("a drawing without its art");
+    art_->watch(*this);
 }
 
 Drawing::~Drawing() = default;
@@ -14,6 +20,23 @@ Rect Drawing::box() const { return art_->box(); }
 
 Rect Drawing::contentBounds() const { return art_->box(); }
 
-void Drawing::paintContent(Canvas& canvas) const { art_->paint(canvas); }
+void Drawing::paintContent(Canvas& canvas) const { art_->paint(canvas, showing_); }
 
 bool Drawing::hitContent(Point local) const { return hitBox_ ? art_->box().contains(local) : art_->paintedAt(local); }
+
+// A drawing that was not in the frame before comes anew, and stays so until its picture is there; one whose scale
+// differs from the frame before is moving, even on its way in (a panel that pops open).
+bool Drawing::prepareContent(const Matrix& device, std::uint64_t frame) {
+    double scaleX = std::hypot(device.a, device.b), scaleY = std::hypot(device.c, device.d);
+    bool shownBefore = frame_ != 0 && frame == frame_ + 1;
+    if (shownBefore && !(same(scaleX, scaleX_) && same(scaleY, scaleY_)))
+        showing_ = Artwork::Showing::moving;
+    else if (!shownBefore || (showing_ == Artwork::Showing::anew && !ready_))
+        showing_ = Artwork::Showing::anew;
+    else
+        showing_ = Artwork::Showing::still;
+    frame_ = frame;
+    scaleX_ = scaleX, scaleY_ = scaleY;
+    ready_ = art_->prepare(device, showing_);
+    return ready_;
+}

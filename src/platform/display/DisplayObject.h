@@ -110,6 +110,10 @@ protected:
     /// Whether the own drawing covers the local point as a mask sees it: by its painted shape. The same as
     /// `hitContent` unless taps count otherwise (a picture takes them on its whole box).
     virtual bool maskContent(Point local) const { return hitContent(local); }
+    /// Readies what painting the own drawing through `device` (the transform to the device's pixels) takes, such as
+    /// a picture made off the event thread: false while that is still on its way. `frame` counts the frames
+    /// readied, so that an object can tell the frame right after the one it was in from one it comes back in.
+    virtual bool prepareContent(const Matrix& /*device*/, std::uint64_t /*frame*/) { return true; }
 
     EventDispatcher* bubbleParent() const override;
     void listening(const std::string& type) override;
@@ -122,6 +126,7 @@ private:
     friend class Stage;
     friend class Renderer;
     friend class HitTester;
+    friend class FrameGate;
 
     void setStageDeep(Stage* stage);
     /// Sets one of the numbers that place the object, marking a new frame only when it really changed.
