@@ -30,9 +30,11 @@ protected:
 private:
     Ref<Artwork> art_;
     bool hitBox_;
-    // How it was shown in the last frame readied: which frame, at what scale on the device, and whether it was ready.
+    // How it was shown in the last frame readied: which frame, at what scale on the device, whether that scale had
+    // changed from the frame before, and whether its picture was there.
     Artwork::Showing showing_ = Artwork::Showing::still;
     std::uint64_t frame_ = 0;
     double scaleX_ = 0, scaleY_ = 0;
+    bool changedBefore_ = false;
     bool ready_ = false;
 };
