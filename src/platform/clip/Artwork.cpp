@@ -10,6 +10,7 @@
 
 #include "../core/Runtime.h"
 #include "../display/Canvas.h"
+#include "../display/FrameGate.h"
 #include "../time/Clock.h"
 #include "Drawing.h"
 #include "RasterJob_p.h"
@@ -47,8 +48,10 @@ bool near(double a, double b) { return std::abs(a / b - 1) <= kScaleSlack; }
 
 std::int64_t now() { return Runtime::exists() ? Runtime::current().clock().now() : 0; }
 
-bool workersRunning() {
-    return Runtime::exists() && Runtime::current().hasSingle<RasterWorkers>() && RasterWorkers::current().running();
+// Whether a picture asked for now is made on a worker: not in a one-off paint, which waits for nothing.
+bool onWorkers() {
+    return Runtime::exists() && Runtime::current().hasSingle<RasterWorkers>() && RasterWorkers::current().running() &&
+           !FrameGate::atOnce();
 }
 
 // The scale to rasterise at for a device scale, kept within the largest side.
@@ -211,7 +214,8 @@ void draw(QPainter& painter, const Rect& box, const QImage& image, Scale scale) 
 }
 }  // namespace
 
-Artwork::Artwork(const std::string& svg, Rect box) : box_(box), pictures_(std::make_unique<Pictures>()) {
+Artwork::Artwork(const std::string& svg, Rect box)
+    : box_(box), pictures_(std::make_unique<Pictures>()), sweepAsked_(-kSweepEveryMs) {
     pictures_->svg = QByteArray::fromStdString(svg);
     if (!pictures_->renderer.load(pictures_->svg) || !pictures_->renderer.isValid())
         throw std::runtime_error("the SVG of a drawing does not parse");
@@ -265,10 +269,10 @@ void Artwork::paint(Canvas& canvas, Showing showing) const {
 void Artwork::ask(Scale want, Showing showing) {
     Pictures& p = *pictures_;
     Scale target = p.target(box_, want, showing);
-    if (!workersRunning()) {
+    if (!onWorkers()) {
         ++rasterisations_;
         p.keep(target, RasterJob::rasterise(p.renderer, box_, target.x, target.y));
-        seen();
+        watchIfLarge();
         return;
     }
     if (p.awaited(want, showing)) return;
@@ -292,7 +296,7 @@ void Artwork::collect() {
         return true;
     });
     if (!arrived) return;
-    seen();
+    watchIfLarge();
     std::erase_if(p.views, [](const Weak<Drawing>& w) { return !w.alive(); });
     for (const auto& w : p.views)
         if (auto view = w.lock()) view->changed();
@@ -314,16 +318,21 @@ std::vector<Artwork::Scale> Artwork::pictures() const {
 
 bool Artwork::holdsPictures() const { return !pictures_->kept.empty(); }
 
+// Each drawing shown asks for the sweep now and then, so that it goes on while anything is painted.
 void Artwork::seen() const {
     lastShown_ = now();
-    if (!Runtime::exists()) return;
-    LargePictures& large = Runtime::current().single<LargePictures>();
-    if (!watched_ && std::any_of(pictures_->kept.begin(), pictures_->kept.end(),
-                                 [](const auto& p) { return p.image.sizeInBytes() >= kLargePicture; })) {
-        watched_ = true;
-        large.watch(*this);
-    }
-    large.sweep(lastShown_);
+    if (lastShown_ - sweepAsked_ < kSweepEveryMs || !Runtime::exists()) return;
+    sweepAsked_ = lastShown_;
+    Runtime::current().single<LargePictures>().sweep(lastShown_);
+}
+
+void Artwork::watchIfLarge() const {
+    if (watched_ || !Runtime::exists()) return;
+    if (std::none_of(pictures_->kept.begin(), pictures_->kept.end(),
+                     [](const auto& p) { return p.image.sizeInBytes() >= kLargePicture; }))
+        return;
+    watched_ = true;
+    Runtime::current().single<LargePictures>().watch(*this);
 }
 
 void Artwork::dropPictures() const {

@@ -69,11 +69,13 @@ private:
     void collect();
     void ask(Scale want, Showing showing);
     void seen() const;
+    void watchIfLarge() const;
     void dropPictures() const;
 
     Rect box_;
     std::unique_ptr<Pictures> pictures_;
     mutable int rasterisations_ = 0;
     mutable std::int64_t lastShown_ = 0;
+    mutable std::int64_t sweepAsked_;
     mutable bool watched_ = false;
 };

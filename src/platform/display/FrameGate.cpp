@@ -11,7 +11,22 @@ class FramesReadied : public Object {
 public:
     std::uint64_t count = 0;
 };
+
+class OneOffPaints : public Object {
+public:
+    int open = 0;
+};
 }  // namespace
+
+FrameGate::AtOnce::AtOnce() {
+    if (Runtime::exists()) ++Runtime::current().single<OneOffPaints>().open;
+}
+
+FrameGate::AtOnce::~AtOnce() {
+    if (Runtime::exists()) --Runtime::current().single<OneOffPaints>().open;
+}
+
+bool FrameGate::atOnce() { return Runtime::exists() && Runtime::current().single<OneOffPaints>().open > 0; }
 
 bool FrameGate::ready(Stage& stage, double deviceScale) {
     std::uint64_t frame = ++Runtime::current().single<FramesReadied>().count;

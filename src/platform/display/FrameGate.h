@@ -22,6 +22,17 @@ public:
     /// Whether a frame is being held back now.
     bool holding() const { return heldSince_.has_value(); }
 
+    /// While one lives, paints are one-offs that wait for nothing (a clip's frame drawn into pixels, a picture of an
+    /// object for a check): what they need is made at once, on the event thread.
+    class AtOnce {
+    public:
+        AtOnce();
+        ~AtOnce();
+        AtOnce(const AtOnce&) = delete;
+        AtOnce& operator=(const AtOnce&) = delete;
+    };
+    static bool atOnce();
+
 private:
     static bool prepare(DisplayObject& object, const Matrix& outer, std::uint64_t frame);
 

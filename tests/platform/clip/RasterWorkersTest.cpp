@@ -7,6 +7,7 @@
 #include "platform/display/FrameGate.h"
 #include "platform/display/FramePump.h"
 #include "platform/display/OffscreenSurface.h"
+#include "platform/display/Pixels.h"
 #include "platform/display/Stage.h"
 
 // The pictures of drawings made by a worker, as in the window, on a pump at 30 frames a second. The worker is held
@@ -114,4 +115,12 @@ TEST_F(PicturesOnWorkers, AnArtworkDroppedWhileItsPictureIsMadeIsNeverTouchedAga
     frame();
     frame();
     EXPECT_EQ(surface->pixel(20, 20), 0xffffffffu);
+}
+
+// A clip's frames drawn into pixels are pictures of their own, kept as drawn: they wait for no worker.
+TEST_F(PicturesOnWorkers, ADrawingDrawnIntoPixelsIsRasterisedAtOnce) {
+    workers().pause();
+    auto pixels = make<Pixels>(40, 40, true, 0);
+    pixels->draw(*make<Drawing>(make<Artwork>(ClipFixture::disc())));
+    EXPECT_EQ(pixels->getPixel32(20, 20), 0xffd9b45fu);
 }
