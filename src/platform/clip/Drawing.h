@@ -25,16 +25,19 @@ protected:
     Rect contentBounds() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
-    bool prepareContent(const Matrix& device, std::uint64_t frame) override;
+    bool prepareContent(const Matrix& device, FrameReadying& frame) override;
 
 private:
     Ref<Artwork> art_;
     bool hitBox_;
     // How it was shown in the last frame readied: which frame, at what scale on the device, whether that scale had
-    // changed from the frame before, and whether its picture was there.
+    // changed from the frame before, whether it is moving and for how many frames it has held since, and whether
+    // its picture was there.
     Artwork::Showing showing_ = Artwork::Showing::still;
     std::uint64_t frame_ = 0;
     double scaleX_ = 0, scaleY_ = 0;
-    bool changedBefore_ = false;
+    bool rescaledBefore_ = false;
+    bool moving_ = false;
+    int held_ = 0;
     bool ready_ = false;
 };

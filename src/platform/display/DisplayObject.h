@@ -14,6 +14,7 @@
 class Container;
 class Stage;
 class Canvas;
+struct FrameReadying;
 
 /// A node of the display tree. Its parent holds it; it knows its parent and, while it is on the stage, the stage.
 /// Position, scale (also negative), rotation in degrees, alpha and visibility make its place; width and height
@@ -111,9 +112,8 @@ protected:
     /// `hitContent` unless taps count otherwise (a picture takes them on its whole box).
     virtual bool maskContent(Point local) const { return hitContent(local); }
     /// Readies what painting the own drawing through `device` (the transform to the device's pixels) takes, such as
-    /// a picture made off the event thread: false while that is still on its way. `frame` counts the frames
-    /// readied, so that an object can tell the frame right after the one it was in from one it comes back in.
-    virtual bool prepareContent(const Matrix& /*device*/, std::uint64_t /*frame*/) { return true; }
+    /// a picture made off the event thread: false while that is still on its way (see `FrameGate`).
+    virtual bool prepareContent(const Matrix& /*device*/, FrameReadying& /*frame*/) { return true; }
 
     EventDispatcher* bubbleParent() const override;
     void listening(const std::string& type) override;

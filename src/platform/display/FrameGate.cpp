@@ -29,8 +29,11 @@ FrameGate::AtOnce::~AtOnce() {
 bool FrameGate::atOnce() { return Runtime::exists() && Runtime::current().single<OneOffPaints>().open > 0; }
 
 bool FrameGate::ready(Stage& stage, double deviceScale) {
-    std::uint64_t frame = ++Runtime::current().single<FramesReadied>().count;
-    bool all = prepare(stage, Matrix{deviceScale, 0, 0, deviceScale, 0, 0}, frame);
+    FrameReadying readying{++Runtime::current().single<FramesReadied>().count};
+    bool all = prepare(stage, Matrix{deviceScale, 0, 0, deviceScale, 0, 0}, readying);
+    again_ = readying.again;
+    // Readied only because it was asked again, and nothing came of it: there is nothing new to show.
+    if (!stage.frameDirty()) return false;
     if (all) {
         heldSince_.reset();
         return true;
@@ -42,7 +45,7 @@ bool FrameGate::ready(Stage& stage, double deviceScale) {
 
 // The same objects that the renderer paints, in the same places: what is hidden, a mask or wholly transparent
 // is skipped with all it holds.
-bool FrameGate::prepare(DisplayObject& object, const Matrix& outer, std::uint64_t frame) {
+bool FrameGate::prepare(DisplayObject& object, const Matrix& outer, FrameReadying& frame) {
     if (!object.visible() || object.isMask() || object.alpha() <= 0) return true;
     const Matrix device = outer * object.placement();
     bool ready = object.prepareContent(device, frame);

@@ -37,7 +37,8 @@ void FramePump::schedule() {
 void FramePump::tick() {
     schedule();
     // Held back, the frame stays owed: the stage keeps what changed for the next tick.
-    if (!stage_->frame() || !gate_.ready(*stage_, surface_->scale())) return;
+    bool changed = stage_->frame();
+    if (!(changed || gate_.again()) || !gate_.ready(*stage_, surface_->scale())) return;
     surface_->present(*stage_);
     stage_->painted();
 }

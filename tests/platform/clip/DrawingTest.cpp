@@ -158,5 +158,12 @@ TEST_F(Drawings, ADrawingAtAChangingScaleIsRasterisedAFewTimesNotAtEveryFrame) {
     }
     EXPECT_GE(surface->frames(), 140);
     EXPECT_LE(wing->art()->rasterisations(), 4);
+    // Once the wing holds still it is painted from a picture of its own scale, though nothing else changes.
+    wing->setScaleY(0.3);
+    step(5 * kFrameMs);
+    EXPECT_EQ(wing->art()->pictures().back(), (Artwork::Scale{2, 0.6}));
+    int frames = surface->frames();
+    step(5 * kFrameMs);
+    EXPECT_EQ(surface->frames(), frames) << "and then left alone";
     pump->stop();
 }
