@@ -174,8 +174,14 @@ struct Artwork::Pictures {
         return serves(t, want, showing, {std::max(l.x, t.x), std::max(l.y, t.y)}) ? t : want;
     }
 
+    // The least recently used goes to make room, but never the largest: a moving drawing is drawn from it.
     Picture& keep(Scale scale, QImage image) {
-        if (kept.size() == kPicturesKept) kept.erase(kept.begin());
+        if (kept.size() == kPicturesKept) {
+            auto area = [](const Picture& p) { return p.scale.x * p.scale.y; };
+            auto largest = std::max_element(kept.begin(), kept.end(),
+                                            [&](const Picture& a, const Picture& b) { return area(a) < area(b); });
+            kept.erase(largest == kept.begin() ? kept.begin() + 1 : kept.begin());
+        }
         kept.push_back({scale, std::move(image)});
         return kept.back();
     }
