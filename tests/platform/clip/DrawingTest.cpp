@@ -144,24 +144,30 @@ TEST_F(Drawings, APictureThatLandsPixelForPixelIsCopiedAtWholeDevicePixels) {
     EXPECT_EQ(differ, 0);
 }
 
-// The title's crane beats its wings: their scale goes from one to below nothing and back every 24 frames.
+// The title's crane beats its two wings, one drawing shown twice: their scales go from 0.85 and 1 to below nothing
+// and back every 24 frames.
 TEST_F(Drawings, ADrawingAtAChangingScaleIsRasterisedAFewTimesNotAtEveryFrame) {
     auto stage = make<Stage>();
     stage->resize(200, 200);
-    auto wing = stage->addChild(make<Drawing>(make<Artwork>(disc())));
+    auto art = make<Artwork>(disc());
+    auto near = stage->addChild(make<Drawing>(art));
+    auto far = stage->addChild(make<Drawing>(art));
     auto surface = make<OffscreenSurface>(2);
     auto pump = make<FramePump>(stage, surface);
     pump->start();
     for (int frame = 0; frame < 150; ++frame) {
-        wing->setScaleY(0.15 + 0.85 * std::cos(frame * 2 * std::numbers::pi / 24));
+        double beat = std::cos(frame * 2 * std::numbers::pi / 24);
+        near->setScaleY(0.15 + 0.85 * beat);
+        far->setScaleY(0.125 + 0.725 * beat);
         step(kFrameMs);
     }
     EXPECT_GE(surface->frames(), 140);
-    EXPECT_LE(wing->art()->rasterisations(), 4);
-    // Once the wing holds still it is painted from a picture of its own scale, though nothing else changes.
-    wing->setScaleY(0.3);
+    EXPECT_LE(art->rasterisations(), 6);
+    // Once a wing holds still it is painted from a picture of its own scale, though nothing else changes.
+    near->setScaleY(0.3);
+    far->setScaleY(0.3);
     step(5 * kFrameMs);
-    EXPECT_EQ(wing->art()->pictures().back(), (Artwork::Scale{2, 0.6}));
+    EXPECT_EQ(art->pictures().back(), (Artwork::Scale{2, 0.6}));
     int frames = surface->frames();
     step(5 * kFrameMs);
     EXPECT_EQ(surface->frames(), frames) << "and then left alone";
