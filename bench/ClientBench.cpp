@@ -44,6 +44,7 @@
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "platform/app/Host.h"
 #include "platform/clip/Clip.h"
+#include "platform/clip/RasterWorkers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/net/EventPump.h"
@@ -190,9 +191,12 @@ double enter(Player& player, Figures& figures) {
     }
 }
 
+/// The client as the window runs it: its drawings are rasterised on workers, which the driver leaves off.
 std::unique_ptr<Player> start(const std::string& storage, const std::string& gateway, const std::string& size) {
-    return std::make_unique<Player>(
+    auto player = std::make_unique<Player>(
         std::vector<std::string>{"--storage=" + storage, "--gateway=" + gateway, "--size=" + size});
+    Runtime::current().turn([] { RasterWorkers::current().start(); });
+    return player;
 }
 
 Ref<ItemPanelNew> bag() { return UIManager::inst().getCurOpenPanel().as<ItemPanelNew>(); }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "../clip/RasterWorkers.h"
 #include "../core/Runtime.h"
 #include "../display/Stage.h"
 #include "FrameLoop_p.h"
@@ -53,6 +54,8 @@ int loop(const std::vector<std::string>& arguments, const App::Start& start) {
     LaunchOptions::current().read(arguments);
     LaunchOptions::Size size = windowSize();
     Ref<Stage> stage = make<Stage>();
+    // Drawings are rasterised off the event thread, so that a screen that opens costs only its painting.
+    RasterWorkers::current().start();
     runtime.turn([&] {
         stage->resize(size.width, size.height);
         start(*stage);

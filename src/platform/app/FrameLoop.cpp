@@ -61,6 +61,7 @@ void FrameLoop::frame() {
     scheduleFrame();
     auto stage = stage_.lock();
     if (!stage) return;
-    if (stage->frame()) window_.update();
+    bool changed = stage->frame();
+    if ((changed || gate_.again()) && gate_.ready(*stage, window_.devicePixelRatio())) window_.update();
     window_.followTextCursor();
 }

@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "../core/Object.h"
+#include "../display/FrameGate.h"
 
 class Stage;
 class StageWindow;
 
 /// Schedules a frame on the game clock every 1/frame-rate seconds, and wakes exactly when the clock has
 /// something due: between due times the process sleeps. A frame that changed the stage asks the window for a
-/// paint.
+/// paint, once the gate lets it.
 class FrameLoop : public Object {
 public:
     FrameLoop(Stage& stage, StageWindow& window);
@@ -32,5 +33,6 @@ private:
     StageWindow& window_;
     QTimer timer_;
     QElapsedTimer real_;
+    FrameGate gate_;
     double nextFrame_ = 0;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "../display/DisplayObject.h"
-
-class Artwork;
+#include "Artwork.h"
 
 /// Shows one SVG drawing in its box (the viewBox, in the drawing's own coordinates), sharp at any scale. Taps hit
 /// only where it has paint, or anywhere in the box when it takes them on the whole box.
@@ -25,8 +25,19 @@ protected:
     Rect contentBounds() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
+    bool prepareContent(const Matrix& device, FrameReadying& frame) override;
 
 private:
     Ref<Artwork> art_;
     bool hitBox_;
+    // How it was shown in the last frame readied: which frame, at what scale on the device, whether that scale had
+    // changed from the frame before, whether it is moving and for how many frames it has held since, and whether
+    // its picture was there.
+    Artwork::Showing showing_ = Artwork::Showing::still;
+    std::uint64_t frame_ = 0;
+    double scaleX_ = 0, scaleY_ = 0;
+    bool rescaledBefore_ = false;
+    bool moving_ = false;
+    int held_ = 0;
+    bool ready_ = false;
 };

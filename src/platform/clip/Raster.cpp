@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../display/DisplayObject.h"
+#include "../display/FrameGate.h"
 #include "../display/Renderer.h"
 
 Raster Raster::of(const DisplayObject& object, double scale) {
@@ -17,6 +18,7 @@ Raster Raster::of(const DisplayObject& object, double scale) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(-b.x, -b.y);
+        FrameGate::AtOnce now;
         Renderer::paintInside(object, painter);
     }
     Raster r{w, h, {}};

@@ -14,6 +14,7 @@
 class Container;
 class Stage;
 class Canvas;
+struct FrameReadying;
 
 /// A node of the display tree. Its parent holds it; it knows its parent and, while it is on the stage, the stage.
 /// Position, scale (also negative), rotation in degrees, alpha and visibility make its place; width and height
@@ -110,6 +111,9 @@ protected:
     /// Whether the own drawing covers the local point as a mask sees it: by its painted shape. The same as
     /// `hitContent` unless taps count otherwise (a picture takes them on its whole box).
     virtual bool maskContent(Point local) const { return hitContent(local); }
+    /// Readies what painting the own drawing through `device` (the transform to the device's pixels) takes, such as
+    /// a picture made off the event thread: false while that is still on its way (see `FrameGate`).
+    virtual bool prepareContent(const Matrix& /*device*/, FrameReadying& /*frame*/) { return true; }
 
     EventDispatcher* bubbleParent() const override;
     void listening(const std::string& type) override;
@@ -122,6 +126,7 @@ private:
     friend class Stage;
     friend class Renderer;
     friend class HitTester;
+    friend class FrameGate;
 
     void setStageDeep(Stage* stage);
     /// Sets one of the numbers that place the object, marking a new frame only when it really changed.

@@ -36,7 +36,9 @@ void FramePump::schedule() {
 
 void FramePump::tick() {
     schedule();
-    if (!stage_->frame()) return;
+    // Held back, the frame stays owed: the stage keeps what changed for the next tick.
+    bool changed = stage_->frame();
+    if (!(changed || gate_.again()) || !gate_.ready(*stage_, surface_->scale())) return;
     surface_->present(*stage_);
     stage_->painted();
 }

@@ -16,7 +16,7 @@ public:
     void present(const Stage& stage) override;
     /// How many frames were presented.
     int frames() const { return frames_; }
-    double scale() const { return scale_; }
+    double scale() const override { return scale_; }
 
     /// The last frame, in device pixels (0 × 0 before the first).
     int width() const;

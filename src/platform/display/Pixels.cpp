@@ -7,6 +7,7 @@
 
 #include "../core/Runtime.h"
 #include "FilterEffects.h"
+#include "FrameGate.h"
 #include "Picture.h"
 #include "PixelsAccess.h"
 #include "Renderer.h"
@@ -168,6 +169,7 @@ void Pixels::draw(const DisplayObject& source, Point offset) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(density_, density_);
     painter.translate(offset.x, offset.y);
+    FrameGate::AtOnce now;
     Renderer::paintInside(source, painter);
 }
 

@@ -9,4 +9,6 @@ class Surface : public Object {
 public:
     /// Paints the whole stage now.
     virtual void present(const Stage& stage) = 0;
+    /// The device's pixels to one of the stage's.
+    virtual double scale() const { return 1; }
 };
