@@ -63,6 +63,8 @@ void Picture::paintContent(Canvas& canvas) const {
     painter.restore();
 }
 
+bool Picture::opaque() const { return pixels_ && pixels_->opaque(); }
+
 bool Picture::hitContent(Point local) const { return contentBounds().contains(local); }
 
 bool Picture::maskContent(Point local) const {
