@@ -185,3 +185,28 @@ TEST_F(PixelsAndPictures, ABlockKnowsItIsOpaqueUntilAWriteMayHaveLeftAPixelClear
         EXPECT_EQ(make<Picture>(pixels)->opaque(), c.opaque) << c.what;
     }
 }
+
+// A raster that lands on the device pixel for pixel is copied onto whole pixels, wherever between two pixels the
+// picture stands and however it is mirrored: every pixel of it comes out as it is, none blended with its neighbour.
+TEST_F(PixelsAndPictures, ARasterThatMatchesTheDeviceIsCopiedOntoWholePixels) {
+    auto pixels = make<Pixels>(6, 4, false, 0xffffffff, 1.5);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            if ((x + y) % 2) pixels->setPixel32(x, y, 0xff000000 | (x * 40 << 16) | (y * 60));
+    auto picture = stage->addChild(make<Picture>(pixels));
+    auto large = make<OffscreenSurface>(1.5);
+    struct Case {
+        double x, scaleX;
+        int left;
+        bool mirrored;
+    } cases[] = {{10, 1, 15, false}, {10.2, 1, 15, false}, {10.4, 1, 16, false}, {20, -1, 24, true}};
+    for (const Case& c : cases) {
+        picture->setX(c.x);
+        picture->setScaleX(c.scaleX);
+        large->present(*stage);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x)
+                EXPECT_EQ(large->pixel(c.left + x, y), pixels->getPixel32(c.mirrored ? 5 - x : x, y))
+                    << "at " << c.x << ": " << x << "," << y;
+    }
+}
