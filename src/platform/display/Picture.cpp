@@ -81,6 +81,8 @@ void Picture::paintContent(Canvas& canvas) const {
 
 bool Picture::opaque() const { return pixels_ && pixels_->opaque(); }
 
+Rect Picture::opaqueContent() const { return opaque() ? contentBounds() : Rect{}; }
+
 bool Picture::hitContent(Point local) const { return contentBounds().contains(local); }
 
 bool Picture::maskContent(Point local) const {

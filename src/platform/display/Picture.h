@@ -20,6 +20,7 @@ public:
 
 protected:
     Rect contentBounds() const override;
+    Rect opaqueContent() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
     /// As a mask, a picture cuts by its pixels' alpha.
