@@ -2,8 +2,9 @@
 
 #include "Artwork.h"
 
-Drawing::Drawing(Ref<Artwork> art, bool hitBox) : art_(std::move(art)), hitBox_(hitBox) {
+Drawing::Drawing(Ref<Artwork> art, bool hitBox, Rect opaque) : art_(std::move(art)), hitBox_(hitBox) {
     if (!art_) throw MissingError("a drawing without its art");
+    opaque_ = opaque.intersected(art_->box());
 }
 
 Drawing::~Drawing() = default;
@@ -13,6 +14,8 @@ Ref<Drawing> Drawing::fromSvg(const std::string& svg, bool hitBox) { return make
 Rect Drawing::box() const { return art_->box(); }
 
 Rect Drawing::contentBounds() const { return art_->box(); }
+
+Rect Drawing::opaqueContent() const { return opaque_; }
 
 void Drawing::paintContent(Canvas& canvas) const { art_->paint(canvas); }
 
