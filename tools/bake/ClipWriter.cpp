@@ -30,9 +30,14 @@ QByteArray ClipWriter::write(const BakedClip& baked) {
     out += ">\n";
     for (size_t i = 0; i < baked.arts.size(); ++i) {
         const Art& a = baked.arts[i];
-        out += QString("  <art id=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\">%6</art>\n")
+        QString opaque;
+        if (!a.opaque.isEmpty())
+            opaque = QString(" opaque=\"%1 %2 %3 %4\"")
+                         .arg(Value::format(a.opaque.x()), Value::format(a.opaque.y()), Value::format(a.opaque.width()),
+                              Value::format(a.opaque.height()));
+        out += QString("  <art id=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"%6>%7</art>\n")
                    .arg(i)
-                   .arg(Value::format(a.x), Value::format(a.y), Value::format(a.width), Value::format(a.height),
+                   .arg(Value::format(a.x), Value::format(a.y), Value::format(a.width), Value::format(a.height), opaque,
                         Element::escape(a.svg, false).replace('\n', "&#10;"));
     }
     for (const Element& child : baked.clip.children) writeElement(child, 1, out);

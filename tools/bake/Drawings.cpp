@@ -1,6 +1,10 @@
 #include "Drawings.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,6 +19,14 @@ constexpr int kDeepestInclude = 16;
 const QString kPalette = "drawings/palette.svg";
 
 bool isNumber(const QString& text, double* out) { return Value::parseNumber(text.trimmed(), out); }
+
+// "x y width height", as a viewBox is written.
+bool fourNumbers(const QString& text, double* out) {
+    QStringList parts = text.trimmed().split(QRegularExpression("[\\s,]+"));
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i) ok = isNumber(parts[i], &out[i]);
+    return ok;
+}
 
 double numberAttribute(const Element& e, const QString& key, double fallback) {
     const QString* v = e.attribute(key);
@@ -236,13 +248,21 @@ Art Drawings::finish(Element root) {
     Art art;
     const QString* view = root.attribute("viewBox");
     if (!view) throw BakeError(root.file, root.line, "a drawing needs a viewBox");
-    QStringList parts = view->trimmed().split(QRegularExpression("[\\s,]+"));
     double box[4];
-    bool ok = parts.size() == 4;
-    for (int i = 0; ok && i < 4; ++i) ok = isNumber(parts[i], &box[i]);
-    if (!ok || box[2] <= 0 || box[3] <= 0)
+    if (!fourNumbers(*view, box) || box[2] <= 0 || box[3] <= 0)
         throw BakeError(root.file, root.line, QString("viewBox=\"%1\" is not four numbers with a size").arg(*view));
     art.x = box[0], art.y = box[1], art.width = box[2], art.height = box[3];
+    if (const QString* opaque = root.attribute("opaque")) {
+        double r[4];
+        if (!fourNumbers(*opaque, r) || r[2] <= 0 || r[3] <= 0)
+            throw BakeError(root.file, root.line,
+                            QString("opaque=\"%1\" is not four numbers with a size").arg(*opaque));
+        art.opaque = QRectF(r[0], r[1], r[2], r[3]);
+        if (!QRectF(art.x, art.y, art.width, art.height).contains(art.opaque))
+            throw BakeError(root.file, root.line, QString("opaque=\"%1\" reaches out of the viewBox").arg(*opaque));
+        // Only the game reads it; Qt draws without it.
+        root.removeAttribute("opaque");
+    }
 
     bool xlink = false;
     forEach(static_cast<const Element&>(root), [&](const Element& e) {
@@ -253,5 +273,40 @@ Art Drawings::finish(Element root) {
         root.attributes.insert(root.attributes.begin(), {"xmlns", "http://www.w3.org/2000/svg"});
     if (xlink && !root.attribute("xmlns:xlink")) root.setAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
     art.svg = root.markup();
+    if (!art.opaque.isEmpty()) checkOpaque(root, art);
     return art;
+}
+
+// The game paints nothing under a drawing's opaque rectangle, so a rectangle that the drawing leaves partly bare
+// would show whatever the screen painted there before. It is drawn at one and two pixels a unit, as the game's
+// screens show it, and every whole pixel of the rectangle must come out opaque.
+void Drawings::checkOpaque(const Element& root, const Art& art) {
+    QString identity = art.svg + QString("|%1 %2 %3 %4")
+                                     .arg(art.opaque.x())
+                                     .arg(art.opaque.y())
+                                     .arg(art.opaque.width())
+                                     .arg(art.opaque.height());
+    if (opaqueChecked_.count(identity)) return;
+    QSvgRenderer renderer(art.svg.toUtf8());
+    if (!renderer.isValid()) throw BakeError(root.file, root.line, "Qt cannot draw this drawing");
+    for (double scale : {1.0, 2.0}) {
+        QImage image(int(std::ceil(art.width * scale)), int(std::ceil(art.height * scale)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(0, 0, art.width * scale, art.height * scale));
+        }
+        const QRectF r = art.opaque.translated(-art.x, -art.y);
+        int left = int(std::ceil(r.left() * scale)), top = int(std::ceil(r.top() * scale));
+        int right = int(std::floor(r.right() * scale)), bottom = int(std::floor(r.bottom() * scale));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (qAlpha(image.pixel(x, y)) != 255)
+                    throw BakeError(root.file, root.line,
+                                    QString("the drawing leaves its opaque rectangle bare at %1, %2")
+                                        .arg(Value::format(art.x + x / scale), Value::format(art.y + y / scale)));
+    }
+    opaqueChecked_.insert(identity);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -9,10 +11,12 @@
 #include "Expression.h"
 #include "Puppets.h"
 
-/// A drawing ready to draw: SVG text with nothing left to work out, and its box (the `viewBox`).
+/// A drawing ready to draw: SVG text with nothing left to work out, and its box (the `viewBox`); and the
+/// rectangle of the box that it paints wholly opaque, when its root says so (empty when not).
 struct Art {
     QString svg;
     double x = 0, y = 0, width = 0, height = 0;
+    QRectF opaque;
 };
 
 /// Turns drawing sources into plain SVG that Qt draws as meant: parameters set, `<include>`s placed, and the
@@ -46,8 +50,10 @@ private:
     Element placePuppet(const Element& puppet, int depth);
     void addPalette(Element& root);
     Art finish(Element root);
+    void checkOpaque(const Element& root, const Art& art);
 
     ArtFiles& files_;
     Puppets puppets_;
-    int puppetDepth_ = 0;  // how deep the pieces being loaded sit, for the loader that Puppets calls back
+    int puppetDepth_ = 0;              // how deep the pieces being loaded sit, for the loader that Puppets calls back
+    std::set<QString> opaqueChecked_;  // drawings whose opaque rectangle was found painted, by their text
 };

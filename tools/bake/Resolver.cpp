@@ -433,7 +433,12 @@ Element Resolver::text(const Element& e, int frames, const QString& file) {
 }
 
 int Resolver::addArt(const Art& art) {
-    QString identity = art.svg + QString("|%1 %2 %3 %4").arg(art.x).arg(art.y).arg(art.width).arg(art.height);
+    QString identity = art.svg + QString("|%1 %2 %3 %4").arg(art.x).arg(art.y).arg(art.width).arg(art.height) +
+                       QString("|%1 %2 %3 %4")
+                           .arg(art.opaque.x())
+                           .arg(art.opaque.y())
+                           .arg(art.opaque.width())
+                           .arg(art.opaque.height());
     auto [it, added] = artIds_.emplace(identity, int(arts_.size()));
     if (added) arts_.push_back(art);
     return it->second;

@@ -315,6 +315,27 @@ void Player::shot(const std::string& file) {
     if (!held_->surface->save(file)) throw std::runtime_error("cannot write " + file);
 }
 
+namespace {
+std::vector<std::uint32_t> pixelsOf(const OffscreenSurface& surface) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(surface.width()) * surface.height());
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) pixels.push_back(surface.pixel(x, y));
+    return pixels;
+}
+}  // namespace
+
+std::vector<std::uint32_t> Player::lastFrame() const { return pixelsOf(*held_->surface); }
+
+std::vector<std::uint32_t> Player::paintedNow(bool whole) const {
+    auto now = make<OffscreenSurface>(1, BARS);
+    if (whole)
+        now->presentWhole(*held_->stage);
+    else
+        now->present(*held_->stage);
+    return pixelsOf(*now);
+}
+
 std::string Player::textOf(const std::string& path) const {
     auto* field = dynamic_cast<TextField*>(&find(path));
     if (!field) throw std::runtime_error(path + " is not a text");

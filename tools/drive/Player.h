@@ -52,6 +52,11 @@ public:
     std::string tree() const;
     /// Writes what is on screen now as a PNG.
     void shot(const std::string& file);
+    /// The frame painted last, which the window shows until the next: its pixels as 0xAARRGGBB, row by row.
+    std::vector<std::uint32_t> lastFrame() const;
+    /// The stage painted now, as a frame is (`whole` false) or with every object, what opaque ones hide included
+    /// (`whole` true): the two are the same unless painting only what shows leaves out something that shows.
+    std::vector<std::uint32_t> paintedNow(bool whole) const;
     /// The text of the text field at the path.
     std::string textOf(const std::string& path) const;
     bool shows(const std::string& path) const;

@@ -91,8 +91,8 @@ void StageWindow::paintEvent(QPaintEvent*) {
     Runtime::current().turn([&] {
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.fillRect(QRect(QPoint(0, 0), size()), Qt::black);
-        Renderer::paint(*stage_, painter);
+        // Black shows only where the game paints nothing opaque: the bars beside the design.
+        Renderer::paintFrame(*stage_, painter, Qt::black);
     });
     stage_->painted();
 }

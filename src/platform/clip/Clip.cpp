@@ -64,7 +64,7 @@ void Clip::build() {
         Ref<DisplayObject> object;
         switch (p.kind) {
             case NodeKind::clip: object = make<Clip>(std::shared_ptr<const ClipNode>(node_, &p)); break;
-            case NodeKind::drawing: object = make<Drawing>(p.art, p.hitBox); break;
+            case NodeKind::drawing: object = make<Drawing>(p.art, p.hitBox, p.opaque); break;
             case NodeKind::rect: object = rectangle(p); break;
             case NodeKind::text: object = makeSkinText(p.text); break;
         }

@@ -70,6 +70,8 @@ struct ClipNode {
     // A drawing.
     Ref<Artwork> art;
     bool hitBox = false;
+    /// What of its box the drawing paints wholly opaque; empty when nothing is known to be.
+    Rect opaque;
 
     // A rectangle.
     double width = 0, height = 0;

@@ -37,7 +37,7 @@ public:
                 if (xml_.name() == u"art") {
                     art();
                 } else if (xml_.name() == u"clip") {
-                    std::map<int, Ref<Artwork>> shared = arts_;
+                    std::map<int, Art> shared = arts_;
                     out.push_back(clip(true));
                     arts_ = std::move(shared);  // each symbol numbers its own drawings
                 } else {
@@ -109,6 +109,20 @@ private:
         return rgb;
     }
 
+    // "x y width height"; empty when not given.
+    Rect rectangle(const char* key) const {
+        if (!has(key)) return {};
+        QStringList parts = QString::fromStdString(text(key)).split(' ', Qt::SkipEmptyParts);
+        double n[4];
+        bool ok = parts.size() == 4;
+        for (int i = 0; ok && i < 4; ++i) {
+            n[i] = parts[i].toDouble(&ok);
+            ok = ok && std::isfinite(n[i]);
+        }
+        if (!ok) fail(fmt::format("{}=\"{}\" is not four numbers", key, text(key)));
+        return {n[0], n[1], n[2], n[3]};
+    }
+
     void placement(ClipNode& part) const {
         part.name = text("name");
         part.x = number("x", 0), part.y = number("y", 0);
@@ -138,10 +152,11 @@ private:
     void art() {
         int id = whole("id", -1, 0);
         Rect box{number("x", 0), number("y", 0), number("width", 0), number("height", 0)};
+        Rect opaque = rectangle("opaque");
         std::string svg = xml_.readElementText().toStdString();
         if (xml_.hasError()) fail(xml_.errorString().toStdString());
         try {
-            arts_[id] = makeArt_(svg, box);
+            arts_[id] = {makeArt_(svg, box), opaque};
         } catch (const std::runtime_error& e) {
             fail(fmt::format("drawing {}: {}", id, e.what()));
         }
@@ -201,7 +216,8 @@ private:
             int id = whole("art", -1, 0);
             auto found = arts_.find(id);
             if (found == arts_.end()) fail(fmt::format("no drawing {} before this part", id));
-            p.art = found->second;
+            p.art = found->second.art;
+            p.opaque = found->second.opaque;
             std::string hit = text("hit");
             if (!hit.empty() && hit != "box") fail(fmt::format("hit=\"{}\" is not 'box'", hit));
             p.hitBox = hit == "box";
@@ -247,7 +263,11 @@ private:
     QXmlStreamReader xml_;
     const std::string& file_;
     const ClipReader::ArtMaker& makeArt_;
-    std::map<int, Ref<Artwork>> arts_;
+    struct Art {
+        Ref<Artwork> art;
+        Rect opaque;
+    };
+    std::map<int, Art> arts_;
 };
 
 }  // namespace

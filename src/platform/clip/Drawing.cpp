@@ -11,9 +11,10 @@ bool same(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(std::a
 constexpr int kRestFrames = 2;
 }  // namespace
 
-Drawing::Drawing(Ref<Artwork> art, bool hitBox) : art_(std::move(art)), hitBox_(hitBox) {
+Drawing::Drawing(Ref<Artwork> art, bool hitBox, Rect opaque) : art_(std::move(art)), hitBox_(hitBox) {
     if (!art_) throw MissingError("a drawing without its art");
     art_->watch(*this);
+    opaque_ = opaque.intersected(art_->box());
 }
 
 Drawing::~Drawing() = default;
@@ -23,6 +24,8 @@ Ref<Drawing> Drawing::fromSvg(const std::string& svg, bool hitBox) { return make
 Rect Drawing::box() const { return art_->box(); }
 
 Rect Drawing::contentBounds() const { return art_->box(); }
+
+Rect Drawing::opaqueContent() const { return opaque_; }
 
 void Drawing::paintContent(Canvas& canvas) const { art_->paint(canvas, showing_); }
 

@@ -7,10 +7,12 @@
 #include "Artwork.h"
 
 /// Shows one SVG drawing in its box (the viewBox, in the drawing's own coordinates), sharp at any scale. Taps hit
-/// only where it has paint, or anywhere in the box when it takes them on the whole box.
+/// only where it has paint, or anywhere in the box when it takes them on the whole box. A drawing may know a
+/// rectangle of its box that it paints wholly opaque (its art says so, and the baker has checked it): what lies
+/// under it there is not painted.
 class Drawing : public DisplayObject {
 public:
-    explicit Drawing(Ref<Artwork> art, bool hitBox = false);
+    explicit Drawing(Ref<Artwork> art, bool hitBox = false, Rect opaque = {});
     ~Drawing() override;
 
     /// A drawing of SVG text of its own, its box read from its viewBox.
@@ -23,6 +25,7 @@ public:
 
 protected:
     Rect contentBounds() const override;
+    Rect opaqueContent() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
     bool prepareContent(const Matrix& device, FrameReadying& frame) override;
@@ -40,4 +43,5 @@ private:
     bool moving_ = false;
     int held_ = 0;
     bool ready_ = false;
+    Rect opaque_;
 };

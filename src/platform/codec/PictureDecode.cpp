@@ -13,6 +13,7 @@
 struct PictureDecode::Outcome {
     QImage image;
     double density = 1;
+    bool opaque = false;
     std::string error;
 };
 
@@ -52,6 +53,7 @@ PictureDecode::Outcome decode(const QByteArray& bytes, double screen) {
     fitScreen(out, screen);
     // The layout the pixels keep; converting here keeps the work off the event thread.
     out.image.convertTo(out.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    out.opaque = PixelsAccess::allOpaque(out.image);
     return out;
 }
 }  // namespace
@@ -91,7 +93,7 @@ void PictureDecode::arrive(Outcome& outcome) {
     Callback<const std::string&> failed = onError_;
     end();
     if (outcome.error.empty()) {
-        complete(PixelsAccess::adopt(std::move(outcome.image), outcome.density));
+        complete(PixelsAccess::adopt(std::move(outcome.image), outcome.density, outcome.opaque));
     } else {
         trace("WARN:[picture] cannot decode " + name_ + ": " + outcome.error);
         failed(name_ + ": " + outcome.error);

@@ -122,6 +122,8 @@ Graphics& Container::graphics() {
 
 Rect Container::contentBounds() const { return graphics_ ? graphics_->bounds() : Rect{}; }
 
+Rect Container::opaqueContent() const { return graphics_ ? graphics_->opaqueRect() : Rect{}; }
+
 void Container::paintContent(Canvas& canvas) const {
     if (graphics_) graphics_->paint(canvas);
 }

@@ -52,6 +52,7 @@ protected:
     Container();
 
     Rect contentBounds() const override;
+    Rect opaqueContent() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
 

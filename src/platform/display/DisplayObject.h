@@ -106,6 +106,9 @@ protected:
     /// Own drawing, under any children, in local coordinates.
     virtual Rect contentBounds() const { return {}; }
     virtual void paintContent(Canvas&) const {}
+    /// A rectangle of the local space that the own drawing paints wholly opaque, or an empty one: whatever the
+    /// object paints over lies there on solid ground, and what was painted before it is hidden.
+    virtual Rect opaqueContent() const { return {}; }
     /// Whether the own drawing covers the local point.
     virtual bool hitContent(Point) const { return false; }
     /// Whether the own drawing covers the local point as a mask sees it: by its painted shape. The same as

@@ -23,6 +23,8 @@ struct Graphics::Commands {
         QPainterPath path;
         std::optional<QColor> fill;
         std::optional<QPen> line;
+        // The run is this one rectangle and nothing else.
+        std::optional<QRectF> box;
     };
     std::vector<Item> items;
     std::optional<QColor> fill;
@@ -74,36 +76,48 @@ void Graphics::moveTo(double x, double y) {
     commands_->current().path.moveTo(commands_->pen);
 }
 
+// Anything but a first rectangle makes the run a shape that no rectangle describes.
 void Graphics::lineTo(double x, double y) {
+    commands_->current().box.reset();
     commands_->current().path.lineTo(x, y);
     commands_->pen = {x, y};
     owner_.changed();
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
+    commands_->current().box.reset();
     commands_->current().path.quadTo(cx, cy, x, y);
     commands_->pen = {x, y};
     owner_.changed();
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
-    commands_->current().path.addRect(x, y, width, height);
+    auto& item = commands_->current();
+    bool first = item.path.elementCount() <= 1;
+    item.path.addRect(x, y, width, height);
+    if (first)
+        item.box = QRectF(x, y, width, height).normalized();
+    else
+        item.box.reset();
     owner_.changed();
 }
 
 void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                              double ellipseHeight) {
     if (ellipseHeight < 0) ellipseHeight = ellipseWidth;
+    commands_->current().box.reset();
     commands_->current().path.addRoundedRect(x, y, width, height, ellipseWidth / 2, ellipseHeight / 2);
     owner_.changed();
 }
 
 void Graphics::drawCircle(double x, double y, double radius) {
+    commands_->current().box.reset();
     commands_->current().path.addEllipse(QPointF(x, y), radius, radius);
     owner_.changed();
 }
 
 void Graphics::drawEllipse(double x, double y, double width, double height) {
+    commands_->current().box.reset();
     commands_->current().path.addEllipse(x, y, width, height);
     owner_.changed();
 }
@@ -146,6 +160,16 @@ void Graphics::paint(Canvas& canvas) const {
             p.strokePath(item.path, line);
         }
     }
+}
+
+// What is painted over a solid fill only blends into it, so any one rectangle filled without alpha will do.
+Rect Graphics::opaqueRect() const {
+    QRectF largest;
+    for (const auto& item : commands_->items) {
+        if (!item.box || !item.fill || item.fill->alpha() != 255) continue;
+        if (item.box->width() * item.box->height() > largest.width() * largest.height()) largest = *item.box;
+    }
+    return {largest.x(), largest.y(), largest.width(), largest.height()};
 }
 
 bool GraphicsAccess::onlyFills(const Graphics& graphics) {

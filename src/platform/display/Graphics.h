@@ -30,6 +30,8 @@ public:
     void drawEllipse(double x, double y, double width, double height);
 
     Rect bounds() const;
+    /// The largest rectangle that a fill without alpha paints whole, or an empty one.
+    Rect opaqueRect() const;
     bool hit(Point local) const;
     void paint(Canvas& canvas) const;
 

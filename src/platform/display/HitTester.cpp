@@ -55,9 +55,12 @@ HitTester::Result HitTester::findIn(const DisplayObject& object, Point inParent,
     return yielded;
 }
 
-// A picture is looks until something listens on it: it takes no input from what it lies on.
+// A picture is looks until something listens on it: it takes no input from what it lies on. But nothing shows
+// through an opaque one, so nothing under it may take its taps: a screen's background keeps them from the screen
+// it covers.
 bool HitTester::yields(const DisplayObject& object) {
-    return object.mouseEnabled() && dynamic_cast<const Picture*>(&object) && !heard(object);
+    auto* picture = dynamic_cast<const Picture*>(&object);
+    return object.mouseEnabled() && picture && !picture->opaque() && !heard(object);
 }
 
 bool HitTester::heard(const DisplayObject& object) {

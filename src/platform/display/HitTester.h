@@ -6,7 +6,7 @@
 
 /// Finds what lies under a stage point: shapes as painted (fills of alpha 0 included), never what is hidden,
 /// masked out or scrolled away. A picture that nothing listens on, itself or a parent before what it lies on, is
-/// looks only: what lies below it takes the input.
+/// looks only: what lies below it takes the input, unless the picture is opaque.
 class HitTester {
 public:
     struct Result {

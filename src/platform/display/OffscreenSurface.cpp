@@ -9,6 +9,17 @@
 
 struct OffscreenSurface::Frame {
     QImage image;
+
+    // The picture at the stage's size; what it held before stays until painted over.
+    QImage& frameFor(const Stage& stage, double scale, std::uint32_t background) {
+        int w = static_cast<int>(std::ceil(stage.stageWidth() * scale));
+        int h = static_cast<int>(std::ceil(stage.stageHeight() * scale));
+        if (image.size() != QSize(w, h)) {
+            image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor::fromRgba(background));
+        }
+        return image;
+    }
 };
 
 OffscreenSurface::OffscreenSurface(double scale, std::uint32_t background)
@@ -17,10 +28,15 @@ OffscreenSurface::OffscreenSurface(double scale, std::uint32_t background)
 OffscreenSurface::~OffscreenSurface() = default;
 
 void OffscreenSurface::present(const Stage& stage) {
-    int w = static_cast<int>(std::ceil(stage.stageWidth() * scale_));
-    int h = static_cast<int>(std::ceil(stage.stageHeight() * scale_));
-    QImage& image = frame_->image;
-    if (image.size() != QSize(w, h)) image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&frame_->frameFor(stage, scale_, background_));
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale_, scale_);
+    Renderer::paintFrame(stage, painter, QColor::fromRgba(background_));
+    ++frames_;
+}
+
+void OffscreenSurface::presentWhole(const Stage& stage) {
+    QImage& image = frame_->frameFor(stage, scale_, background_);
     image.fill(QColor::fromRgba(background_));
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

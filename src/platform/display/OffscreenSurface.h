@@ -14,6 +14,9 @@ public:
     ~OffscreenSurface() override;
 
     void present(const Stage& stage) override;
+    /// Paints the stage as `present` does, but every object of it over the background, what opaque objects hide
+    /// included: the same picture, unless painting only what shows leaves out something that shows.
+    void presentWhole(const Stage& stage);
     /// How many frames were presented.
     int frames() const { return frames_; }
     double scale() const override { return scale_; }

@@ -15,9 +15,12 @@ public:
     /// Filters the pixels when the picture is painted larger or smaller than its own; off, they stay blocks.
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool on);
+    /// Whether it shows pixels that are all opaque: nothing under it shows through, nor takes its taps.
+    bool opaque() const;
 
 protected:
     Rect contentBounds() const override;
+    Rect opaqueContent() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
     /// As a mask, a picture cuts by its pixels' alpha.

@@ -1,6 +1,7 @@
 #include "Pixels.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -33,6 +34,15 @@ QRgb stored(const QImage& image, std::uint32_t argb) {
     if (!image.hasAlphaChannel()) return argb | 0xff000000u;
     return qPremultiply(argb);
 }
+
+bool opaqueColour(std::uint32_t argb) { return (argb >> 24) == 0xff; }
+
+// A colour matrix whose alpha row gives each pixel its own alpha back leaves an opaque picture opaque.
+bool keepsAlpha(const ColorMatrixFilter& filter) {
+    const auto& m = filter.m;
+    return m[15] == 0 && m[16] == 0 && m[17] == 0 && m[18] == 1 && m[19] == 0;
+}
+
 class ScreenDensity : public Object {
 public:
     double density = 0;
@@ -42,6 +52,8 @@ public:
 struct Pixels::Store {
     QImage image;
     bool disposed = false;
+    // Every pixel's alpha is 0xff; always so for a picture without alpha.
+    bool opaque = false;
     std::vector<Weak<Picture>> views;
     // The picture at the smaller size it was last painted at, and the state of the picture it was made from.
     QImage resampled;
@@ -55,6 +67,7 @@ Pixels::Pixels(int width, int height, bool transparent, std::uint32_t fill, doub
     store_->image = QImage(width, height, formatFor(transparent));
     if (store_->image.isNull()) throw std::invalid_argument("there is no memory for pixels of that size");
     store_->image.fill(stored(store_->image, fill));
+    store_->opaque = !transparent || opaqueColour(fill);
 }
 
 Pixels::Pixels(std::unique_ptr<Store> store, double density)
@@ -71,6 +84,7 @@ int Pixels::width() const { return store_->image.width(); }
 int Pixels::height() const { return store_->image.height(); }
 bool Pixels::transparent() const { return store_->image.hasAlphaChannel(); }
 bool Pixels::disposed() const { return store_->disposed; }
+bool Pixels::opaque() const { return !store_->disposed && store_->opaque; }
 
 std::uint32_t Pixels::getPixel32(int x, int y) const {
     const QImage& image = store().image;
@@ -83,6 +97,7 @@ void Pixels::setPixel32(int x, int y, std::uint32_t argb) {
     QImage& image = store().image;
     if (!image.rect().contains(x, y)) return;
     row(image, y)[x] = stored(image, argb);
+    if (!opaqueColour(argb)) store_->opaque = !image.hasAlphaChannel();
     touched();
 }
 
@@ -92,6 +107,7 @@ void Pixels::fillRect(const Rect& r, std::uint32_t argb) {
     if (area.isEmpty()) return;
     QRgb value = stored(image, argb);
     for (int y = area.top(); y <= area.bottom(); ++y) std::fill_n(row(image, y) + area.left(), area.width(), value);
+    if (!opaqueColour(argb)) store_->opaque = !image.hasAlphaChannel();
     touched();
 }
 
@@ -107,6 +123,7 @@ void Pixels::copyPixels(const Pixels& source, const Rect& sourceRect, Point dest
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(to, part);
     painter.end();
+    if (!source.opaque()) store_->opaque = !image.hasAlphaChannel();
     touched();
 }
 
@@ -115,18 +132,21 @@ void Pixels::applyColorMatrix(const Rect& r, const ColorMatrixFilter& filter) {
     QRect area = pixelRect(r).intersected(image.rect());
     if (area.isEmpty()) return;
     FilterEffects::colorMatrix(image, area, filter);
+    if (!keepsAlpha(filter)) store_->opaque = !image.hasAlphaChannel();
     touched();
 }
 
 Ref<Pixels> Pixels::clone() const {
     auto copy = std::make_unique<Store>();
     copy->image = store().image.copy();
+    copy->opaque = store_->opaque;
     return make<Pixels>(std::move(copy), density_);
 }
 
 void Pixels::dispose() {
     if (store_->disposed) return;
     store_->disposed = true;
+    store_->opaque = false;
     store_->image = QImage();
     store_->resampled = QImage();
     touched();
@@ -144,11 +164,23 @@ void Pixels::watch(Picture& view) {
     store_->views.emplace_back(&view);
 }
 
-Ref<Pixels> PixelsAccess::adopt(QImage image, double density) {
+Ref<Pixels> PixelsAccess::adopt(QImage image, double density, std::optional<bool> opaque) {
     if (image.isNull()) throw std::invalid_argument("an empty picture cannot become pixels");
     auto store = std::make_unique<Pixels::Store>();
     store->image = image.convertToFormat(formatFor(image.hasAlphaChannel()));
+    store->opaque = opaque ? *opaque : allOpaque(store->image);
     return make<Pixels>(std::move(store), density);
+}
+
+bool PixelsAccess::allOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel()) return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = row(argb, y);
+        // Art with a clear edge gives itself away at its first pixel.
+        if (std::any_of(line, line + argb.width(), [](QRgb p) { return qAlpha(p) != 0xff; })) return false;
+    }
+    return true;
 }
 
 const QImage& PixelsAccess::image(const Pixels& pixels) { return pixels.store().image; }
@@ -163,8 +195,10 @@ const QImage& PixelsAccess::resampled(const Pixels& pixels, QSize size) {
     return store.resampled;
 }
 
+// What is painted over the pixels only blends into them: an opaque block stays opaque.
 void Pixels::draw(const DisplayObject& source, Point offset) {
-    QImage& image = PixelsAccess::edit(*this);
+    QImage& image = store().image;
+    touched();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(density_, density_);
@@ -175,6 +209,8 @@ void Pixels::draw(const DisplayObject& source, Point offset) {
 
 QImage& PixelsAccess::edit(Pixels& pixels) {
     QImage& image = pixels.store().image;
+    // Whatever is written may leave a pixel clear.
+    pixels.store_->opaque = !image.hasAlphaChannel();
     pixels.touched();
     return image;
 }

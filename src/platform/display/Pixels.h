@@ -24,6 +24,10 @@ public:
     int width() const;
     int height() const;
     bool transparent() const;
+    /// Whether every pixel is known to be opaque: a block without alpha, or one whose pixels were all opaque when
+    /// it was made or decoded and have not been written since with anything that might not be. Whatever lies under
+    /// a picture of it is hidden.
+    bool opaque() const;
     double density() const { return density_; }
     double designWidth() const { return width() / density_; }
     double designHeight() const { return height() / density_; }

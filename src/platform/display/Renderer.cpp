@@ -1,5 +1,7 @@
 #include "Renderer.h"
 
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -12,22 +14,132 @@
 
 namespace {
 constexpr int deepestLayer = 8;
+// Each cover costs a pass over the painting order before it, so only a few that hide much are worth it.
+constexpr std::size_t mostCovers = 4;
+constexpr int coverShare = 4;  // a cover hides at least a quarter of the frame
 
 QTransform toQt(const Matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
 QRectF toQt(const Rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
+
+double deviceScale(const QPainter& painter) {
+    double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+    return scale > 0 ? scale : 1;
+}
+
+// The whole device pixels inside the rectangle: those at its edges may be only partly painted.
+QRect innerPixels(const QRectF& r) {
+    constexpr double slack = 1e-6;
+    int left = int(std::ceil(r.left() - slack)), top = int(std::ceil(r.top() - slack));
+    int right = int(std::floor(r.right() + slack)), bottom = int(std::floor(r.bottom() + slack));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+qint64 pixelCount(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
 }  // namespace
 
 void Renderer::paint(const DisplayObject& root, QPainter& painter) {
-    double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
-    Renderer(scale > 0 ? scale : 1, false, 0).object(root, painter);
+    Renderer(deviceScale(painter), false, 0).object(root, painter);
 }
 
 void Renderer::paintInside(const DisplayObject& object, QPainter& painter) {
-    double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
-    Renderer(scale > 0 ? scale : 1, false, 0).inside(object, painter);
+    Renderer(deviceScale(painter), false, 0).inside(object, painter);
+}
+
+// The frame is painted in stretches of the painting order, one up to each cover and the last from the last
+// cover on: each stretch only where no cover after it hides what it paints, one rectangle at a time (Qt draws a
+// picture clipped to a rectangle pixel for pixel as it draws it whole, but not so through a clip of any other
+// shape). The background goes only where no cover hides it.
+void Renderer::paintFrame(const DisplayObject& root, QPainter& painter, const QColor& background) {
+    const double scale = deviceScale(painter);
+    const QTransform space = painter.worldTransform();
+    QRect frame(0, 0, painter.device()->width(), painter.device()->height());
+    if (painter.hasClipping()) frame &= space.mapRect(painter.clipBoundingRect()).toAlignedRect();
+    const std::vector<Cover> found = covers(root, space, frame);
+    const DisplayObject* from = nullptr;
+    for (std::size_t i = 0; i <= found.size(); ++i) {
+        const DisplayObject* until = i < found.size() ? found[i].object : nullptr;
+        QRegion shown(frame);
+        for (std::size_t later = i; later < found.size(); ++later) shown -= found[later].pixels;
+        for (const QRect& part : shown) {
+            painter.save();
+            painter.resetTransform();
+            if (until) painter.setClipRect(part, Qt::IntersectClip);
+            if (i == 0) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.fillRect(part, background);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
+            painter.setTransform(space);
+            paintStretch(root, painter, scale, from, until);
+            painter.restore();
+        }
+        from = until;
+    }
+}
+
+void Renderer::paintStretch(const DisplayObject& root, QPainter& painter, double scale, const DisplayObject* from,
+                            const DisplayObject* until) {
+    Renderer stretch(scale, false, 0);
+    stretch.from_ = from;
+    stretch.until_ = until;
+    stretch.started_ = from == nullptr;
+    stretch.object(root, painter);
+}
+
+std::vector<Renderer::Cover> Renderer::covers(const DisplayObject& root, const QTransform& space, const QRect& frame) {
+    std::vector<Cover> found;
+    if (frame.isEmpty()) return found;
+    findCovers(root, space, frame, found);
+    // From the top down: a cover whose pixels later ones hide already saves nothing more.
+    std::vector<Cover> kept;
+    QRegion hidden;
+    for (auto it = found.rbegin(); it != found.rend() && kept.size() < mostCovers; ++it) {
+        if (QRegion(it->pixels).subtracted(hidden).isEmpty()) continue;
+        kept.push_back(*it);
+        hidden += it->pixels;
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+void Renderer::findCovers(const DisplayObject& object, const QTransform& parent, const QRect& frame,
+                          std::vector<Cover>& found) {
+    if (!object.visible() || object.isMask() || object.alpha() < 1) return;
+    if (object.mask() || object.scrollRect() || !object.filters().empty()) return;
+    const QTransform world = toQt(object.matrix()) * parent;
+    if (world.type() > QTransform::TxScale) return;
+    const Rect own = object.opaqueContent();
+    if (!own.isEmpty()) {
+        const QRect pixels = innerPixels(world.mapRect(toQt(own))) & frame;
+        if (coverShare * pixelCount(pixels) >= pixelCount(frame)) found.push_back({&object, pixels});
+    }
+    if (auto* container = dynamic_cast<const Container*>(&object))
+        for (const auto& child : container->children()) findCovers(*child, world, frame, found);
+}
+
+// An ancestor of where the stretch starts only leads the way there: its own drawing and its children before
+// that lie under the cover.
+void Renderer::lead(const DisplayObject& object, QPainter& painter) const {
+    painter.save();
+    painter.setTransform(toQt(object.matrix()), true);
+    for (const auto& child : static_cast<const Container&>(object).children()) this->object(*child, painter);
+    painter.restore();
 }
 
 void Renderer::object(const DisplayObject& object, QPainter& painter, bool maskRoot) const {
+    if (stopped_) return;
+    if (&object == until_) {
+        stopped_ = true;
+        return;
+    }
+    if (!started_) {
+        if (&object != from_) {
+            auto* container = dynamic_cast<const Container*>(&object);
+            if (container && container->contains(from_)) lead(object, painter);
+            return;
+        }
+        started_ = true;
+    }
     if (!maskRoot && (!object.visible() || object.isMask())) return;
     if (!shapes_ && object.alpha() <= 0) return;
     if (depth_ > deepestLayer) return;

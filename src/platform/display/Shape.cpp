@@ -12,6 +12,8 @@ Graphics& Shape::graphics() {
 
 Rect Shape::contentBounds() const { return graphics_ ? graphics_->bounds() : Rect{}; }
 
+Rect Shape::opaqueContent() const { return graphics_ ? graphics_->opaqueRect() : Rect{}; }
+
 void Shape::paintContent(Canvas& canvas) const {
     if (graphics_) graphics_->paint(canvas);
 }

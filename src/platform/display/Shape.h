@@ -17,6 +17,7 @@ public:
 
 protected:
     Rect contentBounds() const override;
+    Rect opaqueContent() const override;
     void paintContent(Canvas& canvas) const override;
     bool hitContent(Point local) const override;
 

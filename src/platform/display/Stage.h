@@ -49,7 +49,8 @@ public:
     const std::optional<Rect>& textCursor() const { return textCursor_; }
 
     /// The topmost object that takes pointer input at the stage point (a container whose children are switched
-    /// off answers for them; a picture that nothing listens on gives way to what lies below it), or null.
+    /// off answers for them; a picture that nothing listens on gives way to what lies below it, unless nothing
+    /// shows through it), or null.
     DisplayObject* hitTarget(Point global) const;
 
     // Input from the window or the driver, in stage pixels; each call is a turn of the loop. Touch ids are the

@@ -3,6 +3,9 @@
 #include "ClipFixture.h"
 #include "platform/clip/ClipReader.h"
 #include "platform/clip/Drawing.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/OffscreenSurface.h"
+#include "platform/display/Stage.h"
 
 namespace {
 std::string button() {
@@ -17,6 +20,42 @@ std::string button() {
 }  // namespace
 
 class Libraries : public ClipFixture {};
+
+namespace {
+// A fill under the clip that counts how often it is painted.
+class Ground : public Sprite {
+public:
+    Ground() {
+        graphics().beginFill(0xff0000, 0.5);
+        graphics().drawRect(0, 0, 40, 40);
+    }
+    mutable int paints = 0;
+
+protected:
+    void paintContent(Canvas& canvas) const override {
+        ++paints;
+        Sprite::paintContent(canvas);
+    }
+};
+}  // namespace
+
+// What the baker found a drawing paints opaque comes with its art; nothing under it there is painted.
+TEST_F(Libraries, ADrawingsOpaqueRectangleComesWithItsArtAndHidesWhatLiesUnder) {
+    const std::string square =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><rect width="40" height="40"/></svg>)";
+    for (const char* opaque : {"0 0 40 40", "0 0 40 20"}) {
+        write("skins/wall.clp",
+              std::string(R"(<clip symbol="wall"><art id="0" x="0" y="0" width="40" height="40" opaque=")") + opaque +
+                  "\">" + escaped(square) + R"(</art><drawing art="0"/></clip>)");
+        Library::current().setRoot(Library::current().root());
+        auto stage = make<Stage>();
+        stage->resize(40, 40);
+        auto ground = stage->addChild(make<Ground>());
+        stage->addChild(Library::current().create("wall"));
+        make<OffscreenSurface>()->present(*stage);
+        EXPECT_EQ(ground->paints, std::string(opaque) == "0 0 40 40" ? 0 : 1) << opaque;
+    }
+}
 
 TEST_F(Libraries, EachInstanceIsFreshWhileTheFileIsReadOnceAndItsDrawingsShared) {
     write("skins/kit/button.clp", button());
@@ -59,6 +98,7 @@ TEST_F(Libraries, AMissingOrBrokenSkinIsAnErrorNamingFileAndReason) {
         {"<clip symbol=\"bad\"><key frame=\"1\" ease=\"wobble\"/></clip>", "ease=\"wobble\""},
         {"<clip symbol=\"bad\"><circle/></clip>", "<circle> does not belong here"},
         {"<clip symbol=\"bad\"><art id=\"0\">&lt;svg</art></clip>", "drawing 0"},
+        {"<clip symbol=\"bad\"><art id=\"0\" opaque=\"0 0 4\"/></clip>", "opaque=\"0 0 4\" is not four numbers"},
         {"<clip symbol=\"bad\"><rect>", "skins/bad.clp:1:"},
     };
     for (auto [text, expected] : broken) {

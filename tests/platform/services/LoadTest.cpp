@@ -121,12 +121,13 @@ TEST_F(Loads, PicturesDecodeOnAWorkerAndCarryTheirDensity) {
         int width, height;
         double density;
         std::uint32_t corner;
+        bool opaque;
     } cases[] = {
-        {png(4, 3, 0x80FF0000, "2"), 4, 3, 2, 0x80FF0000},
-        {png(5, 2, 0xFF00FF00), 5, 2, 1, 0xFF00FF00},
-        {png(3, 3, 0xFF0000FF, "1.5"), 3, 3, 1.5, 0xFF0000FF},
-        {png(2, 2, 0xFF0000FF, "nonsense"), 2, 2, 1, 0xFF0000FF},
-        {gif, 1, 1, 1, 0},
+        {png(4, 3, 0x80FF0000, "2"), 4, 3, 2, 0x80FF0000, false},
+        {png(5, 2, 0xFF00FF00), 5, 2, 1, 0xFF00FF00, true},
+        {png(3, 3, 0xFF0000FF, "1.5"), 3, 3, 1.5, 0xFF0000FF, true},
+        {png(2, 2, 0xFF0000FF, "nonsense"), 2, 2, 1, 0xFF0000FF, true},
+        {gif, 1, 1, 1, 0, false},
     };
     auto heard = make<Pictures>();
     for (const Case& c : cases) {
@@ -140,6 +141,7 @@ TEST_F(Loads, PicturesDecodeOnAWorkerAndCarryTheirDensity) {
         EXPECT_EQ(picture.designWidth(), c.width / c.density);
         EXPECT_EQ(picture.getPixel32(0, 0), c.corner);
         EXPECT_EQ(picture.getPixel32(c.width, 0), 0u);
+        EXPECT_EQ(picture.opaque(), c.opaque) << "whether all its pixels are opaque is known once decoded";
         turn([&] { heard->pictures.clear(); });
     }
 }

@@ -93,6 +93,19 @@ TEST(Skin, ResolvesUsesParametersRepeatsConditionsAndStyles) {
     EXPECT_EQ(QString::fromUtf8(tree.output("assets/skins/shop.clp")).toStdString(), expected.toStdString());
 }
 
+// A drawing may say what of its box it paints opaque: the game reads it from its art, Qt never sees it.
+TEST(Skin, ADrawingsOpaqueRectangleGoesOnItsArtWithItsParameters) {
+    ArtTree tree({{"skins/wall.xml", R"~(<skin><symbol name="wall"><drawing src="wall" w="6"/></symbol></skin>)~"},
+                  {"drawings/wall.svg", R"~(<svg viewBox="0 0 {w} 10" opaque="0 2 {w} 8"><param name="w" default="8"/>
+  <rect y="2" width="{w}" height="8" fill="#123456"/></svg>)~"}});
+    Baker::Report report = tree.bake();
+    ASSERT_TRUE(report.ok()) << report.errors.join("\n").toStdString();
+    QString clip = QString::fromUtf8(tree.output("assets/skins/wall.clp"));
+    EXPECT_TRUE(clip.contains(R"~(<art id="0" x="0" y="0" width="6" height="10" opaque="0 2 6 8">)~"))
+        << clip.toStdString();
+    EXPECT_FALSE(clip.contains("opaque=&quot;")) << "the drawing's own text keeps no trace of it";
+}
+
 struct BadSource {
     const char* what;
     const char* part;  // written on line 3 of skins/screen.xml
@@ -140,5 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"UsesItself", R"~(<use symbol="loop"/>)~", "skins/screen.xml:5: 'screen' uses itself"},
         BadSource{"IgnoredByQt", R"~(<drawing src="clipped"/>)~", "drawings/clipped.svg:2: Qt ignores <clipPath>"},
         BadSource{"GradientNowhere", R"~(<drawing src="lost"/>)~",
-                  "drawings/lost.svg:1: no '#nowhere' in the drawing or the palette"}),
+                  "drawings/lost.svg:1: no '#nowhere' in the drawing or the palette"},
+        BadSource{"OpaqueButBare",
+                  R"~(<drawing><svg viewBox="0 0 4 4" opaque="0 0 4 4"><rect width="4" height="2"/></svg></drawing>)~",
+                  "skins/screen.xml:3: the drawing leaves its opaque rectangle bare at 0, 2"},
+        BadSource{"OpaqueOutOfTheBox",
+                  R"~(<drawing><svg viewBox="0 0 4 4" opaque="0 0 5 4"><rect width="4" height="4"/></svg></drawing>)~",
+                  "skins/screen.xml:3: opaque=\"0 0 5 4\" reaches out of the viewBox"}),
     [](const auto& info) { return std::string(info.param.what); });
