@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "Battles.h"
@@ -13,10 +14,17 @@ constexpr int LAST_OF_FIRST_CHAPTER = 200105;
 // the skill cards of the battle.
 constexpr double SOCIAL_X = 360, SOCIAL_Y = 915;
 
+// Pixels that differ to the eye. On a scaled screen Qt may round a smoothed picture cut at the edge of a clip a
+// unit or two apart from the same picture drawn whole; that is all a cover's edge may change.
 long differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     if (a.size() != b.size()) return -1;
+    auto apart = [](std::uint32_t x, std::uint32_t y) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int((x >> shift) & 0xff) - int((y >> shift) & 0xff)) > 2) return true;
+        return false;
+    };
     long count = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+    for (std::size_t i = 0; i < a.size(); ++i) count += apart(a[i], b[i]);
     return count;
 }
 

@@ -25,7 +25,14 @@ Rect Drawing::box() const { return art_->box(); }
 
 Rect Drawing::contentBounds() const { return art_->box(); }
 
-Rect Drawing::opaqueContent() const { return opaque_; }
+// Where a rectangle short of the box falls inside the picture depends on the device's pixels, and the picture may be
+// placed up to half a pixel off its box to land on whole ones: such a rectangle gives up a device pixel all round.
+Rect Drawing::opaqueContent() const {
+    if (opaque_.isEmpty() || opaque_ == art_->box()) return opaque_;
+    if (!(scaleX_ > 0 && scaleY_ > 0)) return {};
+    const double dx = 1 / scaleX_, dy = 1 / scaleY_;
+    return {opaque_.x + dx, opaque_.y + dy, opaque_.width - 2 * dx, opaque_.height - 2 * dy};
+}
 
 void Drawing::paintContent(Canvas& canvas) const { art_->paint(canvas, showing_); }
 
