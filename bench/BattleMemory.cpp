@@ -213,6 +213,8 @@ int main(int argc, char** argv) {
         else
             battles = std::max(1, std::atoi(arg.c_str()));
     }
+    // A phone plays sound: its samples are decoded as there, into SDL's device that needs no hardware.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     Host::startHeadless();
     int result = run(battles, size);
     Host::stop();
