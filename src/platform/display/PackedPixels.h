@@ -8,10 +8,11 @@
 #include "../core/Object.h"
 #include "Pixels.h"
 
-/// A block of pixels kept small while nothing shows it: each row keeps only its runs between wholly transparent
-/// pixels, which make up half of a battle figure's frame. `pixels()` unpacks it into a block that every caller
-/// shares for as long as one of them holds it, so a frame on screen is unpacked once however many sprites show it,
-/// and a frame off screen holds nothing but its runs. Unpacked, the pixels are exactly those packed.
+/// A block of pixels kept small while nothing shows it: each row keeps a run of one colour as the colour and its
+/// length, and leaves wholly transparent pixels out, which together shrink a battle figure's frame, flat colours
+/// with clean edges on a clear ground, to a fifth. `pixels()` unpacks it into a block that every caller shares for
+/// as long as one of them holds it, so a frame on screen is unpacked once however many sprites show it, and a frame
+/// off screen holds nothing but its runs. Unpacked, the pixels are exactly those packed.
 class PackedPixels : public Object {
 public:
     /// Packs the rectangle of `source` (in its own pixels) that lies inside it, with the source's density. Throws
@@ -38,11 +39,10 @@ private:
     int height_ = 0;
     bool transparent_ = true;
     double density_ = 1;
-    /// The kept pixels, row after row, in the source's own form.
-    std::vector<std::uint32_t> kept_;
-    /// Each run as its first column and its length, 16 bits each.
-    std::vector<std::uint32_t> runs_;
-    /// Where each row's runs start in `runs_`, and where the last row's end.
-    std::vector<std::uint32_t> rows_;
+    /// Row after row, what to do with the next pixels: its kind in the top bits and how many in the others.
+    std::vector<std::uint16_t> steps_;
+    /// The colours the steps take, one for each pixel copied and one for each run of one colour, in the source's
+    /// own form.
+    std::vector<std::uint32_t> colours_;
     mutable Weak<Pixels> shown_;
 };

@@ -5,16 +5,16 @@
 
 namespace {
 
-/// A block of clear rows, opaque rows, runs against either edge and half-clear pixels, which the packing must keep
-/// to the bit.
+/// A block of clear rows, runs of one colour against either edge and as short as can be, half-clear pixels and
+/// pixels that differ from their neighbours, which the packing must all keep to the bit.
 Ref<Pixels> patchwork(bool transparent = true) {
     auto p = make<Pixels>(9, 6, transparent, 0, 2);
-    p->fillRect({0, 1, 9, 1}, 0xff102030);  // a whole row
-    p->fillRect({0, 2, 2, 1}, 0xffa0b0c0);  // against the left edge
-    p->fillRect({7, 2, 2, 1}, 0x80ff8040);  // half clear, against the right edge
+    p->fillRect({0, 1, 9, 1}, 0xff102030);  // one colour the whole row
+    p->fillRect({0, 2, 3, 1}, 0xffa0b0c0);  // a run of three against the left edge
+    p->fillRect({7, 2, 2, 1}, 0x80ff8040);  // two half clear, against the right edge
     p->setPixel32(4, 3, 0x01ffffff);        // all but clear
-    p->fillRect({2, 4, 3, 1}, 0x40000000);  // a dark veil
-    p->fillRect({6, 4, 1, 1}, 0xffffffff);  // and a second run in the row
+    for (int x = 0; x < 4; ++x) p->setPixel32(x, 4, 0xff000000u | static_cast<std::uint32_t>(x * 40));
+    p->fillRect({4, 4, 3, 1}, 0x40000000);  // a dark veil right after them
     return p;                               // rows 0 and 5 stay clear
 }
 
@@ -73,11 +73,23 @@ TEST_F(PackedPixelsTest, TheUnpackedPixelsAreSharedWhileHeldAndUnpackedAgainAfte
     expectSame(*again, *source, 0, 0, "unpacked again");
 }
 
-TEST_F(PackedPixelsTest, ClearPixelsTakeNoRoom) {
+// A step counts fourteen bits of pixels; the widest block there is needs more.
+TEST_F(PackedPixelsTest, RowsWiderThanAStepCanCountComeBackWhole) {
+    auto wide = make<Pixels>(16384, 3, true, 0);
+    wide->fillRect({0, 1, 16384, 1}, 0xff336699);
+    wide->setPixel32(16383, 2, 0xffffffff);
+    Ref<Pixels> back = make<PackedPixels>(*wide, Rect{0, 0, 16384, 3})->pixels();
+    for (auto [x, y] : {std::pair{16382, 0}, {16383, 0}, {16383, 1}, {0, 2}, {16382, 2}, {16383, 2}})
+        EXPECT_EQ(back->getPixel32(x, y), wide->getPixel32(x, y)) << x << ", " << y;
+}
+
+TEST_F(PackedPixelsTest, ClearPixelsAndRunsOfOneColourTakeNoRoom) {
     auto figure = make<Pixels>(200, 100, true, 0);
     figure->fillRect({80, 10, 40, 80}, 0xff336699);
     const std::size_t unpacked = 200 * 100 * 4;
-    EXPECT_LT(make<PackedPixels>(*figure, Rect{0, 0, 200, 100})->bytes(), unpacked / 4);
-    auto opaque = make<Pixels>(200, 100, false, 0);
-    EXPECT_GE(make<PackedPixels>(*opaque, Rect{0, 0, 200, 100})->bytes(), unpacked) << "an opaque block keeps all";
+    EXPECT_LT(make<PackedPixels>(*figure, Rect{0, 0, 200, 100})->bytes(), unpacked / 50);
+    auto noise = make<Pixels>(200, 100, false, 0);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) noise->setPixel32(x, y, static_cast<std::uint32_t>(x * 7919 + y * 104729));
+    EXPECT_GE(make<PackedPixels>(*noise, Rect{0, 0, 200, 100})->bytes(), unpacked) << "copied pixels went missing";
 }
