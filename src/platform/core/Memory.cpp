@@ -1,0 +1,11 @@
+#include "Memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+void giveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
