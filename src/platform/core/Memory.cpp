@@ -1,5 +1,7 @@
 #include "Memory.h"
 
+// Any header of the C library tells which one it is.
+#include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
