@@ -8,6 +8,7 @@
 // The screen is the design's 640 × 960 unless --size names another: a taller phone holds larger rasters.
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -57,15 +58,16 @@ double statusMb(const std::string& key) {
     return 0;
 }
 
-/// The peak resident memory of each step of the run, the highest over every battle: the kernel's high-water mark is
-/// read at the end of a step and then lowered to what is resident, so that the next step starts afresh.
+/// The peak resident memory of each step of the run, the highest over the first battle (which starts right after
+/// the login, while the caches fill) and over the battles after it: the kernel's high-water mark is read at the end
+/// of a step and then lowered to what is resident, so that the next step starts afresh.
 class Peaks {
 public:
     void mark(const std::string& step) {
         const double peak = statusMb("VmHWM");
-        auto [at, fresh] = steps_.try_emplace(step, peak);
-        if (fresh) order_.push_back(step);
-        at->second = std::max(at->second, peak);
+        if (std::find(order_.begin(), order_.end(), step) == order_.end()) order_.push_back(step);
+        double& kept = (later_ ? later_steps_ : first_steps_)[step];
+        kept = std::max(kept, peak);
         if (std::getenv("TAVRIN_BENCH_TRACE")) {
             struct mallinfo2 m = mallinfo2();
             std::printf("  %-22s peak %.1f MB, heap in use after it %.1f MB\n", step.c_str(), peak,
@@ -73,28 +75,44 @@ public:
         }
         std::ofstream("/proc/self/clear_refs") << "5";
     }
+    /// The battles from now on are later ones.
+    void later() { later_ = true; }
+
     double overall() const {
         double peak = statusMb("VmHWM");
-        for (const auto& [step, mb] : steps_) peak = std::max(peak, mb);
+        for (const auto* steps : {&first_steps_, &later_steps_})
+            for (const auto& [step, mb] : *steps) peak = std::max(peak, mb);
         return peak;
     }
-    /// From the tap that starts a battle to the map again.
-    double battle() const {
+    /// From the tap that starts a battle to the map again, in the first battle or in the later ones.
+    double battle(bool later) const {
         double peak = 0;
+        const auto& steps = later ? later_steps_ : first_steps_;
         for (const char* step : BATTLE_STEPS)
-            if (auto at = steps_.find(step); at != steps_.end()) peak = std::max(peak, at->second);
+            if (auto at = steps.find(step); at != steps.end()) peak = std::max(peak, at->second);
         return peak;
     }
     void print() const {
-        std::printf("peak by step:");
-        for (const std::string& step : order_) std::printf(" %s %.1f;", step.c_str(), steps_.at(step));
+        std::printf("peak by step, in the first battle / the later ones:");
+        for (const std::string& step : order_)
+            std::printf(" %s %s / %s;", step.c_str(), mb(first_steps_, step).c_str(), mb(later_steps_, step).c_str());
         std::printf("\n");
     }
 
     static constexpr const char* BATTLE_STEPS[] = {"the battle", "its result", "the way back"};
 
 private:
-    std::map<std::string, double> steps_;
+    static std::string mb(const std::map<std::string, double>& steps, const std::string& step) {
+        auto at = steps.find(step);
+        if (at == steps.end()) return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", at->second);
+        return text;
+    }
+
+    bool later_ = false;
+    std::map<std::string, double> first_steps_;
+    std::map<std::string, double> later_steps_;
     std::vector<std::string> order_;
 };
 
@@ -163,6 +181,7 @@ int run(int battles, const std::string& size) {
         post(base, "/practice/state", std::string(R"({"account": "player", "state": )") + GAME + "}");
         try {
             fight(player, peaks);
+            peaks.later();
         } catch (const std::exception& e) {
             std::printf("battle %d: %s\n", i + 1, e.what());
             if (const char* folder = std::getenv("TAVRIN_SHOTS"))
@@ -194,8 +213,10 @@ int run(int battles, const std::string& size) {
     peaks.print();
     const int from = std::min(WARM_UP, battles - 1);
     const double growth = after.back() - after[from];
-    std::printf("peak resident %.1f MB (budget %.0f), in the battles %.1f MB; growth from battle %d to %d: %+.1f MB\n",
-                peak, budget, peaks.battle(), from + 1, battles, growth);
+    std::printf(
+        "peak resident %.1f MB (budget %.0f), in the first battle %.1f MB, in the later ones %.1f MB; "
+        "growth from battle %d to %d: %+.1f MB\n",
+        peak, budget, peaks.battle(false), peaks.battle(true), from + 1, battles, growth);
     if (player.errors() > 0)
         std::printf("errors at the loop: %d, the last: %s\n", player.errors(), player.lastError().c_str());
     return peak < budget && growth <= GROWTH_SLACK_MB ? 0 : 1;
