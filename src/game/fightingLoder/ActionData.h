@@ -5,10 +5,11 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Object.h"
-#include "platform/display/Pixels.h"
+#include "platform/display/PackedPixels.h"
 
-/// One set's one action in the animation cache: the frame table of its file and, once cut, a picture a frame.
-/// Sprites may hold an entry at any stage and draw it only when it is `ready`.
+/// One set's one action in the animation cache: the frame table of its file and, once cut, a packed picture a
+/// frame, which a sprite unpacks as it shows it. Sprites may hold an entry at any stage and draw it only when it is
+/// `ready`.
 class ActionData : public Object {
 public:
     /// A frame's rectangle in the atlas (in the atlas's own pixels) and its anchor offsets.
@@ -36,10 +37,10 @@ public:
     int action;
     std::vector<Frame> itmerect;
     /// The frame pictures, in playing order; they keep the atlas's density.
-    std::vector<Ref<Pixels>> bitarr;
+    std::vector<Ref<PackedPixels>> bitarr;
 
     /// The table and pictures of a file, all at once.
-    void fill(int x, int y, std::vector<Frame> frames, std::vector<Ref<Pixels>> pictures) {
+    void fill(int x, int y, std::vector<Frame> frames, std::vector<Ref<PackedPixels>> pictures) {
         offX = x;
         offY = y;
         itmelen = static_cast<int>(frames.size());

@@ -125,7 +125,7 @@ void Anmationbitmap::step() {
     Ref<ActionData> data = _data;
     std::size_t shown = delfnum <= 1 ? 1 : static_cast<std::size_t>(delfnum);
     if (shown <= data->bitarr.size() && shown <= data->itmerect.size()) {
-        bitmap_->setPixels(data->bitarr[shown - 1]);
+        bitmap_->setPixels(data->bitarr[shown - 1]->pixels());
         place(data->itmerect[shown - 1], data->offX, data->offY);
         if (Action == AnConst::BREATH && !isSetHpPoint) placeHeadBar();
     } else {

@@ -7,8 +7,10 @@
 #include "FrameLoader.h"
 #include "framework/utils/Debug.h"
 #include "platform/clip/Library.h"
+#include "platform/core/Memory.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/ByteQueue.h"
+#include "platform/time/Delay.h"
 
 namespace {
 constexpr const char* ROOT = "ftData/";
@@ -39,6 +41,12 @@ Id split(const std::string& id) {
         parts.action = -1;
     return parts;
 }
+
+/// Gives back the pages of a battle's frames once they have gone.
+class FreedFrames : public Object {
+public:
+    void giveBack() { giveBackFreeMemory(); }
+};
 
 bool known(int action) { return action >= 0 && action < static_cast<int>(AnmationdataManger::actionlable.size()); }
 }  // namespace
@@ -110,6 +118,8 @@ void AnmationdataManger::reLoad() { queue_->clear(); }
 void AnmationdataManger::clearAnmation() {
     cache_.clear();
     toCut_.clear();
+    // The frames go at the end of this turn, with the sprites that showed them; their pages go back on the next.
+    Delay::call(0, make<FreedFrames>(), &FreedFrames::giveBack);
 }
 
 void AnmationdataManger::onFile(const std::string& id, const std::string& bytes) {

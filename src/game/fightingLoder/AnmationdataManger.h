@@ -34,7 +34,8 @@ public:
     void setAnimation(const std::string& category, const std::string& name, int action, const std::string& bytes);
     /// Empties the download queue: what is loading stops and every id is free again. Entries stay.
     void reLoad();
-    /// Starts a new cache and forgets the atlases still waiting to be cut. Sprites keep the entries they hold.
+    /// Starts a new cache and forgets the atlases still waiting to be cut. Sprites keep the entries they hold; the
+    /// pages of the frames that go are given back to the system on the next turn.
     void clearAnmation();
 
     /// Where the file of that set and action lies, under the application's folder.

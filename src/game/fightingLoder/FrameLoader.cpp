@@ -6,10 +6,6 @@
 #include "framework/utils/Debug.h"
 #include "platform/codec/PictureDecode.h"
 
-namespace {
-constexpr std::uint32_t OPAQUE_WHITE = 0xffffffff;
-}
-
 FrameLoader::FrameLoader(Ref<ActionData> entry, AnimationFile file)
     : entry_(std::move(entry)), file_(std::move(file)) {}
 
@@ -23,21 +19,18 @@ void FrameLoader::start(Callback<> done) {
     decode->onComplete({this, &FrameLoader::cut}).onError({this, &FrameLoader::failed}).start();
 }
 
-// Each frame becomes a picture of its own, so that playing is only a change of picture. The baker packs a frame
-// that repeats once, and its records share one rectangle: they share one picture too.
+// Each frame is packed on its own, so that playing is only a change of picture and a frame off screen keeps no more
+// than its runs. The baker packs a frame that repeats once, and its records share one rectangle: they share one
+// packed frame too.
 void FrameLoader::cut(const Ref<Pixels>& atlas) {
     std::string why;
     if (!file_.fits(atlas->width(), atlas->height(), why)) return failed(why);
-    std::map<std::tuple<double, double, double, double>, Ref<Pixels>> cut;
-    std::vector<Ref<Pixels>> pictures;
+    std::map<std::tuple<double, double, double, double>, Ref<PackedPixels>> cut;
+    std::vector<Ref<PackedPixels>> pictures;
     pictures.reserve(file_.frames.size());
     for (const ActionData::Frame& f : file_.frames) {
-        Ref<Pixels>& picture = cut[{f.rect.x, f.rect.y, f.rect.width, f.rect.height}];
-        if (!picture) {
-            picture = make<Pixels>(static_cast<int>(f.rect.width), static_cast<int>(f.rect.height), true, OPAQUE_WHITE,
-                                   atlas->density());
-            picture->copyPixels(*atlas, f.rect, {0, 0});
-        }
+        Ref<PackedPixels>& picture = cut[{f.rect.x, f.rect.y, f.rect.width, f.rect.height}];
+        if (!picture) picture = make<PackedPixels>(*atlas, f.rect);
         pictures.push_back(picture);
     }
     entry_->fill(file_.offX, file_.offY, std::move(file_.frames), std::move(pictures));

@@ -8,8 +8,8 @@
 
 class PictureDecode;
 
-/// Decodes the atlas of one file and cuts it into the frames of its entry, which becomes ready. An atlas that is
-/// no picture, or too small for its frames, leaves the entry ready with no frames, and a line in the log.
+/// Decodes the atlas of one file and cuts it into the packed frames of its entry, which becomes ready. An atlas that
+/// is no picture, or too small for its frames, leaves the entry ready with no frames, and a line in the log.
 class FrameLoader : public Object {
 public:
     FrameLoader(Ref<ActionData> entry, AnimationFile file);

@@ -167,7 +167,9 @@ void Pixels::watch(Picture& view) {
 Ref<Pixels> PixelsAccess::adopt(QImage image, double density, std::optional<bool> opaque) {
     if (image.isNull()) throw std::invalid_argument("an empty picture cannot become pixels");
     auto store = std::make_unique<Pixels::Store>();
-    store->image = image.convertToFormat(formatFor(image.hasAlphaChannel()));
+    // In place where the two forms allow it: a decoded picture held twice over is a large part of a battle's load.
+    const QImage::Format format = formatFor(image.hasAlphaChannel());
+    store->image = std::move(image).convertToFormat(format);
     store->opaque = opaque ? *opaque : allOpaque(store->image);
     return make<Pixels>(std::move(store), density);
 }

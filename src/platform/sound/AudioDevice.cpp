@@ -51,6 +51,7 @@ AudioDevice::AudioDevice() {
     if (open_) {
         for (auto& flag : fellSilent) flag.store(false);
         channels_.assign(Mix_AllocateChannels(channelsAtFirst), Channel::Free);
+        playing_.resize(channels_.size());
         Mix_ChannelFinished(onChannelFinished);
     } else {
         trace("sound: no audio device (" + why + "); the game plays silently");
@@ -69,6 +70,7 @@ AudioDevice::~AudioDevice() {
     if (!open_) return;
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
+    playing_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -137,6 +139,7 @@ bool AudioDevice::collectChannels() {
         if (channels_[i] != Channel::Fading) continue;
         if (fellSilent[i].load(std::memory_order_acquire) || !Mix_Playing(static_cast<int>(i))) {
             channels_[i] = Channel::Free;
+            playing_[i].reset();
         } else {
             fading = true;
         }
@@ -144,21 +147,23 @@ bool AudioDevice::collectChannels() {
     return fading;
 }
 
-int AudioDevice::play(const SoundData& data, int times) {
-    if (!open_ || !data.chunk) return -1;
+int AudioDevice::play(std::shared_ptr<const SoundData> data, int times) {
+    if (!open_ || !data || !data->chunk) return -1;
     collectChannels();
     auto free = std::find(channels_.begin(), channels_.end(), Channel::Free);
     if (free == channels_.end()) {
         if (channels_.size() >= channelsAtMost) return -1;
         int more = std::min<int>(static_cast<int>(channels_.size()) * 2, channelsAtMost);
         channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), Channel::Free);
+        playing_.resize(channels_.size());
         free = std::find(channels_.begin(), channels_.end(), Channel::Free);
         if (free == channels_.end()) return -1;
     }
     int channel = static_cast<int>(free - channels_.begin());
     fellSilent[channel].store(false);
-    if (Mix_PlayChannel(channel, data.chunk, times <= 0 ? -1 : times - 1) < 0) return -1;
+    if (Mix_PlayChannel(channel, data->chunk, times <= 0 ? -1 : times - 1) < 0) return -1;
     *free = Channel::Busy;
+    playing_[channel] = std::move(data);
     return channel;
 }
 
@@ -174,11 +179,13 @@ void AudioDevice::halt(int channel) {
     if (channel < 0 || static_cast<std::size_t>(channel) >= channels_.size()) return;
     Mix_HaltChannel(channel);
     channels_[channel] = Channel::Free;
+    playing_[channel].reset();
 }
 
 void AudioDevice::letGo(int channel) {
     if (channel < 0 || static_cast<std::size_t>(channel) >= channels_.size()) return;
     channels_[channel] = Mix_Playing(channel) ? Channel::Fading : Channel::Free;
+    if (channels_[channel] == Channel::Free) playing_[channel].reset();
 }
 
 void AudioDevice::setOutput(int channel, double volume, double panning) {

@@ -43,8 +43,9 @@ public:
     std::shared_ptr<LoadResult> load(const std::string& path);
     void waitForLoads();
 
-    /// A channel playing `data` `times` times (0 or less: for ever), or -1 when there is none.
-    int play(const SoundData& data, int times);
+    /// A channel playing `data` `times` times (0 or less: for ever), or -1 when there is none. The channel holds the
+    /// samples until it is free again, whoever else lets go of them.
+    int play(std::shared_ptr<const SoundData> data, int times);
     void pause(int channel);
     void resume(int channel);
     /// Stops the channel and gives it back.
@@ -62,6 +63,8 @@ private:
     bool open_ = false;
     enum class Channel { Free, Busy, Fading };
     std::vector<Channel> channels_;
+    /// What each channel plays, while it is not free.
+    std::vector<std::shared_ptr<const SoundData>> playing_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -22,6 +22,7 @@ SoundItem::SoundItem(std::string source, int timesToPlay) : source_(std::move(so
 
 SoundItem::~SoundItem() {
     if (end_ && Runtime::exists()) gameClock().cancel(end_);
+    if (forget_ && Runtime::exists()) gameClock().cancel(forget_);
     if (auto* m = mixer()) m->device().halt(channel_);
 }
 
@@ -43,6 +44,7 @@ void SoundItem::stop() {
     cancelEnd();
     silence();
     state_ = State::Stopped;
+    forgetLater();
 }
 
 void SoundItem::pause() {
@@ -104,7 +106,11 @@ void SoundItem::loadEnded(std::shared_ptr<const SoundData> data, const std::stri
     lengthMs_ = data_->lengthMs;
     load_ = Load::Done;
     dispatch(LOAD_COMPLETE);
-    if (playing() && !started_) begin();
+    if (playing() && !started_) {
+        begin();
+    } else if (!playing() && !paused()) {
+        forgetLater();  // stopped while it loaded
+    }
 }
 
 void SoundItem::refreshOutput() {
@@ -115,7 +121,7 @@ void SoundItem::refreshOutput() {
 void SoundItem::begin() {
     started_ = true;
     runStart_ = gameClock().now();
-    channel_ = SoundMixer::current().device().play(*data_, runTimes_);
+    channel_ = SoundMixer::current().device().play(data_, runTimes_);
     refreshOutput();
     scheduleEnd();
 }
@@ -145,4 +151,21 @@ void SoundItem::ranThrough() {
     SoundMixer::current().device().letGo(channel_);
     channel_ = -1;
     dispatch(SOUND_COMPLETE);
+}
+
+// A music stopped to be played again at once (its scene begun anew) keeps its samples. Its channel, should one
+// still play out its end, holds them until then.
+void SoundItem::forgetLater() {
+    if (load_ != Load::Done || lengthMs_ < LONG_MS || forget_) return;
+    Weak<SoundItem> self(this);
+    forget_ = gameClock().after(0, [self] {
+        if (Ref<SoundItem> item = self.lock()) item->forgetIfStopped();
+    });
+}
+
+void SoundItem::forgetIfStopped() {
+    forget_ = 0;
+    if (playing() || paused() || load_ != Load::Done) return;
+    data_.reset();
+    load_ = Load::None;
 }

@@ -14,8 +14,15 @@ struct SoundData;
 /// the play waits for it. A sound runs through its `timesToPlay` plays and sends "soundComplete"; a play that
 /// runs through keeps the item alive until it ends, while one that repeats for ever lasts as long as someone
 /// holds the item. Without an audio device it plays silently, taking the same time on the game clock.
+///
+/// A long sound (a scene's music) keeps its samples only while it plays or is paused: one that is still stopped a
+/// turn after it stopped lets go of them and loads them again at its next play, as a scene's music stays stopped for
+/// the whole of another scene. Short ones keep theirs, to play again at once.
 class SoundItem : public EventDispatcher {
 public:
+    /// From this length up a sound is long: a second of samples weighs 172 KB.
+    static constexpr std::int64_t LONG_MS = 3000;
+
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
     static constexpr const char* LOAD_COMPLETE = "loadComplete";
     static constexpr const char* LOAD_ERROR = "loadError";
@@ -71,6 +78,9 @@ private:
     void scheduleEnd();
     void cancelEnd();
     void ranThrough();
+    /// Lets go of a long sound's samples on a later turn, should it still be stopped then.
+    void forgetLater();
+    void forgetIfStopped();
 
     std::string source_;
     int timesToPlay_;
@@ -84,6 +94,7 @@ private:
     std::int64_t pausedAt_ = 0;
     bool started_ = false;  // its output has begun
     Clock::Id end_ = 0;
+    Clock::Id forget_ = 0;
     int channel_ = -1;
     double volume_ = 1;
     double panning_ = 0;

@@ -63,11 +63,11 @@ TEST_F(AnimationCache, AFileIsCutIntoOnePictureAFrameWithItsAnchors) {
             EXPECT_EQ(e->itmerect[i].ox, i);
             EXPECT_EQ(e->itmerect[i].oy, 10 + i);
             EXPECT_EQ(e->itmerect[i].rect.x, 2 * i);
-            const Pixels& p = *e->bitarr[i];
-            ASSERT_EQ(p.width(), 2);
-            ASSERT_EQ(p.height(), 3);
-            EXPECT_EQ(p.getPixel32(0, 2), columnColour(2 * i, 0)) << c.what << " frame " << i;
-            EXPECT_EQ(p.getPixel32(1, 0), columnColour(2 * i + 1, 0));
+            Ref<Pixels> p = e->bitarr[i]->pixels();
+            ASSERT_EQ(p->width(), 2);
+            ASSERT_EQ(p->height(), 3);
+            EXPECT_EQ(p->getPixel32(0, 2), columnColour(2 * i, 0)) << c.what << " frame " << i;
+            EXPECT_EQ(p->getPixel32(1, 0), columnColour(2 * i + 1, 0));
         }
     }
 }

@@ -47,8 +47,10 @@ protected:
     }
     // The frame shown, from 1; 0 for none.
     static int shown(const Anmationbitmap& s) {
+        const Ref<Pixels>& pixels = s.picture().pixels();
+        if (!pixels) return 0;
         const auto& frames = s.data()->bitarr;
-        auto found = std::ranges::find(frames, s.picture().pixels());
+        auto found = std::ranges::find_if(frames, [&](const auto& frame) { return frame->shows(*pixels); });
         return found == frames.end() ? 0 : static_cast<int>(found - frames.begin()) + 1;
     }
     static void speed(int s) { FightingManager::inst().fightingSpeed = s; }

@@ -71,9 +71,9 @@ protected:
     }
 
     // A playing item whose file came at `loadedAt`.
-    Ref<SoundItem> loadedTone(int times = 1) {
-        std::string path = (scratchFolder("tone") / "tone.mp3").string();
-        writeTone(path, 500);
+    Ref<SoundItem> loadedTone(int times = 1, int ms = 500) {
+        std::string path = (scratchFolder("tone") / ("tone" + std::to_string(ms) + ".mp3")).string();
+        writeTone(path, ms);
         auto item = make<SoundItem>(path, times);
         ear->listenTo(*item);
         item->play();
@@ -224,4 +224,33 @@ TEST_F(DeviceSound, ALoadedToneDecodesAndPlaysThroughItsChannel) {
     item->play();
     EXPECT_TRUE(item->playing()) << "a loaded sound waits again";
     item->stop();
+}
+
+// A scene's music stays stopped for the whole of another scene: it holds no samples meanwhile. A short sound keeps
+// them, and so does a paused music or one stopped to start over.
+TEST_F(DeviceSound, AStoppedMusicLetsGoOfItsSamplesAndLoadsThemAgainAtItsNextPlay) {
+    auto click = loadedTone(1);
+    auto music = loadedTone(0, SoundItem::LONG_MS + 500);
+    music->pause();
+    EXPECT_TRUE(music->loaded());
+    music->resume();
+    music->stop();
+    music->play();
+    step(33);
+    EXPECT_TRUE(music->loaded()) << "a music played again at once let go of its samples";
+    music->stop();
+    click->stop();
+    step(33);
+    EXPECT_FALSE(music->loaded());
+    EXPECT_TRUE(click->loaded());
+    std::size_t heard = ear->heard.size();
+    music->play();
+    EXPECT_TRUE(music->playing()) << "the play waits for its file";
+    SoundMixer::current().waitForLoads();
+    step(33);
+    EXPECT_TRUE(music->loaded());
+    EXPECT_EQ(ear->heard.size(), heard + 1) << "the file was not loaded again";
+    step(10 * SoundItem::LONG_MS);
+    EXPECT_TRUE(music->playing());
+    music->stop();
 }

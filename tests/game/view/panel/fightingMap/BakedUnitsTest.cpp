@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -6,6 +7,7 @@
 #include "game/fightingLoder/Anmationbitmap.h"
 #include "game/fightingLoder/AnmationdataManger.h"
 #include "platform/codec/Json.h"
+#include "platform/display/Picture.h"
 #include "platform/net/EventPump.h"
 
 using namespace battle;
@@ -43,6 +45,13 @@ protected:
         }
         return done();
     }
+    /// The animation sprite of a unit on the field.
+    Ref<Anmationbitmap> spriteOf(int uId) const {
+        Ref<FtUnit> unit = panel() ? panel()->getRoleByUid(uId) : Ref<FtUnit>();
+        for (int i = 0; unit && i < unit->numChildren(); ++i)
+            if (auto sprite = unit->childAt(i).as<Anmationbitmap>()) return sprite;
+        return {};
+    }
     static bool cached(const std::string& name) {
         return AnmationdataManger::inst().getAnmationData(Anmationbitmap::CATEGORY, name, FtUnit::BREATH)->loaded;
     }
@@ -51,15 +60,29 @@ protected:
 }  // namespace
 
 // The screen waits on each unit for its art: a unit that never said so would hold the battle at its loading bar.
-// Once it is over, the next battle starts on an empty animation cache.
-TEST_F(BakedUnitsTest, TheArtLoadsTheBattlePlaysAndItsEndEmptiesTheAnimationCache) {
-    start(computed(Value::list({round(1, 1, 0, 1, Value::list({target(4, 0)}))})));
-    ASSERT_TRUE(playUntil([&] { return panel()->waveOver(); })) << "the battle never got past its loading";
-    EXPECT_EQ(hpOf(4), 0);
-    EXPECT_TRUE(cached("role3010011"));
-    turn([] { FightingManager::inst().closeFighting(); });
-    EXPECT_FALSE(cached("role3010011"));
-    EXPECT_FALSE(cached("5001"));
+// Once it is over, its frames go with it, unpacked or not, and the next battle fetches and shows them again.
+TEST_F(BakedUnitsTest, TheArtLoadsTheBattlePlaysAndItsEndLetsGoOfEveryFrame) {
+    for (int battle = 1; battle <= 2; ++battle) {
+        SCOPED_TRACE(battle);
+        start(computed(Value::list({round(1, 1, 0, 1, Value::list({target(4, 0)}))})));
+        ASSERT_TRUE(playUntil([&] { return panel()->waveOver(); })) << "the battle never got past its loading";
+        EXPECT_EQ(hpOf(4), 0);
+        EXPECT_TRUE(cached("role3010011"));
+        Ref<Anmationbitmap> hero = spriteOf(1);
+        ASSERT_TRUE(hero && hero->picture().pixels()) << "the hero shows no frame";
+        Weak<Pixels> shown = hero->picture().pixels();
+        Weak<ActionData> idle = hero->data();
+        std::vector<Weak<PackedPixels>> frames(hero->data()->bitarr.begin(), hero->data()->bitarr.end());
+        ASSERT_FALSE(frames.empty());
+        hero = {};
+        turn([] { FightingManager::inst().closeFighting(); });
+        EXPECT_FALSE(cached("role3010011"));
+        EXPECT_FALSE(cached("5001"));
+        EXPECT_FALSE(shown.alive()) << "a frame on screen outlived the battle";
+        EXPECT_FALSE(idle.alive()) << "the hero's idle outlived the battle";
+        EXPECT_TRUE(std::ranges::none_of(frames, [](const auto& f) { return f.alive(); })) << "packed frames stayed";
+        step(3000);
+    }
 }
 
 // The art of a monster is drawn for what it does: its idle, attack, hit and death, and the actions of its skills.
