@@ -154,16 +154,16 @@ void ComposePanel::onCompose() {
                        {this, &ComposePanel::composeSuccess});
 }
 
-// A failed attempt still takes what the reply says it took, and gives what it gives.
+// A failed attempt still takes what the reply says it took, and gives what it gives. The piece is read, and
+// refused whole when it breaks its bounds, before any stack goes, so the result's toast comes under the piece's.
 void ComposePanel::composeSuccess(const Value& reply) {
     auto ids = numbers(reply["stuffId"], "the fragment stacks");
     auto amounts = numbers(reply["stuffNum"], "the fragments taken");
-    const Value& reward = ReplyReader::object(reply["reward"], "the piece made");
+    ItemCenter::inst().getReward(ReplyReader::object(reply["reward"], "the piece made"));
     UIManager::inst().info(reply["isSuccess"].toBool() ? Utils::getHtmlText(DONE, ColorConst::INFO_COLOR)
                                                        : Utils::getHtmlText(NOT_DONE, ColorConst::ALERT_COLOR));
     for (std::size_t i = 0; i < std::min(ids.size(), amounts.size()); ++i)
         ItemCenter::inst().delItemData(ids[i], amounts[i]);
-    ItemCenter::inst().getReward(reward);
     emptyCells();
     fragmentList_.clear();
     okBtn_->setEnabled(false);

@@ -102,14 +102,14 @@ void DecomposePanel::onDecompose() {
                                           {this, &DecomposePanel::decomposeSuccess});
 }
 
-// A failed attempt still takes the piece and gives what the reply says.
+// A failed attempt still takes the piece and gives what the reply says. The yield is read, and refused whole
+// when it breaks its bounds, before the piece goes, so the result's toast comes under the yield's.
 void DecomposePanel::decomposeSuccess(const Value& reply) {
     std::int32_t id = ReplyReader::number(reply["equipmentId"], ReplyReader::COUNT, "the piece broken down");
-    const Value& reward = ReplyReader::object(reply["reward"], "the yield");
+    ItemCenter::inst().getReward(ReplyReader::object(reply["reward"], "the yield"));
     UIManager::inst().info(reply["isSuccess"].toBool() ? Utils::getHtmlText(DONE, ColorConst::INFO_COLOR)
                                                        : Utils::getHtmlText(NOT_DONE, ColorConst::ALERT_COLOR));
     ItemCenter::inst().delEquipData(id);
-    ItemCenter::inst().getReward(reward);
     emptyCells();
     decomposeData_.reset();
     okBtn_->setEnabled(false);

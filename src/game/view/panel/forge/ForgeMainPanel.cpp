@@ -24,6 +24,14 @@ ForgeMainPanel::ForgeMainPanel() {
     std::vector<Ref<Clip>> tabs;
     for (const char* name : TABS) tabs.push_back(skin_->part<Clip>(name));
     tab_ = make<CustomTab>(tabs, CustomTab::Chosen{this, &ForgeMainPanel::onTab});
+    // The tabs and the close button lie over the view, so that the guide's shade, laid beside what it lights,
+    // covers the view as well.
+    tabs.push_back(skin_->part<Clip>("closeBtn"));
+    for (const auto& part : tabs) {
+        Point at = globalToLocal(part->localToGlobal({0, 0}));
+        addChild(part);
+        part->setPosition(at.x, at.y);
+    }
     show(make<StrengthPanel>());
 }
 
@@ -46,7 +54,8 @@ void ForgeMainPanel::onTab(const Ref<Clip>& tab) {
 
 void ForgeMainPanel::show(Ref<State> view) {
     if (view_) view_->removeFromParent();
-    view_ = addChild(std::move(view));
+    view_ = std::move(view);
+    addChildAt(view_, childIndex(skin_.get()) + 1);
     view_->setPosition(VIEW_X, VIEW_Y);
 }
 
@@ -59,8 +68,8 @@ void ForgeMainPanel::forgeGuideBtn(const std::string& button) {
     auto main = Main::instance();
     if (!main) return;
     auto lightTab = [&](const char* name) {
-        auto tab = skin_->part<Clip>(name);
-        if (Container* parent = tab->parent()) parent->setChildIndex(tab.get(), parent->numChildren() - 1);
+        auto tab = tab_->tabs()[std::size_t(name[3] - '1')];
+        setChildIndex(tab.get(), numChildren() - 1);
         main->guide(tab, true, view_);
     };
     if (button == GuideManager::strengthBtn) {

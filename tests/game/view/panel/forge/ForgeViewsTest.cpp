@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "../../tips/TipsFixture.h"
 #include "game/controls/CustomList.h"
@@ -112,6 +113,18 @@ protected:
     }
     void tapPart(const Ref<Clip>& skin, const char* part) {
         turn([&] { tap(skin, part); });
+    }
+    /// Taps one of the forge's tabs, which lie over its view.
+    void tapTab(const Ref<ForgeMainPanel>& forge, const char* name) {
+        for (const auto& child : forge->children())
+            if (child->name() == name) {
+                Rect r = child->bounds(stage.get());
+                Point at{r.x + r.width / 2, r.y + r.height / 2};
+                turn([&] { stage->touchBegin(1, at); });
+                turn([&] { stage->touchEnd(1, at); });
+                return;
+            }
+        ADD_FAILURE() << "no tab " << name;
     }
     /// Taps the strip's cell at `index` as a finger would: a press and release without a move.
     void tapCell(const Ref<Clip>& skin, std::size_t index) {
@@ -401,7 +414,7 @@ TEST_F(ForgeViewsTest, DecomposingShowsTheYieldAndTheReplyTakesThePiece) {
     settle();
     EXPECT_FALSE(ItemCenter::inst().equipmentIdDic.contains(101));
     EXPECT_TRUE(ItemCenter::inst().itemIdDic.contains(50));
-    EXPECT_EQ(toasts().front(), "分解成功！");
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"获得道具: 玄铁*1", "分解成功！"})) << "the yield, then the result";
     EXPECT_EQ(stripSize(skin), 0u);
     EXPECT_FALSE(view->decomposeData());
 }
@@ -444,10 +457,10 @@ TEST_F(ForgeViewsTest, EachTabBuildsItsViewAnewAndTheLastTappedDoesNothing) {
     auto forge = open<ForgeMainPanel>();
     auto first = forge->view();
     ASSERT_TRUE(first.as<StrengthPanel>());
-    tapPart(forge->skin(), "tab1");
+    tapTab(forge, "tab1");
     EXPECT_NE(forge->view(), first);
     auto rebuilt = forge->view();
-    tapPart(forge->skin(), "tab1");
+    tapTab(forge, "tab1");
     EXPECT_EQ(forge->view(), rebuilt);
     const std::pair<const char*, bool (*)(const Ref<State>&)> tabs[] = {
         {"tab2", [](const Ref<State>& v) { return bool(v.as<DecomposePanel>()); }},
@@ -455,7 +468,7 @@ TEST_F(ForgeViewsTest, EachTabBuildsItsViewAnewAndTheLastTappedDoesNothing) {
         {"tab4", [](const Ref<State>& v) { return bool(v.as<ConversionPanel>()); }},
     };
     for (const auto& [tab, is] : tabs) {
-        tapPart(forge->skin(), tab);
+        tapTab(forge, tab);
         EXPECT_TRUE(is(forge->view())) << tab;
         EXPECT_EQ(forge->view()->y(), ForgeMainPanel::VIEW_Y);
     }
@@ -466,9 +479,9 @@ TEST_F(ForgeViewsTest, OpeningClosingAndSwitchingTabsLeavesNothingBehind) {
     stack(6, SHARD, 3);
     piece(101, SWORD)->level = 2;
     auto cycle = [&] {
-        for (int round = 0; round < 20; ++round) {
+        for (int round = 0; round < 100; ++round) {
             auto forge = open<ForgeMainPanel>();
-            for (const char* tab : {"tab2", "tab3", "tab4", "tab1"}) tapPart(forge->skin(), tab);
+            for (const char* tab : {"tab2", "tab3", "tab4", "tab1"}) tapTab(forge, tab);
             tapPart(forge->view().as<StrengthPanel>()->skin(), "grid1");
             turn([&] { forge->removeFromParent(); });
             auto alone = make<StrengthPanel>(StrengthPanel::alone());
@@ -480,4 +493,83 @@ TEST_F(ForgeViewsTest, OpeningClosingAndSwitchingTabsLeavesNothingBehind) {
     std::int64_t before = settledLiveCount();
     cycle();
     EXPECT_EQ(settledLiveCount(), before);
+}
+
+// Refused, unreadable, of the wrong kind or past its bounds, a reply changes neither the store nor the balances,
+// and the view keeps what was chosen.
+TEST_F(ForgeViewsTest, EveryCommandOfTheForgeIgnoresABadReplyAndKeepsItsChoices) {
+    stack(1, IRON, 6);
+    stack(4, STONE, 9);
+    stack(6, SHARD, 5);
+    piece(101, SWORD)->level = 2;
+    piece(102, NECKLACE);
+    RoleData::inst().setGold(100);
+    Value::List tooMany(ReplyReader::ENTRIES + 1, Value(6));
+    struct Case {
+        const char* command;
+        std::function<Ref<Clip>()> choose;
+        const char* button;
+        std::function<bool()> choicesKept;
+        Value badShape;
+        Value oversized;
+    };
+    Ref<StrengthPanel> strength;
+    Ref<ComposePanel> compose;
+    Ref<DecomposePanel> decompose;
+    Ref<ConversionPanel> conversion;
+    const Case cases[] = {
+        {"FORGE", [&] { return (strength = placed(101))->skin(); }, "forgeBtn",
+         [&] { return bool(strength->curMainEqp()); },
+         Value{{"type", 3}, {"value", -5}, {"equipmentId", 101}, {"level", 3}},
+         Value{{"type", 3}, {"value", 1}, {"equipmentId", 101}, {"level", 3}, {"itemList", Value(tooMany)}}},
+        {"RESOLVE",
+         [&] {
+             decompose = open<DecomposePanel>();
+             tapCell(decompose->skin(), 0);
+             return decompose->skin();
+         },
+         "okBtn", [&] { return bool(decompose->decomposeData()); }, Value{{"equipmentId", "101"}, {"reward", 3}},
+         Value{{"equipmentId", 101}, {"reward", {{"itemRewardList", Value(tooMany)}}}}},
+        {"COMPOSE",
+         [&] {
+             compose = open<ComposePanel>();
+             tapCell(compose->skin(), 0);
+             return compose->skin();
+         },
+         "okBtn", [&] { return compose->fragmentList().size() == 1; },
+         Value{{"stuffId", Value::list({6})}, {"stuffNum", Value::list({"five"})}},
+         Value{{"stuffId", Value(tooMany)}, {"stuffNum", Value::list({5})}}},
+        {"EQUIP_TRANSFORMATION",
+         [&] {
+             conversion = open<ConversionPanel>();
+             tapCell(conversion->skin(), 0);
+             tapCell(conversion->skin(), 0);
+             return conversion->skin();
+         },
+         "okBtn", [&] { return conversion->eqp1() && conversion->eqp2(); },
+         Value{{"value", 1.5e12}, {"equipmentId", 101}, {"equipmentLevel", 0}},
+         Value{{"value", Value(tooMany)}, {"equipmentId", 101}}},
+    };
+    for (const auto& c : cases) {
+        const TestGateway::Reply answers[] = {TestGateway::refused(1060), TestGateway::bytes("not a zlib stream"),
+                                              TestGateway::ok(c.badShape), TestGateway::ok(c.oversized)};
+        for (const auto& answer : answers) {
+            gateway.answer([&](const TestGateway::Received& r) {
+                auto reply = answer;
+                if (reply.json.isObject() && reply.json["data"].isObject())
+                    reply.json["data"].set("packetId", r.envelope["data"]["packetId"]);
+                return reply;
+            });
+            auto skin = c.choose();
+            tapPart(skin, c.button);
+            settle();
+            EXPECT_TRUE(c.choicesKept()) << c.command;
+            EXPECT_EQ(ItemCenter::inst().itemIdDic.at(6)->amount, 5) << c.command;
+            EXPECT_EQ(ItemCenter::inst().itemIdDic.at(1)->amount, 6) << c.command;
+            EXPECT_TRUE(ItemCenter::inst().equipmentIdDic.contains(101)) << c.command;
+            EXPECT_EQ(ItemCenter::inst().equipmentIdDic.at(101)->level, 2) << c.command;
+            EXPECT_EQ(RoleData::inst().gold(), 100) << c.command;
+            EXPECT_EQ(RoleData::inst().silver(), 50000) << c.command;
+        }
+    }
 }
