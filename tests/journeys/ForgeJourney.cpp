@@ -208,7 +208,7 @@ TEST_F(ForgeJourney, TheForgeCityStrengthensAPieceWithItsStacksAndACharmAndEvery
     EXPECT_EQ(count("grid2"), "");
     EXPECT_FALSE(on("forgeBtn"));
     shot("forge-no-row.png");
-    play().tap("forgeChoice/closeBtn").wait(300);
+    play().tap("closeBtn").wait(300);
     EXPECT_FALSE(UIManager::inst().getCurOpenPanel());
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
