@@ -334,7 +334,7 @@ void StrengthPanel::onClose() { UIManager::inst().openPanelInMain<StrengthPanel>
 void StrengthPanel::forgeGuideBtn(const std::string& button) {
     auto main = Main::instance();
     if (!main) return;
-    auto toTop = [this](DisplayObject& part) {
+    auto toTop = [](DisplayObject& part) {
         if (Container* parent = part.parent()) parent->setChildIndex(&part, parent->numChildren() - 1);
     };
     if (button == GuideManager::forgeGrid1 || button == GuideManager::forgeGrid4 ||
