@@ -80,6 +80,8 @@ constexpr const char* NEW_FORGER = R"({
 constexpr int FORGE_MODULE = 13;
 constexpr int FORGE_LEVEL = 4;
 constexpr int FIRST_STEP = 90, LAST_STEP = 99;
+// A town with a forge.
+constexpr int FORGE_TOWN = 1002;
 // An arrow's tip lies on what it points at, or this close to it: the arrow nods by ten pixels.
 constexpr double ARROW_REACH = 20;
 
@@ -265,8 +267,11 @@ TEST_F(ForgeJourney, DecomposingComposingAndConversionApplyTheirRepliesAndARefus
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
-TEST_F(ForgeJourney, TheStrengtheningViewOpenedAloneHasItsOwnWayOut) {
-    UIManager::inst().openPanelInMain<StrengthPanel>(false, StrengthPanel::alone());
+// No control of the world map shows a town; once in one, its anvil opens strengthening alone.
+TEST_F(ForgeJourney, TheTownsAnvilOpensTheStrengtheningViewAloneWithItsOwnWayOut) {
+    Main::instance()->gotoTown(FORGE_TOWN);
+    play().wait(300);
+    play().tap("forgeBtn").until([] { return UIManager::inst().isopen<StrengthPanel>(); }, "strengthening alone");
     play().wait(300);
     play().tap("forge/grid1").wait(200);
     pick(0);
