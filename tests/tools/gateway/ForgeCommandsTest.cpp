@@ -93,6 +93,14 @@ TEST_F(ForgeCommandsTest, StrengtheningTakesThePriceAndTheStacksAsSentAndTellsTh
     EXPECT_EQ(amountOf(after, 5), 2) << "one charm is spent";
 }
 
+// The jade necklace at level 0 succeeds nine times in ten; its charm makes it sure.
+TEST_F(ForgeCommandsTest, ACharmAddsItsValueToTheOdds) {
+    auto reply = call("FORGE", forgeOf(105, {1}, {3}, {4}, {1}, 5));
+    ASSERT_EQ(reply.code, 200) << reply.data.dump();
+    EXPECT_EQ(reply.data["success"], true);
+    EXPECT_EQ(reply.data["level"], 1);
+}
+
 TEST_F(ForgeCommandsTest, StrengtheningIsRefusedForWhatTheForgeCannotDoAndChangesNothing) {
     struct Case {
         const char* what;
