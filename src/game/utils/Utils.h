@@ -48,8 +48,8 @@ public:
     /// Greys a display object with one colour-matrix filter; `unGray` takes every filter off.
     static void gray(DisplayObject& object);
     static void unGray(DisplayObject& object);
-    /// The grey of a picked strip cell, as the old art had it: red, green and blue each from red and green alone,
-    /// 0.3 and 0.6 of them, and no blue.
+    /// The grey of a picked strip cell: red, green and blue each made of 0.3 of the red and 0.6 of the green, and
+    /// none of the blue.
     static void pickGray(DisplayObject& object);
 
     /// `old` with as many decimals as `op` has in its text.

@@ -51,7 +51,7 @@ public:
     static Ref<CustomList> strip(Clip& skin);
     /// The strip cell a tap on the strip landed in, or null.
     static Ref<Clip> tappedCell(const CustomList& list, CustomEvent& e);
-    /// The pick of a strip cell: the greying of the old art, each colour from red and green alone.
+    /// Greys the picked strip cell and ungreys the others.
     static void pick(const CustomList& list, DisplayObject& cell);
 
     // The preview: `goodName`, `att1`, `att2` and `addAtt1` … `addAtt3` of the skin.

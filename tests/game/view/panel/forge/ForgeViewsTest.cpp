@@ -51,9 +51,9 @@ Value equipment(int id, const char* name, int quality, Value more) {
     return row;
 }
 
-// Jade rows at levels 0 to 4 with the failure shares of the old art's examples, a white row at 0 only (the ring
-// at +5 has none), a blue row charging yuanbao and a pink one bound yuanbao; a staff of attack 90 to 120 and hit
-// 0.03 to 0.06, a sword whose shards make it, clothes of health.
+// Jade rows at levels 0 to 4 with failure shares whose odds float noise would cut short, a white row at 0 only
+// (the ring at +5 has none), a blue row charging yuanbao and a pink one bound yuanbao; a staff of attack 90 to 120
+// and hit 0.03 to 0.06, a sword whose shards make it, clothes of health.
 std::vector<std::pair<std::string, Value>> forgeTables() {
     return {
         {"cfg_forge",
