@@ -145,7 +145,7 @@ void ForgeCells::previewRolled(Clip& skin, const EquipmentData& eqp, bool exact)
         if (type == 0 || !std::isfinite(value)) continue;
         std::string shown = value <= 1 ? Utils::percentText(value, false)
                             : exact    ? Value::numberToText(value)
-                                       : std::to_string(EquipLines::whole(value));
+                                       : std::to_string(EquipLines::wholeScaled(value, 1));
         setText(skin, "addAtt" + std::to_string(n), getAttName(type) + shown);
     }
 }
