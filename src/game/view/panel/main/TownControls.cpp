@@ -117,10 +117,12 @@ void TownControls::closeSocial() {
 // The grocery: the mall opened with {type: 1}, toggled as the HUD's mall button toggles the mall.
 void TownControls::toggleGrocery() {}
 
-// The town's forge strengthens only: the view alone, in a frame of its own. The guide moves on, as after every
-// control it can name.
+// The town's forge strengthens only: the view alone, in a frame of its own, over the town's skin, whose buttons
+// would otherwise lie over it. The guide moves on, as after every control it can name.
 void TownControls::openForge() {
-    UIManager::inst().openPanelInMain<StrengthPanel>(false, StrengthPanel::alone());
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<StrengthPanel>(false, StrengthPanel::alone());
+    if (ui.isopen<StrengthPanel>()) skin_->addChild(ui.getCurOpenPanel());
     GuideManager::inst().guideManeger();
 }
 
