@@ -10,6 +10,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       heroes_({tables_, accounts_, others_, random_}),
       items_({tables_, accounts_, others_, random_}),
       equipment_({tables_, accounts_, others_, random_}),
+      forge_({tables_, accounts_, others_, random_}),
       battles_({tables_, accounts_, others_, random_}, seed),
       raids_({tables_, accounts_, others_, random_}, seed),
       guide_({tables_, accounts_, others_, random_}) {
@@ -19,6 +20,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     heroes_.enlist(table_);
     items_.enlist(table_);
     equipment_.enlist(table_);
+    forge_.enlist(table_);
     battles_.enlist(table_);
     raids_.enlist(table_);
     guide_.enlist(table_);

@@ -10,6 +10,7 @@
 #include "BattleCommands.h"
 #include "Call.h"
 #include "EquipCommands.h"
+#include "ForgeCommands.h"
 #include "GuideCommands.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
@@ -52,6 +53,7 @@ private:
     HeroCommands heroes_;
     ItemCommands items_;
     EquipCommands equipment_;
+    ForgeCommands forge_;
     BattleCommands battles_;
     RaidCommands raids_;
     GuideCommands guide_;

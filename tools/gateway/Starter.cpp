@@ -14,7 +14,8 @@ struct Kept {
     long long cfgId;
     long long amount;
 };
-const Kept ITEMS[] = {{10001, 5}, {10012, 2}, {10010, 1}, {10009, 1}, {10008, 1}};
+// Enough iron, a charm and fragments for the forge guide to strengthen a piece and put a sword together.
+const Kept ITEMS[] = {{10001, 5}, {10012, 2}, {10010, 1}, {10009, 1}, {10008, 1}, {10017, 4}, {10007, 1}, {10006, 5}};
 // A sword and a breastplate of one suit, and a silver ring, none of them worn yet.
 const long long PIECES[] = {3001, 3002, 3502};
 // A new hero fights with the first skills of its job already set, in their order.

@@ -12,6 +12,7 @@
 #include "game/view/Main.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
+#include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "platform/core/Runtime.h"
 
@@ -119,7 +120,7 @@ void GuideManager::route(const Cfg_newbie_guide& step) {
 }
 
 // A screen hears of its step only while it is the open panel; otherwise the module waits on this step. The
-// skill, mall, forge, mail, activity and space-treasure screens take their steps once they are built.
+// skill, mall, mail, activity and space-treasure screens take their steps once they are built.
 void GuideManager::routeToScreen(const std::string& panelName, const std::string& buttonName) {
     if (panelName == UIManager::BAGPANEL) {
         if (auto bag = openPanel<ItemPanelNew>()) bag->bagGuideBtn(buttonName);
@@ -127,6 +128,9 @@ void GuideManager::routeToScreen(const std::string& panelName, const std::string
         if (auto role = openPanel<RolePanelNew>()) role->roleGuideBtn(buttonName);
     } else if (panelName == UIManager::SOCIALCHOICEPANEL) {
         if (auto social = openPanel<SocialChoicePanel>()) social->guide(buttonName);
+    } else if (panelName == UIManager::FORGEPANEL || panelName == UIManager::FORGECHOICEPANEL ||
+               panelName == UIManager::COMPOSEPANEL) {
+        if (auto forge = openPanel<ForgeMainPanel>()) forge->forgeGuideBtn(buttonName);
     }
 }
 

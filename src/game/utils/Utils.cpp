@@ -98,6 +98,12 @@ void Utils::gray(DisplayObject& object) {
 
 void Utils::unGray(DisplayObject& object) { object.setFilters({}); }
 
+void Utils::pickGray(DisplayObject& object) {
+    constexpr double red = 0.3, green = 0.6;
+    object.setFilters(
+        {ColorMatrixFilter{{red, green, 0, 0, 0, red, green, 0, 0, 0, red, green, 0, 0, 0, 0, 0, 0, 1, 0}}});
+}
+
 std::string Utils::toNumber(double old, double op) {
     std::string opText = Value::numberToText(op);
     auto point = opText.find('.');

@@ -48,6 +48,9 @@ public:
     /// Greys a display object with one colour-matrix filter; `unGray` takes every filter off.
     static void gray(DisplayObject& object);
     static void unGray(DisplayObject& object);
+    /// The grey of a picked strip cell: red, green and blue each made of 0.3 of the red and 0.6 of the green, and
+    /// none of the blue.
+    static void pickGray(DisplayObject& object);
 
     /// `old` with as many decimals as `op` has in its text.
     static std::string toNumber(double old, double op);

@@ -39,6 +39,7 @@
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/ectype/EctypePanel.h"
+#include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
 #include "game/view/panel/role/RolePanelNew.h"
@@ -220,12 +221,15 @@ void Main::toggleBag() {
     advanceGuide();
 }
 
-// The activity hub, the skills, the mall and the forge come with their own screens; their buttons already lead
-// the guide on.
+// The activity hub, the skills and the mall come with their own screens; their buttons already lead the guide on.
 void Main::openHome() { advanceGuide(); }
 void Main::openSkills() { advanceGuide(); }
 void Main::openMall() { advanceGuide(); }
-void Main::openForge() { advanceGuide(); }
+
+void Main::openForge() {
+    UIManager::inst().openPanelInMain<ForgeMainPanel>();
+    advanceGuide();
+}
 
 // While the guide shades the bottom bar the chat stays shut; the chat itself comes with its own screen.
 void Main::openChat() {

@@ -14,6 +14,7 @@
 #include "game/manager/UIManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/forge/StrengthPanel.h"
 #include "platform/events/InputEvents.h"
 
 namespace {
@@ -116,7 +117,13 @@ void TownControls::closeSocial() {
 // The grocery: the mall opened with {type: 1}, toggled as the HUD's mall button toggles the mall.
 void TownControls::toggleGrocery() {}
 
-// The forge screen has not come yet; the guide moves on all the same, as after every control it can name.
-void TownControls::openForge() { GuideManager::inst().guideManeger(); }
+// The town's forge strengthens only: the view alone, in a frame of its own, over the town's skin, whose buttons
+// would otherwise lie over it. The guide moves on, as after every control it can name.
+void TownControls::openForge() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<StrengthPanel>(false, StrengthPanel::alone());
+    if (ui.isopen<StrengthPanel>()) skin_->addChild(ui.getCurOpenPanel());
+    GuideManager::inst().guideManeger();
+}
 
 void TownControls::openMarket() {}

@@ -33,9 +33,6 @@ constexpr const char* PICKED_SIDE = "_";
 constexpr const char* BIND_QUESTION = "装备即绑定，确定穿上该装备吗？";
 constexpr const char* WORN_TOAST = "穿戴成功！";
 
-// The picked cell greys the way the old art did: each colour from red and green alone.
-const ColorMatrixFilter PICKED_GREY{{0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0.3, 0.6, 0, 0, 0, 0, 0, 0, 1, 0}};
-
 // Labels by attribute id − 1, padded to one width with ideographic (U+3000) and plain blanks.
 constexpr const char* ATT_NAMES[] = {
     "生命值　  ", "攻击　　 ", "魔力　　 ", "灵力　　 ", "防御力　 ",
@@ -179,8 +176,8 @@ void ChangeEqpPanel::onPick(CustomEvent& e) {
     while (at && at->parent() != list_->holder().get()) at = Ref<DisplayObject>(at->parent());
     auto picked = std::find(cells_.begin(), cells_.end(), at);
     if (picked == cells_.end()) return;
-    for (const auto& cell : cells_) cell->setFilters({});
-    (*picked)->setFilters({PICKED_GREY});
+    for (const auto& cell : cells_) Utils::unGray(*cell);
+    Utils::pickGray(**picked);
     switchEqp_ = eqpArr_[std::size_t(picked - cells_.begin())];
 
     auto right = skin_->part<Clip>("grid2");
