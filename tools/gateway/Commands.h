@@ -9,6 +9,7 @@
 #include "Accounts.h"
 #include "BattleCommands.h"
 #include "Call.h"
+#include "CardCommands.h"
 #include "EquipCommands.h"
 #include "GuideCommands.h"
 #include "HeroCommands.h"
@@ -16,6 +17,7 @@
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
+#include "SkillCommands.h"
 #include "Tables.h"
 
 /// The commands the gateway answers, each reply {code, data}. A successful reply's data is an object that echoes
@@ -55,5 +57,7 @@ private:
     BattleCommands battles_;
     RaidCommands raids_;
     GuideCommands guide_;
+    SkillCommands skills_;
+    CardCommands cards_;
     CommandTable table_;
 };
