@@ -42,6 +42,7 @@
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
 #include "game/view/panel/role/RolePanelNew.h"
+#include "game/view/panel/skill/SkillPanelNew.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
@@ -220,10 +221,13 @@ void Main::toggleBag() {
     advanceGuide();
 }
 
-// The activity hub, the skills, the mall and the forge come with their own screens; their buttons already lead
-// the guide on.
+void Main::openSkills() {
+    toggle<SkillPanelNew>();
+    advanceGuide();
+}
+
+// The activity hub, the mall and the forge come with their own screens; their buttons already lead the guide on.
 void Main::openHome() { advanceGuide(); }
-void Main::openSkills() { advanceGuide(); }
 void Main::openMall() { advanceGuide(); }
 void Main::openForge() { advanceGuide(); }
 
@@ -352,6 +356,7 @@ void Main::destroy() {
     ItemCenter::inst().reset();
     UIManager::inst().skillIdArr.clear();
     SkillManager::inst().skillIdArr.clear();
+    SkillPanelNew::skill_IdDic() = {};
     stopFastBagTimer();
     GameTimer::getInstance().removeTimer(NOTICE_TIMER);
     removeAllGuide();
