@@ -30,7 +30,7 @@ nlohmann::json collector(int guideDone) {
     add(31, 4001, true);
     add(32, 4002, true);
     add(33, 4003, true);
-    const int unworn[] = {4004, 4005, 4006, 4007, 4008, 4001, 4002, 4005, 4006, 4007, 4008};
+    const int unworn[] = {4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4005, 4006, 4007};
     int id = 40;
     for (int cfg : unworn) add(id++, cfg, false);
     return {{"roleData", {{"roleId", 700030}, {"name", "青衣"}, {"sex", 1}, {"guideId", guideDone}}},
@@ -106,7 +106,7 @@ TEST_F(CardJourney, TheCardScreenPagesWearsTakesOffAndShowsTheSuitAtFourOfOne) {
 
     // A card whose slot is taken is told so and not sent.
     std::string before = last("CARD_EQUIP");
-    useCard(0, 4);  // a second white tiger
+    useCard(0, 4);  // the sky hound, of the first slot
     EXPECT_EQ(last("CARD_EQUIP"), before);
 
     // Off the first slot, after a Cancel that sends nothing and an OK.

@@ -252,10 +252,24 @@ TEST_F(MagicCardsTest, RefusedGarbledOrStrangeRepliesChangeNoSlotAndALateOneStil
         EXPECT_EQ(HeroDataNew::inst().card(1), 0);
         EXPECT_FALSE(ItemCenter::inst().cardIdDic.count(77)) << "a card the store lacks is not kept";
     }
+    card(9, 4004, 4);
+    turn([&] { ui.openPanelInMain<MagicCards>(true); });
+    screen = open();
+    const TestGateway::Reply offs[] = {TestGateway::refused(1105),
+                                       TestGateway::ok({{"cardId", 9}, {"cardIndex", "四"}}),
+                                       TestGateway::ok({{"cardId", 9.0e12}, {"cardIndex", 4}})};
+    for (const auto& r : offs) {
+        reply("CARD_REMOVE", r);
+        tap(*screen->skin()->part<DisplayObject>("part4"));
+        tap(*alertButton("okBtn"));
+        settle();
+        EXPECT_TRUE(ItemCenter::inst().cardIdDic.at(9)->isEquip);
+        EXPECT_EQ(HeroDataNew::inst().card(4), 9);
+    }
     reply("CARD_EQUIP", TestGateway::heldUntil("late", TestGateway::ok({{"cardId", 1}, {"cardIndex", 1}})));
     tap(*cell(*screen, 0, 0));
     tap(*screen->tip()->skin()->part<Clip>("useBtn"));
-    pumpUntil([&] { return gateway.count() == 5; });
+    pumpUntil([&] { return gateway.count() == 8; });
     close();
     screen.reset();
     gateway.open("late");

@@ -300,6 +300,33 @@ TEST_F(SkillPanelNewTest, RepliesAfterTheScreenClosedStillChangeThePointsAndTheP
     EXPECT_EQ(RoleData::inst().skillPoint, 4);
 }
 
+// Refused, garbled and oversized answers to placing and taking out change neither the slots nor the preset.
+TEST_F(SkillPanelNewTest, BadAnswersToPlacingAndTakingOutChangeNothing) {
+    learn(2001, 1);
+    learn(2002, 0);
+    auto screen = open();
+    const TestGateway::Reply answers[] = {
+        TestGateway::refused(1103),
+        TestGateway::ok({{"cfgSkillId", "青锋"}, {"idx", 2}}),
+        TestGateway::ok({{"cfgSkillId", 2002}, {"idx", 4294967298.0}}),
+        TestGateway::ok({{"cfgSkillId", 2002}, {"idx", Value::list({2})}}),
+    };
+    for (const auto& answer : answers) {
+        reply("SKILL_SET", answer);
+        reply("SKILL_DWON", answer);
+        if (!screen->tip() || !screen->tip()->visible()) tap(*screen->cell(2));
+        tapAndWait(*tipButton("useBtn"));
+        tapAndWait(*screen->slot(1));
+        EXPECT_EQ(SkillManager::inst().skillIdArr, (std::vector<std::int32_t>{2001}));
+        EXPECT_EQ(SkillPanelNew::skill_IdDic()["skill_1"], 2001);
+        EXPECT_EQ(SkillPanelNew::skill_IdDic()["skill_2"], 0);
+        EXPECT_EQ(slotIcons(1), "1");
+    }
+    reply("SKILL_DWON", TestGateway::ok({{"cfgSkillId", 4294967297.0}}));
+    tapAndWait(*screen->slot(1));
+    EXPECT_EQ(SkillPanelNew::skill_IdDic()["skill_1"], 2001) << "an id past 32 bits is no skill";
+}
+
 TEST_F(SkillPanelNewTest, OpeningAndClosingTheScreenAndItsTipLeavesNothingBehind) {
     learn(2001, 1);
     learn(2015, 5);
