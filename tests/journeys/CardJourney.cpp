@@ -84,15 +84,18 @@ TEST_F(CardJourney, TheCardScreenPagesWearsTakesOffAndShowsTheSuitAtFourOfOne) {
     play().wait(1500);
     shot("cards.png");
 
-    // The tip of the right-hand cell stays on the design screen, whatever the window.
-    play().tap(*cell(0, 4)).wait(500);
-    ASSERT_TRUE(screen()->tip());
-    Rect tip = screen()->tip()->skin()->part<DisplayObject>("bg")->bounds(Kelvo::app());
-    EXPECT_LE(tip.x + tip.width, 640.5);
-    EXPECT_GE(tip.x, 0);
-    shot("card-tip.png");
-    play().tap(*screen()->tip()->skin()->part<DisplayObject>("strengthBtn")).wait(200);
-    EXPECT_FALSE(screen()->tip()) << "strengthening takes the tip away";
+    // The tips of the right-hand cells stay on the design screen, whatever the window.
+    for (int i : {9, 4}) {
+        play().tap(*cell(0, i)).wait(500);
+        ASSERT_TRUE(screen()->tip());
+        Rect tip = screen()->tip()->skin()->part<DisplayObject>("bg")->bounds(Kelvo::app());
+        EXPECT_LE(tip.x + tip.width, 640.5) << i;
+        EXPECT_GE(tip.x, 0) << i;
+        EXPECT_LE(tip.y + tip.height, 960.5) << i;
+        shot("card-tip-" + std::to_string(i) + ".png");
+        play().tap(*screen()->tip()->skin()->part<DisplayObject>("strengthBtn")).wait(200);
+        EXPECT_FALSE(screen()->tip()) << "strengthening takes the tip away";
+    }
 
     // The fourth guardian: its slot fills, the suit shows.
     useCard(0, 0);

@@ -213,14 +213,17 @@ void MagicCards::onCardTap(CustomEvent& e) {
     placeTip(*cell.as<Clip>());
 }
 
-// From the middle of the cell, or back to its right edge where the design screen would cut the tip off.
+// From the middle of the cell, or back to its right edge where the design screen would cut the tip off; a tip
+// of the lower row rises as far as it must to end on the screen.
 void MagicCards::placeTip(const Clip& cell) {
     Rect here = cell.bounds(this);
-    double width = tip_->skin()->part<DisplayObject>("bg")->width();
+    auto ground = tip_->skin()->part<DisplayObject>("bg");
+    double width = ground->width(), height = ground->height();
     Container* app = Kelvo::app();
     Rect onScreen = app ? cell.bounds(app) : here;
     bool passes = onScreen.x + onScreen.width / 2 + width > STAGE_WIDTH;
-    tip_->setPosition(passes ? here.x + here.width - width : here.x + here.width / 2, here.y);
+    double below = std::max(0.0, onScreen.y + height - STAGE_HEIGHT);
+    tip_->setPosition(passes ? here.x + here.width - width : here.x + here.width / 2, here.y - below);
 }
 
 void MagicCards::removeTip() {

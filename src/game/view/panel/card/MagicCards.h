@@ -32,8 +32,9 @@ public:
     static constexpr int LIST_WIDTH = 550, LIST_HEIGHT = 230, LIST_GAP = 14;
     /// A slot's picture stands this far into its part.
     static constexpr double PICTURE_X = 12, PICTURE_Y = 27;
-    /// The design width the tip must keep inside.
+    /// The design screen the tip must keep inside.
     static constexpr double STAGE_WIDTH = 640;
+    static constexpr double STAGE_HEIGHT = 960;
 
     static constexpr const char* FULL_SLOT_TOAST = "魔卡槽已满，请先移除1张已使用的魔卡!";
     static constexpr const char* WORN_TOAST = "装备卡片成功!";

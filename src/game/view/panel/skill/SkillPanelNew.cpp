@@ -122,13 +122,12 @@ std::string SkillPanelNew::placeSkill(std::int32_t skillId, std::int32_t index) 
     if (index < first || index > last) return "";
     std::string name = slotName(index);
     auto& presets = skill_IdDic();
+    // The battle reads the preset list: a skill pushed out of its slot is out of the battle too, and one placed
+    // again where it was is there once.
     if (std::int32_t before = presets[name]; before != 0) {
         presets[name] = 0;
-        // The battle reads the preset list: a skill pushed out of its slot is out of the battle too.
-        if (auto out = learned(before); out && before != skillId) {
-            out->idx = 0;
-            dropFromPreset(before);
-        }
+        dropFromPreset(before);
+        if (auto out = learned(before)) out->idx = 0;
     }
     presets[name] = skillId;
     SkillManager::inst().skillIdArr.push_back(skillId);
@@ -193,7 +192,7 @@ void SkillPanelNew::onSlotPress(MouseEvent& e) {
     pressY_ = e.stageY;
     pressedSlot_ = pressed->name();
     if (pressed->part<DisplayObject>("lock")->visible())
-        UIManager::inst().info(Utils::getHtmlText(LOCKED_TOAST, LOCKED_COLOUR), UIManager::thirdOfScreen());
+        UIManager::inst().info(Utils::getHtmlText(LOCKED_TOAST, LOCKED_COLOUR));
     std::int32_t held = skill_IdDic()[pressedSlot_];
     if (held == 0) return;
     takeOutId_ = held;

@@ -188,6 +188,13 @@ TEST_F(MagicCardsTest, ATipNearTheRightEdgeTurnsBackToItsCellsRightEdge) {
     EXPECT_EQ(tip->x() + width, lastBox.x + lastBox.width);
     auto buttons = tip->skin()->part<DisplayObject>("useBtn");
     EXPECT_NEAR(tip->skin()->part<DisplayObject>("bg")->height(), buttons->y() + buttons->height() + 20, 0.5);
+
+    card(6, 4001);
+    close();
+    screen = open();
+    tap(*cell(*screen, 0, 5));
+    Rect shown = screen->tip()->skin()->part<DisplayObject>("bg")->bounds(app.get());
+    EXPECT_NEAR(shown.y + shown.height, 960, 0.5) << "a tip of the lower row rises to end on the screen";
 }
 
 TEST_F(MagicCardsTest, WearingFillsTheCardsSlotUnlessTakenAndTakingOffAsksFirst) {

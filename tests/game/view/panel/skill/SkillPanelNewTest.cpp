@@ -208,6 +208,7 @@ TEST_F(SkillPanelNewTest, UsingASkillAsksForTheFirstFreeSlotOfItsGroupOnce) {
 TEST_F(SkillPanelNewTest, APlacingReplyThatNamesNoSlotPlacesNothingAndOneThatDisplacesDropsTheSkillFromBattle) {
     learn(2001, 1);
     learn(2002, 0);
+    learn(2003, 0);
     auto screen = open();
     reply("SKILL_SET", TestGateway::ok({{"cfgSkillId", 2002}, {"idx", 0}}));
     tap(*screen->cell(2));
@@ -221,6 +222,12 @@ TEST_F(SkillPanelNewTest, APlacingReplyThatNamesNoSlotPlacesNothingAndOneThatDis
     EXPECT_EQ(SkillManager::inst().skillIdArr, (std::vector<std::int32_t>{2002}));
     EXPECT_EQ(SkillManager::inst().skillDic.at(2001)->idx, 0);
     EXPECT_EQ(slotIcons(1), "1");
+
+    // An answer that places a skill where it is already leaves it there once.
+    tap(*screen->cell(3));
+    tapAndWait(*tipButton("useBtn"));
+    EXPECT_EQ(SkillManager::inst().skillIdArr, (std::vector<std::int32_t>{2002}));
+    EXPECT_EQ(SkillManager::inst().skillDic.at(2002)->idx, 1);
 }
 
 TEST_F(SkillPanelNewTest, PressingAndReleasingAnOccupiedSlotTakesOutTheSkillThatItsReplyNames) {
