@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -137,6 +138,28 @@ TEST_F(CardJourney, TheCardScreenPagesWearsTakesOffAndShowsTheSuitAtFourOfOne) {
     EXPECT_TRUE(screen()->tip());
     play().tap(*screen()->skin()->part<DisplayObject>("closeBtn")).wait(200);
     EXPECT_FALSE(screen());
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+// A tall phone has more pixels across than the design screen: the tip keeps to the design screen all the same.
+TEST_F(CardJourney, OnATallPhoneTheRightHandTipsStayOnTheScreen) {
+    const char* before = std::getenv("TAVRIN_SIZE");
+    std::string kept = before ? before : "";
+    setenv("TAVRIN_SIZE", "1080x1920", 1);
+    enter(collector(GUIDE_DONE));
+    if (kept.empty())
+        unsetenv("TAVRIN_SIZE");
+    else
+        setenv("TAVRIN_SIZE", kept.c_str(), 1);
+    openCards();
+    // The middle cell's tip would pass the design screen's edge, though not the window's.
+    for (int i : {2, 4, 9}) {
+        play().tap(*cell(0, i)).wait(300);
+        Rect tip = screen()->tip()->skin()->part<DisplayObject>("bg")->bounds(Kelvo::app());
+        EXPECT_LE(tip.x + tip.width, 640.5) << i;
+        EXPECT_LE(tip.y + tip.height, 960.5) << i;
+        play().tap(*screen()->tip()->skin()->part<DisplayObject>("strengthBtn")).wait(200);
+    }
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
