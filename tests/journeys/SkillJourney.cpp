@@ -227,6 +227,15 @@ TEST_F(SkillJourney, ANewHeroIsLedThroughTheSkillScreenAtLevelThree) {
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
+// Random play over a hero a mission short of the skill guide, with the gateway misbehaving now and then, finds
+// its way back to the world map.
+TEST_F(SkillJourney, RandomPlayOverAHeroNearTheSkillGuideEndsOnTheMap) {
+    state(swordsman(2, 4, 240, 200102, 2).dump());
+    faults(7);
+    play().monkey(7, 200);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
 TEST_F(SkillJourney, OpeningAndClosingTheScreenTwoHundredTimesLeavesNothingAlive) {
     enter(swordsman(39, GUIDE_DONE));
     auto cycle = [&] {
