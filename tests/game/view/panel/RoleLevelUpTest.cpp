@@ -87,3 +87,23 @@ TEST_F(RoleLevelUpTest, ARefusedGarbledOrOversizedClaimAddsNothingAndLeavesItOpe
         EXPECT_EQ(popup.parent(), app.get()) << sent;
     }
 }
+
+TEST_F(RoleLevelUpTest, ShowingAndDismissingItTwoHundredTimesLeavesNothingBehind) {
+    gateway.answer([](const TestGateway::Received&) {
+        return TestGateway::ok({{"energy", 0}, {"rewardSilver", 1}, {"rewardGas", 0}, {"rewardGold", 0}});
+    });
+    int claims = 0;
+    auto cycle = [&] {
+        for (int i = 0; i < 200; ++i) {
+            show(i + 1, i + 2);
+            claimed(++claims);
+            tapPopup();
+            step(600);
+            ASSERT_FALSE(popup.parent());
+        }
+    };
+    cycle();
+    std::int64_t before = settledLiveCount();
+    cycle();
+    EXPECT_EQ(settledLiveCount(), before);
+}
