@@ -40,6 +40,14 @@ constexpr int NO_CHALLENGES_TODAY = 1036;
 constexpr int ALL_GRADES_PASSED = 1037;
 constexpr int NOT_WON = 1038;
 constexpr int NO_REWARD = 1039;
+constexpr int NO_SKILL_POINTS = 1100;
+constexpr int SKILL_TOP_LEVEL = 1101;
+constexpr int SLOT_LOCKED = 1102;
+constexpr int SLOT_TAKEN = 1103;
+constexpr int NO_SKILL = 1104;
+constexpr int NO_CARD = 1105;
+constexpr int CARD_SLOT_TAKEN = 1106;
+constexpr int REWARD_CLAIMED = 1107;
 }  // namespace refusal
 
 /// Thrown by a command that will not be carried out; nothing it changed is kept.

@@ -13,7 +13,9 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       forge_({tables_, accounts_, others_, random_}),
       battles_({tables_, accounts_, others_, random_}, seed),
       raids_({tables_, accounts_, others_, random_}, seed),
-      guide_({tables_, accounts_, others_, random_}) {
+      guide_({tables_, accounts_, others_, random_}),
+      skills_({tables_, accounts_, others_, random_}),
+      cards_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     // The world poll has nothing to tell yet: no chat, no notices, no red dots.
     table_["WORLD_INFO"] = [](const Call&) { return nlohmann::json::object(); };
@@ -24,6 +26,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     battles_.enlist(table_);
     raids_.enlist(table_);
     guide_.enlist(table_);
+    skills_.enlist(table_);
+    cards_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

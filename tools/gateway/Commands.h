@@ -9,6 +9,7 @@
 #include "Accounts.h"
 #include "BattleCommands.h"
 #include "Call.h"
+#include "CardCommands.h"
 #include "EquipCommands.h"
 #include "ForgeCommands.h"
 #include "GuideCommands.h"
@@ -17,6 +18,7 @@
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
+#include "SkillCommands.h"
 #include "Tables.h"
 
 /// The commands the gateway answers, each reply {code, data}. A successful reply's data is an object that echoes
@@ -57,5 +59,7 @@ private:
     BattleCommands battles_;
     RaidCommands raids_;
     GuideCommands guide_;
+    SkillCommands skills_;
+    CardCommands cards_;
     CommandTable table_;
 };

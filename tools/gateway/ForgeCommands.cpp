@@ -168,7 +168,7 @@ const nlohmann::json& ForgeCommands::forgeRow(long long level, long long quality
     const nlohmann::json* found = nullptr;
     for (const auto& row : context_.tables.rows("cfg_forge"))
         if (whole(row, "level") == level && whole(row, "quality") == quality) found = &row;
-    if (!found) throw Refused{refusal::TOP_LEVEL};
+    if (!found) throw Refused{refusal::PIECE_TOP_LEVEL};
     return *found;
 }
 

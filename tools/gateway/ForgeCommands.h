@@ -9,7 +9,7 @@
 namespace refusal {
 constexpr int NO_VOUCHER = 1010;
 constexpr int SHORT_OF_STOCK = 1060;
-constexpr int TOP_LEVEL = 1061;
+constexpr int PIECE_TOP_LEVEL = 1061;
 constexpr int NO_COMPOSE = 1062;
 constexpr int NO_TRANSFER = 1063;
 }  // namespace refusal

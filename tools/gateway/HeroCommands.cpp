@@ -38,6 +38,7 @@ void HeroCommands::enlist(CommandTable& table) {
     table["CREATE"] = [this](const Call& call) { return create(call); };
     table["DELETE"] = [this](const Call& call) { return remove(call); };
     table["ROLE_ENTERPRISE"] = [this](const Call& call) { return enterprise(call); };
+    table["LEVEL_UP_REWARD"] = [this](const Call& call) { return levelReward(call); };
     // The world map asks it before it opens the character screen, which needs nothing from its reply.
     table["ITEM_LAST"] = [](const Call&) { return nlohmann::json::object(); };
     table["OTHER_ROLE_DATA"] = [this](const Call& call) { return otherRole(call); };
@@ -121,4 +122,21 @@ long long HeroCommands::nextRoleId() const {
     context_.accounts.eachGame(
         [&](const std::string&, const nlohmann::json& game) { highest = std::max(highest, roleIdOf(game)); });
     return highest + 1;
+}
+
+// The levels claimed are kept beside the role in the stored state.
+nlohmann::json HeroCommands::levelReward(const Call& call) {
+    long long level = call.whole("level");
+    auto game = context_.accounts.game(call.account);
+    Inventory inventory(game, context_.tables);
+    if (level < 2 || level > inventory.level()) throw Refused{refusal::NO_REWARD};
+    auto& claimed = game["levelRewards"];
+    if (!claimed.is_array()) claimed = nlohmann::json::array();
+    if (std::find(claimed.begin(), claimed.end(), level) != claimed.end()) throw Refused{refusal::REWARD_CLAIMED};
+    claimed.push_back(level);
+    long long silver = LEVEL_SILVER * level, gold = level % 5 == 0 ? FIFTH_LEVEL_GOLD : 0;
+    inventory.addBalance("silver", silver);
+    inventory.addBalance("gold", gold);
+    context_.accounts.setGame(call.account, game);
+    return {{"energy", 0}, {"rewardSilver", silver}, {"rewardGas", LEVEL_GAS * level}, {"rewardGold", gold}};
 }

@@ -54,6 +54,12 @@ nlohmann::json* Inventory::stack(long long itemId) {
     return nullptr;
 }
 
+nlohmann::json* Inventory::card(long long cardId) {
+    for (auto& entry : list("cardData", "cards"))
+        if (idOf(entry, "cardId") == cardId) return &entry;
+    return nullptr;
+}
+
 nlohmann::json* Inventory::stackOf(long long cfgItemId) {
     for (auto& entry : list("itemData", "items"))
         if (idOf(entry, "cfgItemId") == cfgItemId) return &entry;

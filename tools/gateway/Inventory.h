@@ -49,6 +49,8 @@ public:
     nlohmann::json* stackOf(long long cfgItemId);
     /// The piece of this id; null when the player has none.
     nlohmann::json* piece(long long equipmentId);
+    /// The card of this id; null when the player has none.
+    nlohmann::json* card(long long cardId);
     /// The part a piece is worn in, 0 when it is not worn.
     int partOf(long long equipmentId) const;
     /// The id of the piece worn in a part, 0 when the part is empty.

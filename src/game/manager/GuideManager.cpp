@@ -14,6 +14,7 @@
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
+#include "game/view/panel/skill/SkillPanelNew.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -120,12 +121,14 @@ void GuideManager::route(const Cfg_newbie_guide& step) {
 }
 
 // A screen hears of its step only while it is the open panel; otherwise the module waits on this step. The
-// skill, mall, mail, activity and space-treasure screens take their steps once they are built.
+// mall, mail, activity and space-treasure screens take their steps once they are built.
 void GuideManager::routeToScreen(const std::string& panelName, const std::string& buttonName) {
     if (panelName == UIManager::BAGPANEL) {
         if (auto bag = openPanel<ItemPanelNew>()) bag->bagGuideBtn(buttonName);
     } else if (panelName == UIManager::ROLEPANEL) {
         if (auto role = openPanel<RolePanelNew>()) role->roleGuideBtn(buttonName);
+    } else if (panelName == UIManager::SKILLPANEL) {
+        if (auto skills = openPanel<SkillPanelNew>()) skills->skillGuideBtn(buttonName);
     } else if (panelName == UIManager::SOCIALCHOICEPANEL) {
         if (auto social = openPanel<SocialChoicePanel>()) social->guide(buttonName);
     } else if (panelName == UIManager::FORGEPANEL || panelName == UIManager::FORGECHOICEPANEL ||

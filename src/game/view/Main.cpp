@@ -43,6 +43,7 @@
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
 #include "game/view/panel/role/RolePanelNew.h"
+#include "game/view/panel/skill/SkillPanelNew.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/core/Runtime.h"
@@ -221,9 +222,13 @@ void Main::toggleBag() {
     advanceGuide();
 }
 
-// The activity hub, the skills and the mall come with their own screens; their buttons already lead the guide on.
+void Main::openSkills() {
+    toggle<SkillPanelNew>();
+    advanceGuide();
+}
+
+// The activity hub and the mall come with their own screens; their buttons already lead the guide on.
 void Main::openHome() { advanceGuide(); }
-void Main::openSkills() { advanceGuide(); }
 void Main::openMall() { advanceGuide(); }
 
 void Main::openForge() {
@@ -356,6 +361,7 @@ void Main::destroy() {
     ItemCenter::inst().reset();
     UIManager::inst().skillIdArr.clear();
     SkillManager::inst().skillIdArr.clear();
+    SkillPanelNew::skill_IdDic() = {};
     stopFastBagTimer();
     GameTimer::getInstance().removeTimer(NOTICE_TIMER);
     removeAllGuide();

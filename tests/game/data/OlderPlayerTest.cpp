@@ -76,6 +76,7 @@ TEST_F(OlderPlayerTest, ADirectCheckShowsTheWindowAtOnceAndTheDelayedOneFindsNot
     EXPECT_FALSE(role.showLevel);
     step(2000);
     EXPECT_EQ(signals->seen, (std::vector<std::string>{"level 0 5", "level 5 6", "levelUp 5 6"}));
+    EXPECT_EQ(links->windows, (std::vector<std::pair<int, int>>{{5, 6}})) << "the pop-up shows once";
 }
 
 TEST_F(OlderPlayerTest, ALevelWithoutARowKeepsTheExperienceItNeeded) {

@@ -30,10 +30,12 @@ public:
     void alert(const std::string& text, Callback<> ok) override { boxes.push_back({text, std::move(ok)}); }
     void levelUp(int level) override { levelUps.push_back(level); }
     void closeGuildList() override { ++guildListsClosed; }
+    void levelUpWindow(int oldLevel, int newLevel) override { windows.push_back({oldLevel, newLevel}); }
 
     std::vector<Call> calls;
     std::vector<Box> boxes;
     std::vector<int> levelUps;
+    std::vector<std::pair<int, int>> windows;
     int guildListsClosed = 0;
 };
 

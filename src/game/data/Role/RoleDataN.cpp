@@ -1,6 +1,7 @@
 #include "RoleDataN.h"
 
 #include "HeroData.h"
+#include "RoleLinks.h"
 #include "framework/core/Config.h"
 #include "framework/utils/Debug.h"
 #include "game/data/cfg/CfgLevelExperience.h"
@@ -33,7 +34,7 @@ void RoleDataN::setLevel(std::int32_t value) {
 void RoleDataN::checkShowLevelUp() {
     if (showLevel) {
         notify("levelUp", (*showLevel)[0], (*showLevel)[1]);
-        // The level-up pop-up of the older model is not in this client yet, so the rise is only told.
+        RoleLinks::current().levelUpWindow((*showLevel)[0], (*showLevel)[1]);
     }
     showLevel.reset();
 }

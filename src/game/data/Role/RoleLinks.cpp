@@ -4,6 +4,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/view/compement/Alert.h"
 #include "game/view/compement/LevelUpEffect.h"
+#include "game/view/panel/role/RoleLevelUp.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -44,6 +45,11 @@ void RoleLinks::alert(const std::string& htmlText, Callback<> ok) {
 void RoleLinks::levelUp(int level) {
     LevelUpEffect::play();
     GuideManager::inst().levelUpGuide(level);
+}
+
+void RoleLinks::levelUpWindow(int oldLevel, int newLevel) {
+    std::vector<std::int32_t> levels = {oldLevel, newLevel};
+    RoleLevelUp::instance().setData(levels);
 }
 
 void RoleLinks::closeGuildList() {}

@@ -7,7 +7,8 @@
 #include "platform/core/Value.h"
 
 /// What the player's records ask of the rest of the client: the in-game request queue, the message box with OK
-/// and Cancel, the level-up effect with its newbie-guide module, and the panel slot. Tests install links of their
+/// and Cancel, the level-up effect with its newbie-guide module, the older model's level-up pop-up, and the panel
+/// slot. Tests install links of their
 /// own to answer them.
 ///
 /// The plain links send commands through the in-game queue, ask through the shared message box and play the
@@ -25,6 +26,8 @@ public:
     virtual void alert(const std::string& htmlText, Callback<> ok);
     /// The hero rose to `level`: the level-up effect over everything, then the guide module of that level.
     virtual void levelUp(int level);
+    /// The older player record rose from `oldLevel` to `newLevel`: its level-up pop-up, which claims the reward.
+    virtual void levelUpWindow(int oldLevel, int newLevel);
     /// Closes the open panel when it is the guild list of players without a guild.
     virtual void closeGuildList();
 };
