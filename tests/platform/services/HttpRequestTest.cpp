@@ -193,7 +193,9 @@ TEST_F(Http, ARequestWaitingForAConnectionHasNoTimeRunningAndOneCancelledThereNe
     turn([&] { other->start(); });
     EventPump::runFor(2 * timeoutMs);
     EXPECT_EQ(server.hits("/hello"), 0) << "a seventh connection was opened";
-    EXPECT_EQ(log.back(), "error connection refused") << "another port waited for the server's connections";
+    // The held requests may still be logging their heads: the refusal is looked for, not taken as the last line.
+    EXPECT_NE(std::find(log.begin(), log.end(), "error connection refused"), log.end())
+        << "another port waited for the server's connections";
 
     turn([&] { holding.back()->cancel(); });
     ASSERT_TRUE(EventPump::runUntil([&] { return waiting->state() == HttpRequest::State::Done; }, patienceMs));
