@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ArenaCommands.h"
 #include "Fighters.h"
 #include "Inventory.h"
 #include "RaidRecord.h"
@@ -66,15 +67,29 @@ nlohmann::json BattleCommands::battle(const Call& call) {
     double ratio = 1;
     int level = 1;
     Run run;
-    if (isMission(int(type)))
+    nlohmann::json opponent;
+    if (isMission(int(type))) {
         run = nextWave(game, int(type), monsters, ratio, level);
-    else if (type == TRIBULATION)
+    } else if (type == TRIBULATION) {
         run = startTribulation(game, monsters, ratio, level);
-    else
+    } else if (type == ARENA) {
+        if (!idx.is_number_integer()) throw Refused{refusal::BAD_ARGUMENTS};
+        opponent = ArenaCommands(context_).challenge(game, idx.get<long long>(), call.nowMs);
+        run.type = ARENA;
+        run.id = idx.get<long long>();
+    } else {
         throw Refused{refusal::BAD_ARGUMENTS};
+    }
 
     std::vector<Fighter> fighters = {fighters::hero(context_.tables, game, run.hp)};
     if (run.power >= 0) fighters.front().power = run.power;
+    if (!opponent.is_null()) {
+        // The other hero stands on the right as the first of its side.
+        Fighter other = fighters::hero(context_.tables, opponent, -1);
+        other.uId = 2;
+        other.side = Battle::RIGHT;
+        fighters.push_back(std::move(other));
+    }
     for (long long cfgMonsterId : monsters) {
         Fighter monster;
         int slot = int(fighters.size());
@@ -245,6 +260,7 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
     } else {
         run.lost = true;
     }
+    if (run.type == ARENA) ArenaCommands::settle(game, run.id, !run.lost);
     game["run"] = run;
 }
 

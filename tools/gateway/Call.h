@@ -48,6 +48,9 @@ constexpr int NO_SKILL = 1104;
 constexpr int NO_CARD = 1105;
 constexpr int CARD_SLOT_TAKEN = 1106;
 constexpr int REWARD_CLAIMED = 1107;
+constexpr int CHALLENGES_LEFT = 1250;
+constexpr int NO_ARENA_CHALLENGES = 1251;
+constexpr int NOT_AN_OPPONENT = 1252;
 }  // namespace refusal
 
 /// Thrown by a command that will not be carried out; nothing it changed is kept.

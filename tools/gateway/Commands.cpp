@@ -15,7 +15,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       raids_({tables_, accounts_, others_, random_}, seed),
       guide_({tables_, accounts_, others_, random_}),
       skills_({tables_, accounts_, others_, random_}),
-      cards_({tables_, accounts_, others_, random_}) {
+      cards_({tables_, accounts_, others_, random_}),
+      arena_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     // The world poll has nothing to tell yet: no chat, no notices, no red dots.
     table_["WORLD_INFO"] = [](const Call&) { return nlohmann::json::object(); };
@@ -28,6 +29,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     guide_.enlist(table_);
     skills_.enlist(table_);
     cards_.enlist(table_);
+    arena_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Accounts.h"
+#include "ArenaCommands.h"
 #include "BattleCommands.h"
 #include "Call.h"
 #include "CardCommands.h"
@@ -61,5 +62,6 @@ private:
     GuideCommands guide_;
     SkillCommands skills_;
     CardCommands cards_;
+    ArenaCommands arena_;
     CommandTable table_;
 };

@@ -1,5 +1,6 @@
 #include "OtherPlayers.h"
 
+#include <iterator>
 #include <random>
 
 #include "Inventory.h"
@@ -35,6 +36,31 @@ const Made PLAYERS[] = {
      {{3105, 10}, {3205, 6}, {3305, 6}, {3405, 5}, {3505, 4}, {3504, 2}, {3605, 4}, {3604, 1}}},
 };
 
+// The rest of the world: names in turn through the three jobs and both sexes, levels spread from 5 to 60, each
+// wearing the kit of one of the three above that suits its level, forged less the lower it stands.
+const char* const CROWD[] = {
+    "邵怀山", "林若薇", "唐不语", "白露凝", "秦长歌", "叶知秋",  "韩青衣", "沈落雁", "蒋晴岚", "柳如烟",
+    "顾清风", "楚云飞", "温照影", "上官燕", "罗千帆", "霍长庚",  "司马青", "欧阳雪", "齐远舟", "宁素心",
+    "诸葛明", "东方白", "季寒川", "南宫月", "北冥鱼", "<刀&剑>", "许听澜", "程晚晴", "高鸣岐", "方采薇",
+    "贺远",   "杜若溪", "言默",   "苏芷",   "雷霆",   "卫青禾",  "宋临",
+};
+constexpr long long CROWD_FIRST_ID = 900004;
+constexpr int CROWD_LOWEST = 5;
+constexpr int CROWD_HIGHEST = 60;
+
+std::vector<Made> everyone() {
+    std::vector<Made> players(std::begin(PLAYERS), std::end(PLAYERS));
+    const int count = int(std::size(CROWD));
+    for (int i = 0; i < count; ++i) {
+        int level = CROWD_LOWEST + (CROWD_HIGHEST - CROWD_LOWEST) * i / (count - 1);
+        const Made& kit = PLAYERS[level < 25 ? 0 : level < 45 ? 1 : 2];
+        std::vector<Worn> pieces;
+        for (const auto& worn : kit.pieces) pieces.push_back({worn.cfgId, worn.forgeLevel * level / CROWD_HIGHEST});
+        players.push_back({CROWD_FIRST_ID + i, CROWD[i], 1001 + i % 3, 1 + (i / 3) % 2, level, std::move(pieces)});
+    }
+    return players;
+}
+
 // Rings fill parts 5 and 6 and bracelets 7 and 8; every other type has the part of its number.
 int partFor(int type, const nlohmann::json& hero) {
     int first = type == RING ? 5 : type == BRACELET ? 7 : type;
@@ -66,7 +92,7 @@ nlohmann::json make(const Tables& tables, const Made& player, std::mt19937& rand
 
 OtherPlayers::OtherPlayers(const Tables& tables) {
     std::mt19937 random(ROLLS_SEED);
-    for (const auto& player : PLAYERS) games_.push_back(make(tables, player, random));
+    for (const auto& player : everyone()) games_.push_back(make(tables, player, random));
 }
 
 const nlohmann::json* OtherPlayers::game(long long roleId) const {

@@ -7,8 +7,9 @@
 
 #include "Tables.h"
 
-/// The players the gateway makes up so that a hero is not alone in the world: each a whole game state with a
-/// hero of some level wearing equipment, reachable by role id like any account's hero.
+/// The players the gateway makes up so that a hero is not alone in the world: forty of the three jobs and both
+/// sexes at levels 5 to 60, each a whole game state with a hero wearing equipment, reachable by role id like any
+/// account's hero.
 class OtherPlayers {
 public:
     explicit OtherPlayers(const Tables& tables);
@@ -17,6 +18,8 @@ public:
     const nlohmann::json* game(long long roleId) const;
     /// Whether a made-up player bears this name.
     bool named(const std::string& name) const;
+    /// Every made-up player's game state, always in the same order.
+    const std::vector<nlohmann::json>& all() const { return games_; }
 
 private:
     std::vector<nlohmann::json> games_;
