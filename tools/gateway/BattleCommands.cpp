@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BossCommands.h"
 #include "Fighters.h"
 #include "Inventory.h"
 #include "RaidRecord.h"
@@ -70,6 +71,8 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         run = nextWave(game, int(type), monsters, ratio, level);
     else if (type == TRIBULATION)
         run = startTribulation(game, monsters, ratio, level);
+    else if (type == WORLD_BOSS && mode == STEPPED)
+        run = startBossFight(game, call.nowMs, monsters, level);
     else
         throw Refused{refusal::BAD_ARGUMENTS};
 
@@ -135,6 +138,18 @@ Run BattleCommands::startTribulation(nlohmann::json& game, std::vector<long long
     if (monsters.empty()) throw Refused{refusal::BAD_ARGUMENTS};
     ratio = TRIBULATION_RATIO;
     return Run{TRIBULATION, grade};
+}
+
+// A boss fight uses one of the day's fights when it starts, won or lost; its damage counts once it is decided.
+Run BattleCommands::startBossFight(nlohmann::json& game, long long nowMs, std::vector<long long>& monsters,
+                                   int& level) {
+    auto& boss = BossCommands::record(game, nowMs);
+    long long used = boss["bossCount"];
+    if (used >= BossCommands::FIGHTS_A_DAY) throw Refused{refusal::NO_BOSS_FIGHTS};
+    boss["bossCount"] = used + 1;
+    monsters = {BossCommands::BOSS};
+    level = Inventory(game, context_.tables).level();
+    return Run{WORLD_BOSS, BossCommands::BOSS};
 }
 
 nlohmann::json BattleCommands::data(const Call& call) {
@@ -234,6 +249,13 @@ Battle BattleCommands::liveBattle(const nlohmann::json& game, const Call& call) 
 void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
     if (!battle.decided()) return;
     Run run = runOf(game);
+    if (run.type == WORLD_BOSS) {
+        long long damage = 0;
+        for (const auto& fighter : battle.fighters())
+            if (fighter.side == Battle::RIGHT) damage += fighter.maxHp - fighter.hp;
+        auto& boss = game["boss"];
+        if (boss.is_object()) boss["damage"] = boss.value("damage", 0LL) + damage;
+    }
     const Fighter* hero = battle.hero();
     if (battle.winner() == Battle::LEFT && hero) {
         ++run.wavesWon;

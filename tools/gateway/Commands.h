@@ -8,6 +8,7 @@
 
 #include "Accounts.h"
 #include "BattleCommands.h"
+#include "BossCommands.h"
 #include "Call.h"
 #include "CardCommands.h"
 #include "EquipCommands.h"
@@ -47,6 +48,13 @@ public:
 private:
     nlohmann::json login(const Envelope& request);
     nlohmann::json enterGame(const Call& call);
+    nlohmann::json worldInfo(const Call& call);
+
+    static constexpr std::size_t PROMPT_FLAGS = 11;
+    static constexpr std::size_t ACTIVITIES_FLAG = 4;
+    static constexpr std::size_t BOSS_FLAG = 7;
+    static constexpr std::size_t SLOT_GAME_FLAG = 10;
+    static constexpr long long GHOUL_MOVES_A_DAY = 5;
 
     const Tables& tables_;
     Accounts& accounts_;
@@ -61,5 +69,6 @@ private:
     GuideCommands guide_;
     SkillCommands skills_;
     CardCommands cards_;
+    BossCommands boss_;
     CommandTable table_;
 };

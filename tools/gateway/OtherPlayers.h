@@ -17,6 +17,8 @@ public:
     const nlohmann::json* game(long long roleId) const;
     /// Whether a made-up player bears this name.
     bool named(const std::string& name) const;
+    /// Every made-up player's game state, in the order of their role ids.
+    const std::vector<nlohmann::json>& games() const { return games_; }
 
 private:
     std::vector<nlohmann::json> games_;
