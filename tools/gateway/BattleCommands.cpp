@@ -217,6 +217,8 @@ nlohmann::json BattleCommands::missionReward(const Call& call) {
     spoils::Gains gains;
     if (run.type == TRIBULATION) {
         inventory.role()["recordId"] = run.id;
+    } else if (run.type == WORLD_BOSS) {
+        // The boss gives nothing at the fight's end: its damage counts for the day's ranking.
     } else {
         const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
         if (!mission) throw Refused{refusal::NO_REWARD};
@@ -271,7 +273,7 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
 }
 
 long long BattleCommands::missionWaves(const Run& run) const {
-    if (run.type == TRIBULATION) return 1;
+    if (run.type == TRIBULATION || run.type == WORLD_BOSS) return 1;
     const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
     return mission ? long(wavesOf(*mission).size()) : 0;
 }

@@ -27,8 +27,10 @@ void BossCommands::enlist(CommandTable& table) {
 nlohmann::json& BossCommands::record(nlohmann::json& game, long long nowMs) {
     long long today = (nowMs + ZONE_MS) / MS_A_DAY;
     auto& boss = game["boss"];
-    if (!boss.is_object() || boss.value("day", -1LL) != today)
-        boss = {{"day", today}, {"bossCount", 0}, {"buyCount", 0}, {"buyBuffCount", 0}, {"damage", 0}};
+    if (!boss.is_object() || boss.value("day", -1LL) != today) boss = {{"day", today}};
+    // A count the stored record lacks, or holds as something else, is none used.
+    for (const char* count : {"bossCount", "buyCount", "buyBuffCount", "damage"})
+        if (!boss[count].is_number_integer()) boss[count] = 0;
     return boss;
 }
 

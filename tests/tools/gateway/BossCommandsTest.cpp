@@ -99,6 +99,12 @@ TEST_F(BossCommandsTest, AFightIsSteppedAgainstTheBossAndItsDamageRanks) {
     for (int round = 0; round < 200 && !call("BATTLE_DATA", {{"battleId", battleId}}).data.contains("brd"); ++round)
         call("BATLLE_ACTION", {{"battleId", battleId}});
     EXPECT_EQ(call("DRAGON_BOSS").data["bossCount"], 1);
+    // A won fight ends as a dungeon's does, with nothing given: the damage is the prize.
+    if (call("RAID_INFO").code == 200) {
+        auto reward = call("RAID_MISSION_REWARD");
+        EXPECT_EQ(reward.code, 200);
+        EXPECT_EQ(reward.data["rewardData"]["rewardSilver"], 0);
+    }
 
     auto after = call("BOSS_RANK_INFO");
     EXPECT_GT(after.data["damageMySelf"], 0);
