@@ -15,6 +15,7 @@
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
+#include "platform/core/Object.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -136,4 +137,22 @@ TEST_F(ActivityJourney, TheBossOffersAFightWhenTheFreeOnesAreUsedAndABoughtOneBr
     play().until(battles::QUIT).tap(battles::QUIT).until("frontUI");
     play().wait(500);
     EXPECT_FALSE(FightingManager::inst().panel());
+}
+
+TEST_F(ActivityJourney, OpeningAndClosingTheHubAndTheBossTwoHundredTimesLeavesNothingAlive) {
+    enter(player(GUIDE_DONE));
+    auto cycle = [&] {
+        for (int i = 0; i < 200; ++i) {
+            play().tap("homePageBtn");
+            play().tap(*hub()->tiles().front());
+            settle();
+            play().tap("wordBoosPanel/bg/closeBtn");
+        }
+        play().wait(2000);
+    };
+    cycle();
+    std::int64_t before = Object::liveCount();
+    cycle();
+    EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
