@@ -88,6 +88,8 @@ public:
     const nlohmann::json& actors() const { return actors_; }
     /// The first fighter of the left side, normally the player's hero; null when there is none.
     const Fighter* hero() const;
+    /// Every fighter as it stands now, both sides.
+    const std::vector<Fighter>& fighters() const { return fighters_; }
 
     /// The skill the hero casts at its next turn with power enough for it; 0 for none.
     int queued() const { return queued_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ArenaCommands.h"
+#include "BossCommands.h"
 #include "Fighters.h"
 #include "Inventory.h"
 #include "RaidRecord.h"
@@ -77,6 +78,8 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         opponent = ArenaCommands(context_).challenge(game, idx.get<long long>(), call.nowMs);
         run.type = ARENA;
         run.id = idx.get<long long>();
+    } else if (type == WORLD_BOSS && mode == STEPPED) {
+        run = startBossFight(game, call.nowMs, monsters, level);
     } else {
         throw Refused{refusal::BAD_ARGUMENTS};
     }
@@ -152,6 +155,18 @@ Run BattleCommands::startTribulation(nlohmann::json& game, std::vector<long long
     return Run{TRIBULATION, grade};
 }
 
+// A boss fight uses one of the day's fights when it starts, won or lost; its damage counts once it is decided.
+Run BattleCommands::startBossFight(nlohmann::json& game, long long nowMs, std::vector<long long>& monsters,
+                                   int& level) {
+    auto& boss = BossCommands::record(game, nowMs);
+    long long used = boss["bossCount"];
+    if (used >= BossCommands::FIGHTS_A_DAY) throw Refused{refusal::NO_BOSS_FIGHTS};
+    boss["bossCount"] = used + 1;
+    monsters = {BossCommands::BOSS};
+    level = Inventory(game, context_.tables).level();
+    return Run{WORLD_BOSS, BossCommands::BOSS};
+}
+
 nlohmann::json BattleCommands::data(const Call& call) {
     long long after = call.whole("battleRoundId", 0);
     auto game = context_.accounts.game(call.account);
@@ -217,6 +232,8 @@ nlohmann::json BattleCommands::missionReward(const Call& call) {
     spoils::Gains gains;
     if (run.type == TRIBULATION) {
         inventory.role()["recordId"] = run.id;
+    } else if (run.type == WORLD_BOSS) {
+        // The boss gives nothing at the fight's end: its damage counts for the day's ranking.
     } else {
         const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
         if (!mission) throw Refused{refusal::NO_REWARD};
@@ -249,6 +266,13 @@ Battle BattleCommands::liveBattle(const nlohmann::json& game, const Call& call) 
 void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
     if (!battle.decided()) return;
     Run run = runOf(game);
+    if (run.type == WORLD_BOSS) {
+        long long damage = 0;
+        for (const auto& fighter : battle.fighters())
+            if (fighter.side == Battle::RIGHT) damage += fighter.maxHp - fighter.hp;
+        auto& boss = game["boss"];
+        if (boss.is_object()) boss["damage"] = boss.value("damage", 0LL) + damage;
+    }
     const Fighter* hero = battle.hero();
     if (battle.winner() == Battle::LEFT && hero) {
         ++run.wavesWon;
@@ -265,7 +289,7 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
 }
 
 long long BattleCommands::missionWaves(const Run& run) const {
-    if (run.type == TRIBULATION) return 1;
+    if (run.type == TRIBULATION || run.type == WORLD_BOSS) return 1;
     const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
     return mission ? long(wavesOf(*mission).size()) : 0;
 }

@@ -30,6 +30,7 @@ public:
     static constexpr int NORMAL_MISSION = 1;
     static constexpr int ELITE_MISSION = 10;
     static constexpr int TRIBULATION = 11;
+    static constexpr int WORLD_BOSS = 4;
     static constexpr int ARENA = 9;
 
     BattleCommands(Context context, unsigned seed) : context_(context), seed_(seed) {}
@@ -49,6 +50,7 @@ private:
 
     Run nextWave(nlohmann::json& game, int type, std::vector<long long>& monsters, double& ratio, int& level);
     Run startTribulation(nlohmann::json& game, std::vector<long long>& monsters, double& ratio, int& level);
+    Run startBossFight(nlohmann::json& game, long long nowMs, std::vector<long long>& monsters, int& level);
     Battle liveBattle(const nlohmann::json& game, const Call& call) const;
     void settle(nlohmann::json& game, const Battle& battle) const;
     long long missionWaves(const Run& run) const;

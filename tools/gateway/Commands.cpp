@@ -16,10 +16,10 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       guide_({tables_, accounts_, others_, random_}),
       skills_({tables_, accounts_, others_, random_}),
       cards_({tables_, accounts_, others_, random_}),
-      arena_({tables_, accounts_, others_, random_}) {
+      arena_({tables_, accounts_, others_, random_}),
+      boss_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
-    // The world poll has nothing to tell yet: no chat, no notices, no red dots.
-    table_["WORLD_INFO"] = [](const Call&) { return nlohmann::json::object(); };
+    table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
     items_.enlist(table_);
     equipment_.enlist(table_);
@@ -30,6 +30,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     skills_.enlist(table_);
     cards_.enlist(table_);
     arena_.enlist(table_);
+    boss_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -90,4 +91,26 @@ nlohmann::json Commands::enterGame(const Call& call) {
         accounts_.setGame(call.account, game);
     }
     return game;
+}
+
+// The world poll: the time, the yuanbao and the red dots. Flags the gateway does not work out itself are the
+// account's own (a stored `prompt`); flag 7 is the boss fights left, and flag 4 lights the home-page button
+// when any activity of flags 7 to 10 has something waiting. No chat and no notices yet.
+nlohmann::json Commands::worldInfo(const Call& call) {
+    auto game = accounts_.game(call.account);
+    nlohmann::json reply = {{"time", call.nowMs}};
+    if (!game.contains("roleData")) return reply;
+    nlohmann::json prompt = nlohmann::json::array();
+    const auto& stored = game.value("prompt", nlohmann::json::array());
+    for (std::size_t i = 0; i < PROMPT_FLAGS; ++i)
+        prompt.push_back(stored.is_array() && i < stored.size() && stored[i] == 1 ? 1 : 0);
+    const auto& boss = BossCommands::record(game, call.nowMs);
+    prompt[BOSS_FLAG] = boss.value("bossCount", 0LL) < BossCommands::FIGHTS_A_DAY ? 1 : 0;
+    bool waiting = false;
+    for (std::size_t i = BOSS_FLAG; i <= SLOT_GAME_FLAG; ++i) waiting = waiting || prompt[i] == 1;
+    prompt[ACTIVITIES_FLAG] = waiting ? 1 : 0;
+    reply["prompt"] = prompt;
+    reply["gold"] = game["roleData"].value("gold", 0LL);
+    reply["zombieCounts"] = game.value("zombieCounts", GHOUL_MOVES_A_DAY);
+    return reply;
 }

@@ -9,6 +9,7 @@
 #include "Accounts.h"
 #include "ArenaCommands.h"
 #include "BattleCommands.h"
+#include "BossCommands.h"
 #include "Call.h"
 #include "CardCommands.h"
 #include "EquipCommands.h"
@@ -48,6 +49,13 @@ public:
 private:
     nlohmann::json login(const Envelope& request);
     nlohmann::json enterGame(const Call& call);
+    nlohmann::json worldInfo(const Call& call);
+
+    static constexpr std::size_t PROMPT_FLAGS = 11;
+    static constexpr std::size_t ACTIVITIES_FLAG = 4;
+    static constexpr std::size_t BOSS_FLAG = 7;
+    static constexpr std::size_t SLOT_GAME_FLAG = 10;
+    static constexpr long long GHOUL_MOVES_A_DAY = 5;
 
     const Tables& tables_;
     Accounts& accounts_;
@@ -63,5 +71,6 @@ private:
     SkillCommands skills_;
     CardCommands cards_;
     ArenaCommands arena_;
+    BossCommands boss_;
     CommandTable table_;
 };

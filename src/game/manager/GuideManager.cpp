@@ -11,6 +11,7 @@
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
@@ -121,7 +122,7 @@ void GuideManager::route(const Cfg_newbie_guide& step) {
 }
 
 // A screen hears of its step only while it is the open panel; otherwise the module waits on this step. The
-// mall, mail, activity and space-treasure screens take their steps once they are built.
+// mall, mail and space-treasure screens take their steps once they are built.
 void GuideManager::routeToScreen(const std::string& panelName, const std::string& buttonName) {
     if (panelName == UIManager::BAGPANEL) {
         if (auto bag = openPanel<ItemPanelNew>()) bag->bagGuideBtn(buttonName);
@@ -134,6 +135,8 @@ void GuideManager::routeToScreen(const std::string& panelName, const std::string
     } else if (panelName == UIManager::FORGEPANEL || panelName == UIManager::FORGECHOICEPANEL ||
                panelName == UIManager::COMPOSEPANEL) {
         if (auto forge = openPanel<ForgeMainPanel>()) forge->forgeGuideBtn(buttonName);
+    } else if (panelName == UIManager::ACTIVITYPANEL) {
+        if (auto hub = openPanel<ActivityPanel>()) hub->guide(buttonName);
     }
 }
 

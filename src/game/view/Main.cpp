@@ -37,6 +37,7 @@
 #include "game/view/guide/GuideTalk.h"
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
@@ -227,8 +228,12 @@ void Main::openSkills() {
     advanceGuide();
 }
 
-// The activity hub and the mall come with their own screens; their buttons already lead the guide on.
-void Main::openHome() { advanceGuide(); }
+void Main::openHome() {
+    toggle<ActivityPanel>();
+    advanceGuide();
+}
+
+// The mall comes with its own screen; its button already leads the guide on.
 void Main::openMall() { advanceGuide(); }
 
 void Main::openForge() {

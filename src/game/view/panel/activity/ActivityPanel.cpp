@@ -1,0 +1,102 @@
+#include "ActivityPanel.h"
+
+#include "game/configs/ServiceName.h"
+#include "game/controls/CustomList.h"
+#include "game/controls/SoundButton.h"
+#include "game/data/Role/UpdateData.h"
+#include "game/events/CustomEvent.h"
+#include "game/events/UpdateChangeEvent.h"
+#include "game/manager/CheckServerManager.h"
+#include "game/manager/GuideManager.h"
+#include "game/manager/UIManager.h"
+#include "game/view/Main.h"
+#include "game/view/panel/worldBoss/WordBoosPanel.h"
+#include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
+#include "platform/events/InputEvents.h"
+
+namespace {
+constexpr const char* SKIN = "activityPanel";
+constexpr const char* NEWS_DOT = "helpPoint";
+constexpr int LIST_X = 86;
+constexpr int LIST_Y = 110;
+constexpr int LIST_WIDTH = 500;
+constexpr int LIST_HEIGHT = 540;
+constexpr int LIST_GAP = 15;
+// The poll's red-dot flag of each banner, in the order of the banners; the space treasure has none.
+constexpr int NEWS_FLAGS[] = {7, 8, 9, 10, -1};
+constexpr std::size_t SPACE_TREASURE = 4;
+
+// The art name of a banner's symbol, without the skin file it is drawn in.
+std::string artName(const Clip& tile) {
+    const std::string& symbol = tile.symbol();
+    auto slash = symbol.rfind('/');
+    return slash == std::string::npos ? symbol : symbol.substr(slash + 1);
+}
+}  // namespace
+
+ActivityPanel::ActivityPanel() {
+    skin_ = addChild(Library::current().create(SKIN));
+    closeBtn_ = make<SoundButton>(skin_->part<Clip>("bg")->part<Clip>("closeBtn"));
+    closeBtn_->on(MouseEvent::CLICK, this, &ActivityPanel::onClose);
+
+    // Before the first world poll there is no list of flags, and no banner has a dot.
+    const Value& prompt = UpdateData::inst().prompt();
+    std::vector<Ref<DisplayObject>> items;
+    for (std::size_t i = 0; i < std::size(TILES); ++i) {
+        auto tile = Library::current().create(std::string(SKIN) + "/" + TILES[i]);
+        int flag = NEWS_FLAGS[i];
+        if (flag >= 0 && prompt.isList() && std::size_t(flag) < prompt.size() && prompt[flag] == Value(1)) {
+            double width = tile->width();
+            auto dot = tile->addChild(Library::current().create(NEWS_DOT));
+            dot->setMouseEnabled(false);
+            dot->setPosition(width - dot->width(), 0);
+        }
+        tiles_.push_back(tile);
+        items.push_back(tile);
+    }
+    spaceGuide_ = tiles_[SPACE_TREASURE];
+    list_ = skin_->addChild(make<CustomList>(CustomList::VERTICAL, LIST_WIDTH, LIST_HEIGHT, LIST_GAP));
+    list_->setPosition(LIST_X, LIST_Y);
+    list_->addItems(std::move(items));
+    list_->on(CustomList::ITEM_CLICK, this, &ActivityPanel::onTap);
+
+    UpdateData::inst().on(UpdateChangeEvent::UPDATE_CHANGE, this, &ActivityPanel::onPoll);
+    on(Event::REMOVED, this, &ActivityPanel::onRemoved);
+}
+
+void ActivityPanel::onRemoved(Event& e) {
+    if (e.target() != this) return;
+    UpdateData::inst().off(UpdateChangeEvent::UPDATE_CHANGE, this, &ActivityPanel::onPoll);
+    off(Event::REMOVED, this, &ActivityPanel::onRemoved);
+}
+
+// A poll without the phase says that no guild war is on.
+void ActivityPanel::onPoll(UpdateChangeEvent& e) {
+    egionStage_ = e.data.isObject() && e.data.has("legionStage") ? UpdateData::inst().legionStage() : 0;
+}
+
+// The tap is the banner's whatever part of it was touched. The world boss opens once its reply is in; the other
+// activities' screens come with their own work, and until then their banners do nothing.
+void ActivityPanel::onTap(CustomEvent& e) {
+    Ref<DisplayObject> at = e.skin();
+    while (at && at->parent() != list_->holder().get()) at = Ref<DisplayObject>(at->parent());
+    auto tile = at.as<Clip>();
+    if (!tile) return;
+    std::string name = artName(*tile);
+    if (name == "activity_boss")
+        CheckServerManager::inst().callServer(ServiceName::DRAGON_BOSS, Value(), {this, &ActivityPanel::onBoss});
+}
+
+void ActivityPanel::onBoss(const Value& reply) { WordBoosPanel::open(reply); }
+
+void ActivityPanel::onClose() {
+    if (isGuide_) return;
+    UIManager::inst().openPanelInMain<ActivityPanel>(true);
+}
+
+void ActivityPanel::guide(const std::string& button) {
+    if (button != GuideManager::spaceGuide) return;
+    isGuide_ = true;
+    if (auto main = Main::instance()) main->guide(spaceGuide_);
+}
