@@ -44,12 +44,8 @@ nlohmann::json player(int guideDone, int bossFightsUsed = 0) {
 class ActivityJourney : public Journey {
 protected:
     void enter(const nlohmann::json& game) {
-        state(game.dump());
-        play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
+        Journey::enter(game);
         play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
-    }
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
     }
     static Ref<ActivityPanel> hub() { return UIManager::inst().getCurOpenPanel().as<ActivityPanel>(); }
     static Ref<WordBoosPanel> boss() { return UIManager::inst().getCurOpenPanel().as<WordBoosPanel>(); }

@@ -43,14 +43,6 @@ constexpr const char* QUIT = "FightingPanelJiesuan/quitBtn";
 // Battles played through real taps against the practice gateway, from the dungeon screen to the result and back.
 class BattleJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        state(game.dump());
-        play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
-    }
-
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
     Ref<EctypePanel> dungeon() const { return Main::instance()->ectypePanel(); }
     Ref<FightingPanel> battle() const { return FightingManager::inst().panel(); }
 

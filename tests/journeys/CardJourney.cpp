@@ -45,13 +45,6 @@ nlohmann::json collector(int guideDone) {
 // The card screen and the level-up pop-up, which no control opens, opened from here and played by taps.
 class CardJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        state(game.dump());
-        play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
-    }
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
     static Ref<MagicCards> screen() { return UIManager::inst().getCurOpenPanel().as<MagicCards>(); }
     void openCards() {
         UIManager::inst().openPanelInMain<MagicCards>();

@@ -27,9 +27,6 @@ protected:
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
     }
 
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
     Ref<EctypePanel> dungeon() const { return Main::instance()->ectypePanel(); }
 };
 

@@ -44,9 +44,6 @@ protected:
     static Ref<Main> main() { return Main::instance(); }
     static GuideManager& guide() { return GuideManager::inst(); }
 
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
     void enter() {
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn");
         settle();

@@ -68,10 +68,6 @@ protected:
     static Ref<Main> main() { return Main::instance(); }
     static GuideManager& guide() { return GuideManager::inst(); }
 
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
-
     void createHero() {
         play().tap("enterBtn").until("createRole/person1");
         play().until([&] { return !play().textOf("roleName").empty(); }, "a random name");

@@ -95,9 +95,6 @@ protected:
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
     }
 
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
     static Ref<ForgeMainPanel> forge() { return UIManager::inst().getCurOpenPanel().as<ForgeMainPanel>(); }
     void openForge() {
         play().tap("city_1002").until([] { return bool(forge()); }, "the forge");

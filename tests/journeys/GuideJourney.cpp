@@ -54,9 +54,6 @@ protected:
         ASSERT_TRUE(lit(button)) << button.name() << " at step " << guide().currentGuideId_In;
         play().tap(button);
     }
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
 
     /// Follows the guide from the first story to the mission dialog, whose manual fight it lights.
     Ref<DisplayObject> toTheManualFight() {

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "PracticeGateway.h"
+#include "game/manager/CheckServerManager.h"
 
 /// The whole client against a practice gateway of its own, in folders of the test's own. The player starts when
 /// the test first asks for it, so that a test can give the account its state first.
@@ -43,6 +45,15 @@ protected:
     /// Gives the account what entering the game hands back (a JSON object's text).
     void state(const std::string& game, const std::string& account = "player") {
         post("/practice/state", R"({"account": ")" + account + R"(", "state": )" + game + "}");
+    }
+    /// Gives the account its game and enters it by the enter button, past the notice.
+    void enter(const nlohmann::json& game) {
+        state(game.dump());
+        play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
+    }
+    /// Plays on until every request the game sent is answered.
+    void settle() {
+        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
     }
     /// Scripts the gateway's next answer to a command.
     void next(const std::string& body) { post("/practice/next", body); }

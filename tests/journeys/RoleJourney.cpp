@@ -46,9 +46,6 @@ protected:
         return at != cells.end() && at->second->hasIcon();
     }
     /// Lets the open request end, so that the wait indicator no longer takes the taps.
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
     std::string power() { return play().textOf("rolePanelNew/warPower"); }
 };
 

@@ -47,13 +47,6 @@ constexpr const char* QUIT = "FightingPanelJiesuan/quitBtn";
 // The skill screen from the world map's skill button, against the practice gateway.
 class SkillJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        state(game.dump());
-        play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
-    }
-    void settle() {
-        play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
-    }
     static Ref<SkillPanelNew> screen() { return UIManager::inst().getCurOpenPanel().as<SkillPanelNew>(); }
     static std::string text(const Ref<Clip>& clip, const char* name) { return clip->part<TextField>(name)->text(); }
     void tapCell(int n) {

@@ -9,16 +9,8 @@ class BattleCommandsTest : public GatewayFixture {
 protected:
     void SetUp() override {
         GatewayFixture::SetUp();
-        token_ = login("player");
-        auto made = call("CREATE", {{"account", "player"}, {"name", "云中鹤"}, {"job", 1001}, {"sex", 1}});
-        ASSERT_EQ(made.code, 200);
+        newHero();
     }
-
-    nlohmann::json state() const {
-        auto result = client().Get("/practice/state?account=player");
-        return result ? nlohmann::json::parse(result->body) : nlohmann::json();
-    }
-    void setState(const nlohmann::json& game) { practice("state", {{"account", "player"}, {"state", game}}); }
 
     /// The hero at this level with this much cleared of each line.
     void progress(int level, long long missionId, long long areaMissionId = 0) {

@@ -27,11 +27,6 @@ protected:
         practice("state", {{"account", "player"}, {"state", stored}});
     }
 
-    nlohmann::json state() const {
-        auto result = client().Get("/practice/state?account=player");
-        return result ? nlohmann::json::parse(result->body) : nlohmann::json();
-    }
-
     static bool worded(int code) {
         std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
         for (const auto& row : nlohmann::json::parse(in))

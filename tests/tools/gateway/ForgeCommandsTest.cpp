@@ -43,13 +43,10 @@ protected:
     void SetUp() override {
         GatewayFixture::SetUp();
         token_ = login("player");
-        practice("state", {{"account", "player"}, {"state", forgeHero()}});
+        setState(forgeHero());
     }
 
-    nlohmann::json game() const {
-        auto result = client().Get("/practice/state?account=player");
-        return result ? nlohmann::json::parse(result->body) : nlohmann::json();
-    }
+    nlohmann::json game() const { return state(); }
     static long long amountOf(const nlohmann::json& game, long long itemId) {
         for (const auto& stack : game["itemData"]["items"])
             if (stack["itemId"] == itemId) return stack["amount"];

@@ -128,6 +128,18 @@ protected:
         return reply.json ? (*reply.json)["data"].value("token", "") : "";
     }
 
+    /// Logs the player in and makes its hero, a swordsman, as a new player's first minutes do.
+    void newHero() {
+        token_ = login("player");
+        ASSERT_EQ(call("CREATE", {{"account", "player"}, {"name", "云中鹤"}, {"job", 1001}, {"sex", 1}}).code, 200);
+    }
+    /// The player's game as the practice gateway keeps it, and a game to keep in its place.
+    nlohmann::json state() const {
+        auto result = client().Get("/practice/state?account=player");
+        return result ? nlohmann::json::parse(result->body) : nlohmann::json();
+    }
+    void setState(const nlohmann::json& game) { practice("state", {{"account", "player"}, {"state", game}}); }
+
     /// A command's answer: its code and its data.
     struct Reply {
         int code = 0;

@@ -31,10 +31,6 @@ protected:
         practice("state", {{"account", "player"}, {"state", game}});
     }
 
-    nlohmann::json state() const {
-        auto result = client().Get("/practice/state?account=player");
-        return result ? nlohmann::json::parse(result->body) : nlohmann::json();
-    }
     nlohmann::json skill(long long id) const {
         auto game = state();
         for (const auto& known : game["skills"])
