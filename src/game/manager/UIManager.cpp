@@ -73,10 +73,27 @@ void UIManager::closeAllOpenPanel() {
         closeActivityManage();
         closeCurrent();
     }
-    if (!specialPanel) return;
-    Ref<DisplayObject> special = std::move(specialPanel);
-    if (Ref<Main> main = Main::instance(); main && special->parent() == main->midUI().get())
-        special->removeFromParent();
+    std::vector<Ref<DisplayObject>> screens = std::move(specialPanels_);
+    if (specialPanel) screens.push_back(std::move(specialPanel));
+    Ref<Main> main = Main::instance();
+    for (const Ref<DisplayObject>& screen : screens)
+        if (main && screen->parent() == main->midUI().get()) screen->removeFromParent();
+}
+
+void UIManager::openSpecialPanel(const Ref<DisplayObject>& screen) {
+    Main& map = worldMap();
+    closeActivityManage();
+    closeCurrent();
+    std::erase(specialPanels_, screen);
+    specialPanels_.push_back(screen);
+    specialPanel = screen;
+    map.midUI()->addChild(screen);
+}
+
+void UIManager::closeSpecialPanel(DisplayObject& screen) {
+    if (Ref<Main> main = Main::instance(); main && screen.parent() == main->midUI().get()) screen.removeFromParent();
+    std::erase_if(specialPanels_, [&](const Ref<DisplayObject>& open) { return open.get() == &screen; });
+    if (specialPanel.get() == &screen) specialPanel.reset();
 }
 
 void UIManager::closeActivityManage() {

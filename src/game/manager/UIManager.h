@@ -45,8 +45,13 @@ public:
         return dynamic_cast<const T*>(curopenPanel_.get()) != nullptr;
     }
     const Ref<Sprite>& getCurOpenPanel() const { return curopenPanel_; }
-    /// Closes the open panel and takes the full-screen activity screen off the map layer.
+    /// Closes the open panel and takes every activity screen off the map layer.
     void closeAllOpenPanel();
+    /// Shows `screen` as the activity screen of the run: the open panel closes, `screen` becomes `specialPanel`
+    /// and goes on top of the world map's map layer, under the HUD. Activity screens already there stay under it.
+    void openSpecialPanel(const Ref<DisplayObject>& screen);
+    /// Takes `screen` off the map layer when it is there, and clears `specialPanel` when it holds `screen`.
+    void closeSpecialPanel(DisplayObject& screen);
     /// Leaving the city-war screen while in a city-war team quits the team on the server. The flag stays set.
     void closeActivityManage();
 
@@ -74,8 +79,7 @@ public:
     Ref<Container> panel;
     Ref<Container> alert;
 
-    /// The one full-screen activity screen on the world map's map layer. Its opener sets it and closes the open
-    /// panel; the screen clears it when the player leaves.
+    /// The activity screen opened last on the world map's map layer.
     Ref<DisplayObject> specialPanel;
 
     static constexpr double PANEL_X = 6;
@@ -145,6 +149,8 @@ private:
     void onToastEnded();
 
     Ref<Sprite> curopenPanel_;
+    // Every activity screen opened on the map layer and not yet closed, oldest first.
+    std::vector<Ref<DisplayObject>> specialPanels_;
     std::map<std::type_index, Ref<Object>> panelCache_;
 
     int toastCount_ = 0;

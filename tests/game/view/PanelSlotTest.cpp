@@ -128,6 +128,30 @@ TEST_F(PanelSlotTest, ClosingAllTakesThePanelAndTheActivityScreen) {
     }
 }
 
+TEST_F(PanelSlotTest, ActivityScreensStackOnTheMapLayerUnderTheHudAndLeaveOneByOneOrAllAtOnce) {
+    ui.openPanelInMain<PanelA>();
+    auto first = make<Sprite>();
+    auto second = make<Sprite>();
+    ui.openSpecialPanel(first);
+    EXPECT_FALSE(ui.getCurOpenPanel()) << "an activity screen closes the open panel";
+    ui.openSpecialPanel(second);
+    EXPECT_EQ(first->parent(), main->midUI().get());
+    EXPECT_EQ(second->parent(), main->midUI().get());
+    EXPECT_LT(main->childIndex(main->midUI().get()), main->childIndex(main->frontUI().get()));
+    EXPECT_EQ(ui.specialPanel, second);
+
+    ui.closeSpecialPanel(*first);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(ui.specialPanel, second) << "the older screen leaves the slot to the one opened after it";
+
+    auto third = make<Sprite>();
+    ui.openSpecialPanel(first);
+    ui.openSpecialPanel(third);
+    ui.closeAllOpenPanel();
+    for (const auto& screen : {first, second, third}) EXPECT_EQ(screen->parent(), nullptr);
+    EXPECT_FALSE(ui.specialPanel);
+}
+
 TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsCloses) {
     tap(hud("socialBtn"));
     auto chooser = ui.getCurOpenPanel().as<SocialChoicePanel>();

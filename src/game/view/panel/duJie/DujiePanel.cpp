@@ -133,7 +133,4 @@ void DujiePanel::onBattle(const Value& reply) {
     if (auto main = Main::instance()) main->reidBattleBattle(reply);
 }
 
-void DujiePanel::onBack() {
-    if (auto main = Main::instance(); main && parent() == main->midUI().get()) removeFromParent();
-    UIManager::inst().specialPanel.reset();
-}
+void DujiePanel::onBack() { UIManager::inst().closeSpecialPanel(*this); }

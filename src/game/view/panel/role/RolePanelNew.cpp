@@ -275,14 +275,11 @@ void RolePanelNew::showEquipment() {
     page1_->setVisible(true);
 }
 
-// The tribulation lies on the world map's own layer, as the special screen of the run, in place of this one.
+// The tribulation lies on the world map's own layer, as an activity screen, in place of this one.
 void RolePanelNew::onTribulation() {
-    if (isGuide_) return;
-    auto main = Main::instance();
-    if (!main) return;
-    auto tribulation = main->midUI()->addChild(make<DujiePanel>());
-    UIManager::inst().specialPanel = tribulation;
+    if (isGuide_ || !Main::instance()) return;
     close();
+    UIManager::inst().openSpecialPanel(make<DujiePanel>());
 }
 
 void RolePanelNew::close() {
