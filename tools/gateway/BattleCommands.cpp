@@ -4,6 +4,7 @@
 
 #include "ArenaCommands.h"
 #include "BossCommands.h"
+#include "BountyCommands.h"
 #include "Fighters.h"
 #include "Inventory.h"
 #include "RaidRecord.h"
@@ -16,6 +17,8 @@ constexpr int STEPPED = 2;
 constexpr int QUEUE_SKILL = 2;
 // A tribulation's monsters are this much stronger than a dungeon's of the same level.
 constexpr double TRIBULATION_RATIO = 0.9;
+// A bounty's monster grows with the hero, a little weaker than a dungeon's of its level.
+constexpr double BOUNTY_RATIO = 0.7;
 
 std::uint64_t mix(std::uint64_t z) {
     z += 0x9E3779B97F4A7C15ULL;
@@ -80,6 +83,12 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         run.id = idx.get<long long>();
     } else if (type == WORLD_BOSS && mode == STEPPED) {
         run = startBossFight(game, call.nowMs, monsters, level);
+    } else if (type == BOUNTY && mode == COMPUTED) {
+        long long monster = BountyCommands(context_).fight(game, call.nowMs);
+        monsters = {monster};
+        ratio = BOUNTY_RATIO;
+        level = inventory.level();
+        run = Run{BOUNTY, monster};
     } else {
         throw Refused{refusal::BAD_ARGUMENTS};
     }
@@ -285,6 +294,7 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
         run.lost = true;
     }
     if (run.type == ARENA) ArenaCommands::settle(game, run.id, !run.lost);
+    if (run.type == BOUNTY) BountyCommands::settle(game, !run.lost);
     game["run"] = run;
 }
 

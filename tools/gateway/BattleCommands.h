@@ -32,6 +32,8 @@ public:
     static constexpr int TRIBULATION = 11;
     static constexpr int WORLD_BOSS = 4;
     static constexpr int ARENA = 9;
+    /// Computed against the monster of the account's bounty.
+    static constexpr int BOUNTY = 12;
 
     BattleCommands(Context context, unsigned seed) : context_(context), seed_(seed) {}
     void enlist(CommandTable& table);

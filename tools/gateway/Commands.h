@@ -10,6 +10,7 @@
 #include "ArenaCommands.h"
 #include "BattleCommands.h"
 #include "BossCommands.h"
+#include "BountyCommands.h"
 #include "Call.h"
 #include "CardCommands.h"
 #include "EquipCommands.h"
@@ -54,6 +55,7 @@ private:
     static constexpr std::size_t PROMPT_FLAGS = 11;
     static constexpr std::size_t ACTIVITIES_FLAG = 4;
     static constexpr std::size_t BOSS_FLAG = 7;
+    static constexpr std::size_t BOUNTY_FLAG = 9;
     static constexpr std::size_t SLOT_GAME_FLAG = 10;
     static constexpr long long GHOUL_MOVES_A_DAY = 5;
 
@@ -72,5 +74,6 @@ private:
     CardCommands cards_;
     ArenaCommands arena_;
     BossCommands boss_;
+    BountyCommands bounty_;
     CommandTable table_;
 };
