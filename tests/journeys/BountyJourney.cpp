@@ -126,6 +126,21 @@ TEST_F(BountyJourney, AFightKillsTheLastMonsterAndTheRewardIsCollectedThenASwapC
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
+TEST_F(BountyJourney, ADoneBountyDotsItsBannerAndATapOnTheDotOpensItToCollect) {
+    enter(player(0, 2));
+    EXPECT_EQ(UpdateData::inst().prompt()[9], Value(1));
+    play().tap("homePageBtn").until("activityPanel").wait(300);
+    const auto& banner = hub()->tiles()[2];
+    auto dot = banner->childAt(banner->numChildren() - 1).as<Clip>();
+    ASSERT_TRUE(dot && dot->symbol() == "helpPoint");
+    play().tap(*dot).until("rewardOffer");
+    settle();
+    play().wait(300);
+    EXPECT_TRUE(play().shows("rewardOffer/fetchBtn"));
+    EXPECT_FALSE(play().shows("rewardOffer/acceptBtn"));
+    EXPECT_EQ(text("stateTxt"), "8/8");
+}
+
 TEST_F(BountyJourney, TheCountdownAsksAgainAtZeroAndTheNextDaysFirstBountyCanBeFought) {
     auto game = player(3, 5);
     enter(game);
@@ -189,5 +204,15 @@ TEST_F(BountyJourney, OpeningAndClosingTheBountyTwoHundredTimesLeavesNothingAliv
     cycle();
     EXPECT_EQ(Object::liveCount(), before);
     EXPECT_FALSE(GameTimer::getInstance().hasTimer(lastTimer));
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+// Random play from over two bounties while the gateway misbehaves now and then ends with no error on the map.
+TEST_F(BountyJourney, RandomPlayOverTwoBountiesAgainstFaultsLeavesNoError) {
+    enter(player(2, 0));
+    openBounty();
+    openBounty();
+    faults(16);
+    play().monkey(16, 80);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

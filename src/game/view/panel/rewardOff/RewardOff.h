@@ -12,7 +12,6 @@ class Event;
 class IconLoader;
 class MouseEvent;
 class SoundButton;
-class TextField;
 
 /// The bounty: the day's kill task with its monster, the kills done, its rewards, and the countdown to the next
 /// refresh; the player fights the monster, collects the rewards once the task is done, or pays to swap the task,
