@@ -11,6 +11,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/UIManager.h"
+#include "game/utils/GameTimer.h"
 #include "game/view/Main.h"
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
@@ -97,6 +98,30 @@ TEST_F(ActivityJourney, TheHubDotsItsBannersFromThePollAndOpensTheBossByATapButN
     ASSERT_TRUE(boss());
     EXPECT_EQ(text("wordBoosPanel/ftPage/rusNum"), "3");
     shot("boss.png");
+
+    // A ranked name opens that player's character screen.
+    const auto& rows = boss()->rankList()->holder();
+    ASSERT_GT(rows->numChildren(), 2);
+    auto third = rows->childAt(2).as<Clip>();
+    play().tap(*third->part<TextField>("roleName")).until("rolePanelNew/bg_panel/closeBtn");
+    EXPECT_NE(last("OTHER_ROLE_DATA").find("\"roleId\":" + third->name()), std::string::npos)
+        << last("OTHER_ROLE_DATA");
+    play().wait(500);
+    shot("boss-ranked-player.png");
+}
+
+// The ranking is read whole: a list past its bound draws no row and leaves the screen as it was.
+TEST_F(ActivityJourney, AnOversizedBossRankingDrawsNoRow) {
+    enter(player(GUIDE_DONE));
+    nlohmann::json ranked = nlohmann::json::array();
+    for (int i = 0; i < 5000; ++i) ranked.push_back({{"roleId", 900 + i}, {"roleName", "客"}, {"damage", 10}});
+    nlohmann::json data = {{"bossRankList", ranked}, {"damageMySelf", 1}, {"damageRank", 1}};
+    next(nlohmann::json{{"command", "BOSS_RANK_INFO"}, {"action", "reply"}, {"data", data}}.dump());
+    openHub();
+    openBoss();
+    ASSERT_TRUE(boss());
+    EXPECT_EQ(boss()->rankList()->holder()->numChildren(), 0);
+    EXPECT_TRUE(play().shows("wordBoosPanel/ftPage/ftBoosBtn"));
 }
 
 TEST_F(ActivityJourney, TheBossOffersAFightWhenTheFreeOnesAreUsedAndABoughtOneBringsTheFightBack) {
@@ -107,9 +132,35 @@ TEST_F(ActivityJourney, TheBossOffersAFightWhenTheFreeOnesAreUsedAndABoughtOneBr
     EXPECT_FALSE(play().shows("wordBoosPanel/ftPage/ftBoosBtn"));
     ASSERT_TRUE(play().shows("wordBoosPanel/ftPage/getRewardBtn"));
 
-    // Cancel sends nothing; OK buys a fight for 10 yuanbao and the fight button is back.
+    // Cancel sends nothing.
     play().tap("wordBoosPanel/ftPage/getRewardBtn").until("cancelBtn").tap("cancelBtn").wait(300);
     EXPECT_EQ(last("BUY_DRAGON_BOSS_COUNTS"), "");
+
+    // A refused, garbled, out-of-range or oversized answer to either purchase changes neither the yuanbao nor the
+    // buttons. (Bytes garbled on the way are sent again, and the resend gets the purchase's own answer.)
+    const std::string bonus = WordBoosPanel::buffText(0);
+    for (const char* command : {"BUY_DRAGON_BOSS_COUNTS", "BUY_DRAGON_BOSS_BUFF_COUNTS"}) {
+        const std::string button = command == std::string("BUY_DRAGON_BOSS_COUNTS") ? "getRewardBtn" : "buffBtn";
+        for (const std::string& answer :
+             {std::string(R"("action": "refuse", "code": 1201)"),
+              std::string(R"("action": "reply", "data": {"buyCount": 1, "counts": 1, "bossCount": 3, "gold": [15]})"),
+              std::string(R"("action": "reply", "data": {"buyCount": 1, "counts": 1, "bossCount": 3,
+                              "gold": 4294967296})"),
+              R"("action": "reply", "data": {"buyCount": 1, "counts": 1, "bossCount": 3, "gold": ")" +
+                  std::string(10000, '9') + R"("})"}) {
+            SCOPED_TRACE(command + (" " + answer.substr(0, 40)));
+            next(R"({"command": ")" + std::string(command) + R"(", )" + answer + "}");
+            play().tap("wordBoosPanel/ftPage/" + button).until("okBtn").tap("okBtn");
+            settle();
+            play().wait(300);
+            EXPECT_EQ(RoleData::inst().gold(), 25);
+            EXPECT_TRUE(play().shows("wordBoosPanel/ftPage/getRewardBtn"));
+            EXPECT_FALSE(play().shows("wordBoosPanel/ftPage/ftBoosBtn"));
+            EXPECT_EQ(text("wordBoosPanel/ftPage/buffTxt"), bonus);
+        }
+    }
+
+    // OK buys a fight for 10 yuanbao and the fight button is back.
     play().tap("wordBoosPanel/ftPage/getRewardBtn").until("okBtn").tap("okBtn");
     settle();
     play().wait(300);
@@ -148,7 +199,9 @@ TEST_F(ActivityJourney, OpeningAndClosingTheHubAndTheBossTwoHundredTimesLeavesNo
     };
     cycle();
     std::int64_t before = Object::liveCount();
+    std::size_t timers = GameTimer::getInstance().timerCount();
     cycle();
     EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

@@ -52,6 +52,10 @@ bool GameTimer::hasTimer(const std::string& id) const {
                        [&](const Entry& e) { return e.id == id && e.callback.alive(); });
 }
 
+std::size_t GameTimer::timerCount() const {
+    return std::count_if(timerList_.begin(), timerList_.end(), [](const Entry& e) { return e.callback.alive(); });
+}
+
 void GameTimer::onTimer() { tickAt(localClock()); }
 
 void GameTimer::tickAt(std::int64_t now) {

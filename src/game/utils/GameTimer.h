@@ -23,6 +23,8 @@ public:
     void removeTimer(const std::string& id);
     /// Whether an entry whose owner is still there has this id.
     bool hasTimer(const std::string& id) const;
+    /// The entries whose owners are still there.
+    std::size_t timerCount() const;
 
     static constexpr int DELAY = 1000;
 

@@ -30,6 +30,8 @@ public:
 
     /// The bonus line for `bought` bonuses.
     static std::string buffText(int bought);
+    /// The damage ranking, a row a player, named with the player's id.
+    const Ref<CustomList>& rankList() const { return rankList_; }
 
 private:
     void showFightRule(int used, int bought);
