@@ -178,7 +178,9 @@ TEST_F(BountyJourney, ASecondBountyOverTheFirstCountsDownAndLeavingTheGameTakesB
     EXPECT_TRUE(GameTimer::getInstance().hasTimer(second->timerId()));
     shot("bounty-twice.png");
 
+    std::size_t timers = GameTimer::getInstance().timerCount();
     play().sdkSwitch("player").until("enterBtn");
+    EXPECT_LE(GameTimer::getInstance().timerCount(), timers - 2);
     EXPECT_FALSE(GameTimer::getInstance().hasTimer(first->timerId()));
     EXPECT_FALSE(GameTimer::getInstance().hasTimer(second->timerId()));
     play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(500);
@@ -186,24 +188,23 @@ TEST_F(BountyJourney, ASecondBountyOverTheFirstCountsDownAndLeavingTheGameTakesB
     EXPECT_FALSE(UIManager::inst().specialPanel);
 }
 
-TEST_F(BountyJourney, OpeningAndClosingTheBountyTwoHundredTimesLeavesNothingAlive) {
+TEST_F(BountyJourney, OpeningAndClosingTheBountyTwoHundredTimesLeavesNothingAliveAndNoTimer) {
     enter(player(3, 0));
-    std::string lastTimer;
     auto cycle = [&] {
         for (int i = 0; i < 200; ++i) {
             play().tap("homePageBtn");
             play().tap(*hub()->tiles()[2]);
             settle();
-            lastTimer = bounty()->timerId();
             play().tap("rewardOffer/backBtn");
         }
         play().wait(2000);
     };
     cycle();
     std::int64_t before = Object::liveCount();
+    std::size_t timers = GameTimer::getInstance().timerCount();
     cycle();
     EXPECT_EQ(Object::liveCount(), before);
-    EXPECT_FALSE(GameTimer::getInstance().hasTimer(lastTimer));
+    EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
