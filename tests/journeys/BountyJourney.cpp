@@ -149,6 +149,7 @@ TEST_F(BountyJourney, TheCountdownAsksAgainAtZeroAndTheNextDaysFirstBountyCanBeF
     EXPECT_FALSE(enabled("acceptBtn"));
     EXPECT_FALSE(enabled("freshBtn"));
     EXPECT_EQ(text("timeTxt").substr(0, 6), "00:01:");
+    shot("bounty-day-done.png");
 
     // The day turns on the server while the countdown runs.
     game["bounty"]["refreshAt"] = nowMs() - 1;
