@@ -17,6 +17,7 @@
 #include "GuideCommands.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
+#include "LandlordCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -72,5 +73,6 @@ private:
     CardCommands cards_;
     ArenaCommands arena_;
     BossCommands boss_;
+    LandlordCommands landlord_;
     CommandTable table_;
 };
