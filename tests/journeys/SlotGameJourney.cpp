@@ -186,3 +186,13 @@ TEST_F(SlotGameJourney, OpeningAndLeavingTheGameTwoHundredTimesLeavesNothingAliv
     EXPECT_EQ(Object::liveCount(), before);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
+
+// Random play from the slot game, with the gateway misbehaving now and then, leaves no error and finds the way
+// back to the world map.
+TEST_F(SlotGameJourney, RandomPlayFromTheGameAgainstFaultsEndsOnTheMap) {
+    enter(player({{"monster1", 5004}, {"monster2", 5002}}));
+    openSlots();
+    faults(5);
+    play().monkey(5, 150);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}

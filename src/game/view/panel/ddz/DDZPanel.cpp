@@ -41,7 +41,8 @@ constexpr const char* INFO_TEXT =
     "1.每日限<font color='#00cc00'>1</font>次\n2.消耗元宝可以刷新怪物！\n3.击杀下方对应怪物金钱额外翻番\n"
     "4.每日<font color='#00cc00'>00:00</font>点重置";
 
-std::string partName(const char* name, int slot) { return name + std::to_string(slot); }
+// A part or a key of the game named by a slot or a set: "item2", "monster3", "luckMonster1".
+std::string numbered(const char* name, int slot) { return name + std::to_string(slot); }
 
 // A flag of the game's reply: absent is false.
 bool flag(const Value& value, std::string_view what) {
@@ -75,9 +76,9 @@ DDZPanel::DDZPanel() {
     fetchBtn_ = make<SoundButton>(skin_->part<Clip>("fetchBtn"));
     fetchBtn_->on(MouseEvent::CLICK, this, &DDZPanel::onFetch);
     for (int slot = 1; slot <= SLOTS; ++slot) {
-        freshBtn(slot) = make<SoundButton>(skin_->part<Clip>(partName("freshBtn", slot)));
+        freshBtn(slot) = make<SoundButton>(skin_->part<Clip>(numbered("freshBtn", slot)));
         freshBtn(slot)->on(MouseEvent::CLICK, this, &DDZPanel::onRedraw);
-        skin_->part<Clip>(partName("item", slot))->on(MouseEvent::CLICK, this, &DDZPanel::onChallenge);
+        skin_->part<Clip>(numbered("item", slot))->on(MouseEvent::CLICK, this, &DDZPanel::onChallenge);
     }
     CheckServerManager::inst().callServer(ServiceName::LANDLORD, Value(), {this, &DDZPanel::onGame});
 }
@@ -116,9 +117,9 @@ void DDZPanel::onGame(const Value& reply) {
     const Value& data = ReplyReader::object(reply, "slot game");
     Value game = Value::object();
     for (int slot = 1; slot <= SLOTS; ++slot) {
-        game[partName("monster", slot)] =
-            ReplyReader::number(data[partName("monster", slot)], ReplyReader::COUNT, "slot game monster");
-        game[partName("pass", slot)] = flag(data[partName("pass", slot)], "slot game pass");
+        game[numbered("monster", slot)] =
+            ReplyReader::number(data[numbered("monster", slot)], ReplyReader::COUNT, "slot game monster");
+        game[numbered("pass", slot)] = flag(data[numbered("pass", slot)], "slot game pass");
     }
     for (const char* name : {"achieve1", "achieve2", "fetch"}) game[name] = flag(data[name], "slot game flag");
     for (const char* name : {"luckMonster1", "luckMonster2"}) {
@@ -133,8 +134,8 @@ void DDZPanel::onGame(const Value& reply) {
 
     bool anyBeaten = false;
     for (int slot = 1; slot <= SLOTS; ++slot) {
-        std::int32_t monster = game_[partName("monster", slot)].toInt();
-        bool beaten = game_[partName("pass", slot)].toBool();
+        std::int32_t monster = game_[numbered("monster", slot)].toInt();
+        bool beaten = game_[numbered("pass", slot)].toBool();
         anyBeaten = anyBeaten || beaten;
         if (monster != 0) drawSlot(slot, monster);
         fightable_[std::size_t(slot - 1)] = !beaten && monster != 0;
@@ -142,14 +143,14 @@ void DDZPanel::onGame(const Value& reply) {
     }
     fetchBtn_->setEnabled(anyBeaten);
     for (int set = 1; set <= 2; ++set) {
-        bool achieved = game_[partName("achieve", set)].toBool();
-        skin_->part<DisplayObject>(partName("da", set))->setVisible(achieved);
+        bool achieved = game_[numbered("achieve", set)].toBool();
+        skin_->part<DisplayObject>(numbered("da", set))->setVisible(achieved);
         if (achieved) rate_ *= SET_RATES[set - 1];
     }
     drawMoney();
     for (int set = 1; set <= 2; ++set) {
-        auto label = skin_->part<TextField>(partName("daTxt", set));
-        label->setText(label->text() + setNames(game_[partName("luckMonster", set)]) + " = 金钱×" +
+        auto label = skin_->part<TextField>(numbered("daTxt", set));
+        label->setText(label->text() + setNames(game_[numbered("luckMonster", set)]) + " = 金钱×" +
                        std::to_string(SET_RATES[set - 1]));
     }
     if (game_["fetch"].toBool()) {
@@ -160,7 +161,7 @@ void DDZPanel::onGame(const Value& reply) {
 
 // Each draw starts from an empty window and digit; a monster the tables lack shows no picture and no name.
 void DDZPanel::drawSlot(int slot, std::int32_t monster) {
-    auto sp = skin_->part<Clip>(partName("item", slot))->part<Container>("sp");
+    auto sp = skin_->part<Clip>(numbered("item", slot))->part<Container>("sp");
     sp->removeChildren();
     auto row = ConfigManager::inst().getCFGById<CfgMonster>(monster);
     if (row) {
@@ -168,10 +169,10 @@ void DDZPanel::drawSlot(int slot, std::int32_t monster) {
         icon->setMouseEnabled(false);
         icon->setPosition(ICON_X, ICON_Y);
     }
-    skin_->part<TextField>(partName("name", slot))->setText(row ? row->name : "");
+    skin_->part<TextField>(numbered("name", slot))->setText(row ? row->name : "");
     int digit = digitOf(slot, monster);
     digit_[std::size_t(slot - 1)] = digit;
-    auto holder = skin_->part<Container>(partName("numSp", slot));
+    auto holder = skin_->part<Container>(numbered("numSp", slot));
     holder->removeChildren();
     holder->addChild(make<ArtFont>(digit))->setMouseEnabled(false);
 }
@@ -193,7 +194,7 @@ void DDZPanel::closeSlots() {
 // The slot of a tapped window or redraw button; 0 for none.
 int DDZPanel::slotOf(const Event& e) const {
     for (int slot = 1; slot <= SLOTS; ++slot)
-        if (e.currentTarget() == skin_->part<Clip>(partName("item", slot)).get() ||
+        if (e.currentTarget() == skin_->part<Clip>(numbered("item", slot)).get() ||
             e.currentTarget() == freshBtns_[std::size_t(slot - 1)].get())
             return slot;
     return 0;
@@ -228,14 +229,14 @@ void DDZPanel::onRedrawn(const Value& reply) {
     fightable_[std::size_t(slot - 1)] = true;
     freshBtn(slot)->setVisible(true);
     drawMoney();
-    game_[partName("monster", slot)] = monster;
+    game_[numbered("monster", slot)] = monster;
     UIManager::inst().info(Utils::getHtmlText("刷新成功!", ColorConst::INFO_COLOR));
 }
 
 void DDZPanel::onChallenge(MouseEvent& e) {
     int slot = slotOf(e);
     if (slot == 0 || !fightable(slot)) return;
-    std::string name = monsterName(game_[partName("monster", slot)].toInt());
+    std::string name = monsterName(game_[numbered("monster", slot)].toInt());
     Alert::show("要挑战 '" + Utils::escape(name) + "' 吗？", Alert::OK_CANCEL, {this, &DDZPanel::onChallengeConfirmed},
                 {}, Value(slot));
 }
@@ -260,18 +261,18 @@ void DDZPanel::onBattle(const Value& reply) {
     freshBtn(slot)->setVisible(false);
     fightable_[std::size_t(slot - 1)] = false;
     fetchBtn_->setEnabled(true);
-    game_[partName("pass", slot)] = true;
+    game_[numbered("pass", slot)] = true;
     std::vector<std::int32_t> beaten;
     for (int k = 1; k <= SLOTS; ++k)
-        if (game_[partName("pass", k)].toBool()) beaten.push_back(game_[partName("monster", k)].toInt());
+        if (game_[numbered("pass", k)].toBool()) beaten.push_back(game_[numbered("monster", k)].toInt());
     rate_ = 1;
     for (int set = 1; set <= 2; ++set) {
-        const Value& monsters = game_[partName("luckMonster", set)];
+        const Value& monsters = game_[numbered("luckMonster", set)];
         bool complete =
             monsters.isList() && std::all_of(monsters.items().begin(), monsters.items().end(), [&](auto& id) {
                 return std::find(beaten.begin(), beaten.end(), id.toInt()) != beaten.end();
             });
-        skin_->part<DisplayObject>(partName("da", set))->setVisible(complete);
+        skin_->part<DisplayObject>(numbered("da", set))->setVisible(complete);
         if (complete) rate_ *= SET_RATES[set - 1];
     }
     drawMoney();

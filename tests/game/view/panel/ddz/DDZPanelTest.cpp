@@ -333,3 +333,52 @@ TEST_F(DDZPanelTest, OpeningAndLeavingTheGameTwoHundredTimesLeavesNothingBehind)
     cycle();
     EXPECT_EQ(settledLiveCount(), before);
 }
+
+// A game, a battle or a prize that breaks its reader is refused whole: the game stays undrawn, the battle beats
+// nothing, and the silver stays.
+TEST_F(DDZPanelTest, GarbledAndOversizedAnswersChangeNothing) {
+    Value longSet = Value::list();
+    for (int i = 0; i < 1001; ++i) longSet.push(5001);
+    const std::pair<const char*, Value> games[] = {
+        {"monster1", Value("蛇妖")},
+        {"monster2", Value(4294967297.0)},
+        {"pass1", Value("yes")},
+        {"luckMonster1", longSet},
+    };
+    for (const auto& [field, bad] : games) {
+        Value day = game(5004, 5002, 5004, true);
+        day[field] = bad;
+        auto screen = open(day);
+        EXPECT_FALSE(screen->fightable(1)) << field;
+        EXPECT_EQ(text(screen, "name1"), "") << field;
+        tap(part(screen, "fetchBtn"));
+        tap(part(screen, "freshBtn1"));
+        settle();
+        EXPECT_FALSE(box()) << field;
+    }
+    EXPECT_TRUE(sent("LANDLORD_REWARD").empty());
+    EXPECT_TRUE(sent("LANDLORD_REFRESH").empty());
+
+    auto screen = open(game(5004, 5002, 5004));
+    Value garbledBattle = battle(1, 1);
+    garbledBattle["idx"] = "one";
+    Value oversizedBattle = battle(1, 1);
+    oversizedBattle["reply"]["brd"]["ws"] = 4294967297.0;
+    for (const Value& reply : {garbledBattle, oversizedBattle}) {
+        answer("BATTLE", TestGateway::ok(reply));
+        tap(part(screen, "item1"));
+        answerBox("okBtn");
+        EXPECT_TRUE(screen->fightable(1));
+    }
+    answer("BATTLE", TestGateway::ok(battle(1, 1)));
+    tap(part(screen, "item1"));
+    answerBox("okBtn");
+    for (const Value& silver : {Value("lots"), Value(4294967297.0), Value(-5)}) {
+        answer("LANDLORD_REWARD", TestGateway::ok({{"silver", silver}}));
+        tap(part(screen, "fetchBtn"));
+        answerBox("okBtn");
+        EXPECT_EQ(RoleData::inst().silver(), 1000);
+        EXPECT_FALSE(prize());
+        EXPECT_NE(part(screen, "fetchBtn")->currentFrame(), 4);
+    }
+}
