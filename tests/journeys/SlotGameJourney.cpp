@@ -149,6 +149,13 @@ TEST_F(SlotGameJourney, BeatingSlotsOneAndThreeWithDigitsFourAndTwoOffers204Time
     EXPECT_FALSE(play().shows("AlertFrame"));
     EXPECT_FALSE(slots()->fightable(2));
     EXPECT_EQ(RoleData::inst().silver(), silver + 18360);
+
+    // The next poll no longer dots the slot game's banner.
+    play().tap("ddzMc/backBtn").wait(3500);
+    play().tap("homePageBtn").until("activityPanel").wait(300);
+    const auto& banner = UIManager::inst().getCurOpenPanel().as<ActivityPanel>()->tiles()[3];
+    auto top = banner->childAt(banner->numChildren() - 1).as<Clip>();
+    EXPECT_FALSE(top && top->symbol() == "helpPoint");
 }
 
 // 山魈 and 狐妖 are the first lucky set: beaten, they double the money of level 45, and the prize is 51 times 180.
