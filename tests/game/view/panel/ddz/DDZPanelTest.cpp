@@ -225,6 +225,8 @@ TEST_F(DDZPanelTest, BeatenSlotsCloseAndThePrizeReadsTheirDigitsAsOneNumber) {
     EXPECT_EQ(screen->rate(), 1) << "蛇妖 alone completes no set";
 
     tap(part(screen, "item2"));
+    ASSERT_TRUE(box());
+    EXPECT_EQ(box()->part<TextField>("txt")->text(), "\n要挑战 '<狐>妖' 吗？") << "the name is escaped in the markup";
     answer("BATTLE", TestGateway::ok(battle(7, 1)));
     answerBox("okBtn");
     EXPECT_TRUE(screen->fightable(2)) << "no slot 7";
