@@ -144,6 +144,12 @@ TEST_F(DDZPanelTest, OpeningDrawsEachSlotsMonsterDigitAndTheLuckySets) {
     EXPECT_EQ(text(screen, "daTxt1"), "幸运组合一：<狐>妖 + 山魈 = 金钱×2");
     EXPECT_EQ(text(screen, "daTxt2"), "幸运组合二：蛇妖 + <狐>妖 = 金钱×3");
     look("slots");
+    tap(part(screen, "infoBtn"));
+    ASSERT_TRUE(box());
+    EXPECT_EQ(box()->part<TextField>("txt")->text(),
+              "1.每日限1次\n2.消耗元宝可以刷新怪物！\n3.击杀下方对应怪物金钱额外翻番\n4.每日00:00点重置");
+    look("slots-rules");
+    turn([] { Alert::closeAll(); });
 
     // The digit 0 redraws unasked, and an empty game's collect button stays off.
     tap(part(screen, "freshBtn3"));
