@@ -7,6 +7,7 @@
 #include "BountyCommands.h"
 #include "Fighters.h"
 #include "Inventory.h"
+#include "LandlordCommands.h"
 #include "RaidRecord.h"
 #include "Spoils.h"
 #include "Tables.h"
@@ -89,6 +90,12 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         ratio = BOUNTY_RATIO;
         level = inventory.level();
         run = Run{BOUNTY, monster};
+    } else if (type == SLOT_GAME && mode == COMPUTED) {
+        if (!idx.is_number_integer()) throw Refused{refusal::BAD_ARGUMENTS};
+        monsters = {LandlordCommands::challenge(game, idx.get<long long>(), call.nowMs)};
+        ratio = LandlordCommands::MONSTER_RATIO;
+        level = inventory.level();
+        run = Run{SLOT_GAME, idx.get<long long>()};
     } else {
         throw Refused{refusal::BAD_ARGUMENTS};
     }
@@ -241,8 +248,9 @@ nlohmann::json BattleCommands::missionReward(const Call& call) {
     spoils::Gains gains;
     if (run.type == TRIBULATION) {
         inventory.role()["recordId"] = run.id;
-    } else if (run.type == WORLD_BOSS) {
-        // The boss gives nothing at the fight's end: its damage counts for the day's ranking.
+    } else if (run.type == WORLD_BOSS || run.type == SLOT_GAME) {
+        // The boss gives nothing at the fight's end: its damage counts for the day's ranking; a beaten slot counts
+        // for the slot game's prize.
     } else {
         const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
         if (!mission) throw Refused{refusal::NO_REWARD};
@@ -295,11 +303,12 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
     }
     if (run.type == ARENA) ArenaCommands::settle(game, run.id, !run.lost);
     if (run.type == BOUNTY) BountyCommands::settle(game, !run.lost);
+    if (run.type == SLOT_GAME) LandlordCommands::settle(game, run.id, !run.lost);
     game["run"] = run;
 }
 
 long long BattleCommands::missionWaves(const Run& run) const {
-    if (run.type == TRIBULATION || run.type == WORLD_BOSS) return 1;
+    if (run.type == TRIBULATION || run.type == WORLD_BOSS || run.type == SLOT_GAME) return 1;
     const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
     return mission ? long(wavesOf(*mission).size()) : 0;
 }

@@ -10,9 +10,10 @@
 #include "Run.h"
 
 /// The fights: dungeon missions of the normal (type 1) and elite (type 10) lines, wave after wave, and the
-/// tribulation (type 11), and an arena challenge (type 9) against another player's hero. A fight is computed whole
-/// (mode 1) or stepped one round a command (mode 2); either way it is played by `Battle` with dice of its own, the same
-/// for the same gateway seed and battle, and kept in the account's state under "battle" until the next one starts.
+/// tribulation (type 11), an arena challenge (type 9) against another player's hero, the world boss (type 4) and a
+/// slot of the slot game (type 5, `idx` the slot). A fight is computed whole (mode 1) or stepped one round a
+/// command (mode 2); either way it is played by `Battle` with dice of its own, the same for the same gateway seed
+/// and battle, and kept in the account's state under "battle" until the next one starts.
 ///
 ///   BATTLE {battleType, type, idx}                → mode 1: {battleType, type, idx, reply: {brl, brd: {ws}, bpd:
 ///   {bhl}}}
@@ -34,6 +35,7 @@ public:
     static constexpr int ARENA = 9;
     /// Computed against the monster of the account's bounty.
     static constexpr int BOUNTY = 12;
+    static constexpr int SLOT_GAME = 5;
 
     BattleCommands(Context context, unsigned seed) : context_(context), seed_(seed) {}
     void enlist(CommandTable& table);

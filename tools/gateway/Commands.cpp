@@ -18,7 +18,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       cards_({tables_, accounts_, others_, random_}),
       arena_({tables_, accounts_, others_, random_}),
       boss_({tables_, accounts_, others_, random_}),
-      bounty_({tables_, accounts_, others_, random_}) {
+      bounty_({tables_, accounts_, others_, random_}),
+      landlord_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -33,6 +34,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     arena_.enlist(table_);
     boss_.enlist(table_);
     bounty_.enlist(table_);
+    landlord_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -96,8 +98,9 @@ nlohmann::json Commands::enterGame(const Call& call) {
 }
 
 // The world poll: the time, the yuanbao and the red dots. Flags the gateway does not work out itself are the
-// account's own (a stored `prompt`); flag 7 is the boss fights left, and flag 4 lights the home-page button
-// when any activity of flags 7 to 10 has something waiting. No chat and no notices yet.
+// account's own (a stored `prompt`); flag 7 is the boss fights left, flag 10 the slot game's prize not yet taken
+// today, and flag 4 lights the home-page button when any activity of flags 7 to 10 has something waiting. No chat
+// and no notices yet.
 nlohmann::json Commands::worldInfo(const Call& call) {
     auto game = accounts_.game(call.account);
     nlohmann::json reply = {{"time", call.nowMs}};
@@ -110,6 +113,8 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     prompt[BOSS_FLAG] = boss.value("bossCount", 0LL) < BossCommands::FIGHTS_A_DAY ? 1 : 0;
     // A done bounty waits to be collected.
     prompt[BOUNTY_FLAG] = BountyCommands::collectable(game, call.nowMs) ? 1 : 0;
+    // The slot game's prize not yet taken today.
+    prompt[SLOT_GAME_FLAG] = LandlordCommands::record(game, call.nowMs)["fetch"] == true ? 0 : 1;
     bool waiting = false;
     for (std::size_t i = BOSS_FLAG; i <= SLOT_GAME_FLAG; ++i) waiting = waiting || prompt[i] == 1;
     prompt[ACTIVITIES_FLAG] = waiting ? 1 : 0;

@@ -18,6 +18,7 @@
 #include "GuideCommands.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
+#include "LandlordCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -75,5 +76,6 @@ private:
     ArenaCommands arena_;
     BossCommands boss_;
     BountyCommands bounty_;
+    LandlordCommands landlord_;
     CommandTable table_;
 };

@@ -125,6 +125,7 @@ TEST_F(BossCommandsTest, TheWorldPollLightsTheBossWhileFightsAreLeftBesideTheAcc
     EXPECT_EQ(poll.data["zombieCounts"], 5);
     EXPECT_GT(poll.data["time"], 0);
 
+    // The slot game's prize, not yet taken today, keeps the home-page button lit.
     give(3, 25);
-    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}));
 }

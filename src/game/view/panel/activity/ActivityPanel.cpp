@@ -11,6 +11,7 @@
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/rewardOff/RewardOff.h"
+#include "game/view/panel/ddz/DDZPanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -77,9 +78,8 @@ void ActivityPanel::onPoll(UpdateChangeEvent& e) {
     egionStage_ = e.data.isObject() && e.data.has("legionStage") ? UpdateData::inst().legionStage() : 0;
 }
 
-// The tap is the banner's whatever part of it was touched. The world boss opens once its reply is in, the bounty at
-// once (it asks for its task itself); the other activities' screens come with their own work, and until then their
-// banners do nothing.
+// The tap is the banner's whatever part of it was touched. The world boss opens once its reply is in; the other
+// screens open at once and ask for what they show themselves.
 void ActivityPanel::onTap(CustomEvent& e) {
     Ref<DisplayObject> at = e.skin();
     while (at && at->parent() != list_->holder().get()) at = Ref<DisplayObject>(at->parent());
@@ -90,6 +90,8 @@ void ActivityPanel::onTap(CustomEvent& e) {
         CheckServerManager::inst().callServer(ServiceName::DRAGON_BOSS, Value(), {this, &ActivityPanel::onBoss});
     else if (name == "activity_reward")
         RewardOff::open();
+    else if (name == "activity_ddz")
+        DDZPanel::open();
 }
 
 void ActivityPanel::onBoss(const Value& reply) { WordBoosPanel::open(reply); }
