@@ -5,6 +5,7 @@
 #include "ArenaCommands.h"
 #include "BossCommands.h"
 #include "Fighters.h"
+#include "GhoulCommands.h"
 #include "Inventory.h"
 #include "RaidRecord.h"
 #include "Spoils.h"
@@ -80,6 +81,8 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         run.id = idx.get<long long>();
     } else if (type == WORLD_BOSS && mode == STEPPED) {
         run = startBossFight(game, call.nowMs, monsters, level);
+    } else if (type == GHOUL_PALACE && mode == COMPUTED) {
+        run = GhoulCommands(context_).startFight(game, call.nowMs, monsters, ratio, level);
     } else {
         throw Refused{refusal::BAD_ARGUMENTS};
     }

@@ -31,6 +31,7 @@ public:
     static constexpr int ELITE_MISSION = 10;
     static constexpr int TRIBULATION = 11;
     static constexpr int WORLD_BOSS = 4;
+    static constexpr int GHOUL_PALACE = 6;
     static constexpr int ARENA = 9;
 
     BattleCommands(Context context, unsigned seed) : context_(context), seed_(seed) {}
