@@ -10,6 +10,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/panel/ghoulPalace/GhoulPalacePanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -86,6 +87,8 @@ void ActivityPanel::onTap(CustomEvent& e) {
     std::string name = artName(*tile);
     if (name == "activity_boss")
         CheckServerManager::inst().callServer(ServiceName::DRAGON_BOSS, Value(), {this, &ActivityPanel::onBoss});
+    else if (name == "activity_shiwangdian")
+        GhoulPalacePanel::open();
 }
 
 void ActivityPanel::onBoss(const Value& reply) { WordBoosPanel::open(reply); }
