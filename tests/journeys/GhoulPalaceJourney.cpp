@@ -135,3 +135,12 @@ TEST_F(GhoulPalaceJourney, OpeningAndClosingThePalaceTwoHundredTimesLeavesNothin
     EXPECT_FALSE(palace());
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
+
+// Random play from inside the palace while the gateway misbehaves now and then leaves no error behind.
+TEST_F(GhoulPalaceJourney, RandomPlayInThePalaceAgainstFaultsFindsTheWayBack) {
+    enter(player());
+    openPalace();
+    faults(17);
+    play().monkey(17, 80);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}

@@ -111,7 +111,7 @@ void GhoulPalacePanel::onEvent(const Value& reply) {
         CheckServerManager::inst().callServer(ServiceName::ZOMBIE_REWARD, Value(), {this, &GhoulPalacePanel::onReward});
 }
 
-// The battle has been fought; the monster shown is the first of the right side's that is no figure.
+// The battle has been fought; the monster shown is the first unit that is no figure.
 void GhoulPalacePanel::onBattle(const Value& reply) {
     FightingReply battle = FightingReply::parse(reply);
     battle_ = reply;
