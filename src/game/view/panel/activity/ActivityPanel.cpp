@@ -77,8 +77,8 @@ void ActivityPanel::onPoll(UpdateChangeEvent& e) {
     egionStage_ = e.data.isObject() && e.data.has("legionStage") ? UpdateData::inst().legionStage() : 0;
 }
 
-// The tap is the banner's whatever part of it was touched. The world boss opens once its reply is in; the other
-// activities' screens come with their own work, and until then their banners do nothing.
+// The tap is the banner's whatever part of it was touched. The world boss opens once its reply is in, the ghoul
+// palace at once; the other activities' screens come with their own work, and until then their banners do nothing.
 void ActivityPanel::onTap(CustomEvent& e) {
     Ref<DisplayObject> at = e.skin();
     while (at && at->parent() != list_->holder().get()) at = Ref<DisplayObject>(at->parent());
