@@ -35,6 +35,7 @@ nlohmann::json player(int guideDone, int bossFightsUsed = 0) {
     game["roleData"]["guideId"] = guideDone;
     game["roleData"]["gold"] = 25;
     game["prompt"] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    game["roleData"]["zombieCount"] = 5;
     if (bossFightsUsed) game["boss"] = {{"day", today()}, {"bossCount", bossFightsUsed}};
     return game;
 }

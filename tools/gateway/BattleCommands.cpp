@@ -6,6 +6,7 @@
 #include "BossCommands.h"
 #include "BountyCommands.h"
 #include "Fighters.h"
+#include "GhoulCommands.h"
 #include "Inventory.h"
 #include "LandlordCommands.h"
 #include "RaidRecord.h"
@@ -96,6 +97,8 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         ratio = LandlordCommands::MONSTER_RATIO;
         level = inventory.level();
         run = Run{SLOT_GAME, idx.get<long long>()};
+    } else if (type == GHOUL_PALACE && mode == COMPUTED) {
+        run = GhoulCommands(context_).startFight(game, call.nowMs, monsters, ratio, level);
     } else {
         throw Refused{refusal::BAD_ARGUMENTS};
     }

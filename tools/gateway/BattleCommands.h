@@ -32,6 +32,7 @@ public:
     static constexpr int ELITE_MISSION = 10;
     static constexpr int TRIBULATION = 11;
     static constexpr int WORLD_BOSS = 4;
+    static constexpr int GHOUL_PALACE = 6;
     static constexpr int ARENA = 9;
     /// Computed against the monster of the account's bounty.
     static constexpr int BOUNTY = 12;

@@ -19,7 +19,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       arena_({tables_, accounts_, others_, random_}),
       boss_({tables_, accounts_, others_, random_}),
       bounty_({tables_, accounts_, others_, random_}),
-      landlord_({tables_, accounts_, others_, random_}) {
+      landlord_({tables_, accounts_, others_, random_}),
+      ghoul_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -35,6 +36,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     boss_.enlist(table_);
     bounty_.enlist(table_);
     landlord_.enlist(table_);
+    ghoul_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -94,6 +96,11 @@ nlohmann::json Commands::enterGame(const Call& call) {
         RaidRecord(game, call.nowMs);
         accounts_.setGame(call.account, game);
     }
+    // Nor does the ghoul palace wait for its first move to give back the moves of a new reset.
+    if (game.contains("roleData") && game.contains("ghoul")) {
+        GhoulCommands::movesUsed(game, call.nowMs);
+        accounts_.setGame(call.account, game);
+    }
     return game;
 }
 
@@ -111,6 +118,9 @@ nlohmann::json Commands::worldInfo(const Call& call) {
         prompt.push_back(stored.is_array() && i < stored.size() && stored[i] == 1 ? 1 : 0);
     const auto& boss = BossCommands::record(game, call.nowMs);
     prompt[BOSS_FLAG] = boss.value("bossCount", 0LL) < BossCommands::FIGHTS_A_DAY ? 1 : 0;
+    // The ghoul palace is lit while moves are left.
+    long long ghoulMoves = GhoulCommands::movesUsed(game, call.nowMs);
+    prompt[GHOUL_FLAG] = ghoulMoves < GhoulCommands::MOVES ? 1 : 0;
     // A done bounty waits to be collected.
     prompt[BOUNTY_FLAG] = BountyCommands::collectable(game, call.nowMs) ? 1 : 0;
     // The slot game's prize not yet taken today.
@@ -120,6 +130,6 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     prompt[ACTIVITIES_FLAG] = waiting ? 1 : 0;
     reply["prompt"] = prompt;
     reply["gold"] = game["roleData"].value("gold", 0LL);
-    reply["zombieCounts"] = game.value("zombieCounts", GHOUL_MOVES_A_DAY);
+    reply["zombieCounts"] = ghoulMoves;
     return reply;
 }

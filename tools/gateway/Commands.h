@@ -15,6 +15,7 @@
 #include "CardCommands.h"
 #include "EquipCommands.h"
 #include "ForgeCommands.h"
+#include "GhoulCommands.h"
 #include "GuideCommands.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
@@ -56,9 +57,9 @@ private:
     static constexpr std::size_t PROMPT_FLAGS = 11;
     static constexpr std::size_t ACTIVITIES_FLAG = 4;
     static constexpr std::size_t BOSS_FLAG = 7;
+    static constexpr std::size_t GHOUL_FLAG = 8;
     static constexpr std::size_t BOUNTY_FLAG = 9;
     static constexpr std::size_t SLOT_GAME_FLAG = 10;
-    static constexpr long long GHOUL_MOVES_A_DAY = 5;
 
     const Tables& tables_;
     Accounts& accounts_;
@@ -77,5 +78,6 @@ private:
     BossCommands boss_;
     BountyCommands bounty_;
     LandlordCommands landlord_;
+    GhoulCommands ghoul_;
     CommandTable table_;
 };

@@ -14,9 +14,11 @@ protected:
 
     /// The warrior with this much yuanbao and these flags, having used today's fights as told.
     void give(long long fightsUsed, long long gold, nlohmann::json prompt = nlohmann::json::array()) {
-        nlohmann::json game = {{"roleData", {{"roleId", 7}, {"name", "青衣"}, {"silver", 1000}, {"gold", gold}}},
-                               {"hero", {{"heroId", 7}, {"job", 1001}, {"level", 20}}},
-                               {"prompt", prompt}};
+        // The ghoul palace's moves all used, so that its flag stays dark.
+        nlohmann::json game = {
+            {"roleData", {{"roleId", 7}, {"name", "青衣"}, {"silver", 1000}, {"gold", gold}, {"zombieCount", 5}}},
+            {"hero", {{"heroId", 7}, {"job", 1001}, {"level", 20}}},
+            {"prompt", prompt}};
         practice("state", {{"account", "player"}, {"state", game}});
         useFights(fightsUsed);
     }

@@ -12,6 +12,7 @@
 #include "game/view/Main.h"
 #include "game/view/panel/rewardOff/RewardOff.h"
 #include "game/view/panel/ddz/DDZPanel.h"
+#include "game/view/panel/ghoulPalace/GhoulPalacePanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -92,6 +93,8 @@ void ActivityPanel::onTap(CustomEvent& e) {
         RewardOff::open();
     else if (name == "activity_ddz")
         DDZPanel::open();
+    else if (name == "activity_shiwangdian")
+        GhoulPalacePanel::open();
 }
 
 void ActivityPanel::onBoss(const Value& reply) { WordBoosPanel::open(reply); }
