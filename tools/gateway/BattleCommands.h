@@ -10,7 +10,8 @@
 #include "Run.h"
 
 /// The fights: dungeon missions of the normal (type 1) and elite (type 10) lines, wave after wave, and the
-/// tribulation (type 11), and an arena challenge (type 9) against another player's hero. A fight is computed whole
+/// tribulation (type 11), an arena challenge (type 9) and a space-treasure search (types 13 and 14) against another
+/// player's hero. A fight is computed whole
 /// (mode 1) or stepped one round a command (mode 2); either way it is played by `Battle` with dice of its own, the same
 /// for the same gateway seed and battle, and kept in the account's state under "battle" until the next one starts.
 ///

@@ -17,7 +17,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       skills_({tables_, accounts_, others_, random_}),
       cards_({tables_, accounts_, others_, random_}),
       arena_({tables_, accounts_, others_, random_}),
-      boss_({tables_, accounts_, others_, random_}) {
+      boss_({tables_, accounts_, others_, random_}),
+      space_({tables_, accounts_, others_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -31,6 +32,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     cards_.enlist(table_);
     arena_.enlist(table_);
     boss_.enlist(table_);
+    space_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

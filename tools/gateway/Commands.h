@@ -21,6 +21,7 @@
 #include "Packing.h"
 #include "RaidCommands.h"
 #include "SkillCommands.h"
+#include "SpaceCommands.h"
 #include "Tables.h"
 
 /// The commands the gateway answers, each reply {code, data}. A successful reply's data is an object that echoes
@@ -72,5 +73,6 @@ private:
     CardCommands cards_;
     ArenaCommands arena_;
     BossCommands boss_;
+    SpaceCommands space_;
     CommandTable table_;
 };
