@@ -10,6 +10,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/panel/spaceTreasure/SpaceTreasurePanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -76,8 +77,9 @@ void ActivityPanel::onPoll(UpdateChangeEvent& e) {
     egionStage_ = e.data.isObject() && e.data.has("legionStage") ? UpdateData::inst().legionStage() : 0;
 }
 
-// The tap is the banner's whatever part of it was touched. The world boss opens once its reply is in; the other
-// activities' screens come with their own work, and until then their banners do nothing.
+// The tap is the banner's whatever part of it was touched. The world boss opens once its reply is in, the space
+// treasure at once; the other activities' screens come with their own work, and until then their banners do
+// nothing.
 void ActivityPanel::onTap(CustomEvent& e) {
     Ref<DisplayObject> at = e.skin();
     while (at && at->parent() != list_->holder().get()) at = Ref<DisplayObject>(at->parent());
@@ -86,6 +88,15 @@ void ActivityPanel::onTap(CustomEvent& e) {
     std::string name = artName(*tile);
     if (name == "activity_boss")
         CheckServerManager::inst().callServer(ServiceName::DRAGON_BOSS, Value(), {this, &ActivityPanel::onBoss});
+    else if (name == "spaceTreasure")
+        openSpaceTreasure();
+}
+
+// The space treasure takes the hub's place in the slot, and a guide that pointed at its banner moves on.
+void ActivityPanel::openSpaceTreasure() {
+    UIManager::inst().openPanelInMain<SpaceTreasurePanel>();
+    isGuide_ = false;
+    GuideManager::inst().guideManeger();
 }
 
 void ActivityPanel::onBoss(const Value& reply) { WordBoosPanel::open(reply); }
