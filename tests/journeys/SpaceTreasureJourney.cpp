@@ -226,6 +226,15 @@ TEST_F(SpaceTreasureJourney, AnswersThatCannotBeUsedLeaveTheScreenAsItWas) {
     play().wait(300);
     EXPECT_EQ(last("BATTLE"), "");
     EXPECT_EQ(RoleData::inst().gold(), 45);
+    // A search bought and then refused is paid for, and plays nothing.
+    next(R"({"command": "BATTLE", "action": "refuse", "code": 1302})");
+    play().tap(*row(0)->part<Clip>("fightBtn")).until("AlertFrame").tap("AlertFrame/okBtn");
+    settle();
+    play().wait(300);
+    EXPECT_NE(last("BATTLE"), "");
+    EXPECT_FALSE(FightingManager::inst().panel());
+    EXPECT_EQ(RoleData::inst().gold(), 25);
+    EXPECT_EQ(row(0)->name(), first);
 
     showVault();
     std::string before = text("luckDrawMC/txt1");
