@@ -1,5 +1,6 @@
 #include "SpaceVaultView.h"
 
+#include <array>
 #include <cmath>
 
 #include "SpacePrize.h"
@@ -47,13 +48,14 @@ void SpaceVaultView::ask() {
 // A prize the tables lack leaves its slot empty; the countdown starts only while the view is shown.
 void SpaceVaultView::onVault(const Value& reply) {
     const Value& data = ReplyReader::object(reply, "vault");
-    std::int32_t grids[GRIDS];
-    for (int k = 0; k < GRIDS; ++k)
+    std::array<std::int32_t, GRIDS> grids{};
+    for (std::size_t k = 0; k < grids.size(); ++k)
         grids[k] = ReplyReader::number(data["grid" + std::to_string(k + 1)], ReplyReader::COUNT, "vault grid");
     std::int32_t counts = ReplyReader::number(data["counts"], ReplyReader::COUNT, "vault counts");
     double refresh = ReplyReader::real(data["spRefashTime"], "vault spRefashTime");
 
-    for (int k = 0; k < GRIDS; ++k) SpacePrize::draw(*skin_->part<Clip>("grid" + std::to_string(k + 1)), grids[k]);
+    for (std::size_t k = 0; k < grids.size(); ++k)
+        SpacePrize::draw(*skin_->part<Clip>("grid" + std::to_string(k + 1)), grids[k]);
     skin_->part<TextField>("txt1")->setText(std::to_string(counts));
     left_ = static_cast<std::int64_t>(std::trunc((refresh - serverNow()) / MS_A_SECOND));
     showCountdown();
