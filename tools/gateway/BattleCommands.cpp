@@ -10,6 +10,7 @@
 #include "Inventory.h"
 #include "LandlordCommands.h"
 #include "RaidRecord.h"
+#include "SpaceCommands.h"
 #include "Spoils.h"
 #include "Tables.h"
 
@@ -35,6 +36,7 @@ Run runOf(const nlohmann::json& game) {
 }
 
 bool isMission(int type) { return type == BattleCommands::NORMAL_MISSION || type == BattleCommands::ELITE_MISSION; }
+bool isSearch(int type) { return type == SpaceCommands::HIGHER_CHANCE || type == SpaceCommands::NORMAL_CHANCE; }
 }  // namespace
 
 void BattleCommands::enlist(CommandTable& table) {
@@ -83,6 +85,10 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         opponent = ArenaCommands(context_).challenge(game, idx.get<long long>(), call.nowMs);
         run.type = ARENA;
         run.id = idx.get<long long>();
+    } else if (isSearch(int(type)) && mode == STEPPED) {
+        opponent = SpaceCommands(context_).search(game, int(type), idx, call.nowMs);
+        run.type = int(type);
+        run.id = opponent["roleData"]["roleId"];
     } else if (type == WORLD_BOSS && mode == STEPPED) {
         run = startBossFight(game, call.nowMs, monsters, level);
     } else if (type == BOUNTY && mode == COMPUTED) {
@@ -307,6 +313,10 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
     if (run.type == ARENA) ArenaCommands::settle(game, run.id, !run.lost);
     if (run.type == BOUNTY) BountyCommands::settle(game, !run.lost);
     if (run.type == SLOT_GAME) LandlordCommands::settle(game, run.id, !run.lost);
+    if (isSearch(run.type)) {
+        auto dice = spoilsDice(game, battle.id());
+        SpaceCommands::settle(game, run.type, !run.lost, dice);
+    }
     game["run"] = run;
 }
 

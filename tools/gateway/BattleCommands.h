@@ -10,8 +10,9 @@
 #include "Run.h"
 
 /// The fights: dungeon missions of the normal (type 1) and elite (type 10) lines, wave after wave, and the
-/// tribulation (type 11), an arena challenge (type 9) against another player's hero, the world boss (type 4) and a
-/// slot of the slot game (type 5, `idx` the slot). A fight is computed whole (mode 1) or stepped one round a
+/// tribulation (type 11); an arena challenge (type 9) and a space-treasure search (types 13 and 14) against another
+/// player's hero; the world boss (type 4); a slot of the slot game (type 5, `idx` the slot), the monster met in the
+/// ghoul palace (type 6) and the bounty's (type 12). A fight is computed whole (mode 1) or stepped one round a
 /// command (mode 2); either way it is played by `Battle` with dice of its own, the same for the same gateway seed
 /// and battle, and kept in the account's state under "battle" until the next one starts.
 ///

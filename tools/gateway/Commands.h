@@ -24,6 +24,7 @@
 #include "Packing.h"
 #include "RaidCommands.h"
 #include "SkillCommands.h"
+#include "SpaceCommands.h"
 #include "Tables.h"
 
 /// The commands the gateway answers, each reply {code, data}. A successful reply's data is an object that echoes
@@ -79,5 +80,6 @@ private:
     BountyCommands bounty_;
     LandlordCommands landlord_;
     GhoulCommands ghoul_;
+    SpaceCommands space_;
     CommandTable table_;
 };

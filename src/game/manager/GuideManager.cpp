@@ -16,6 +16,7 @@
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "game/view/panel/skill/SkillPanelNew.h"
+#include "game/view/panel/spaceTreasure/SpaceTreasurePanel.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -122,7 +123,7 @@ void GuideManager::route(const Cfg_newbie_guide& step) {
 }
 
 // A screen hears of its step only while it is the open panel; otherwise the module waits on this step. The
-// mall, mail and space-treasure screens take their steps once they are built.
+// mall and mail screens take their steps once they are built.
 void GuideManager::routeToScreen(const std::string& panelName, const std::string& buttonName) {
     if (panelName == UIManager::BAGPANEL) {
         if (auto bag = openPanel<ItemPanelNew>()) bag->bagGuideBtn(buttonName);
@@ -137,6 +138,8 @@ void GuideManager::routeToScreen(const std::string& panelName, const std::string
         if (auto forge = openPanel<ForgeMainPanel>()) forge->forgeGuideBtn(buttonName);
     } else if (panelName == UIManager::ACTIVITYPANEL) {
         if (auto hub = openPanel<ActivityPanel>()) hub->guide(buttonName);
+    } else if (panelName == UIManager::SPACETREASUREPANEL) {
+        if (auto treasure = openPanel<SpaceTreasurePanel>()) treasure->guide(buttonName);
     }
 }
 

@@ -10,9 +10,10 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
-#include "game/view/panel/rewardOff/RewardOff.h"
 #include "game/view/panel/ddz/DDZPanel.h"
 #include "game/view/panel/ghoulPalace/GhoulPalacePanel.h"
+#include "game/view/panel/rewardOff/RewardOff.h"
+#include "game/view/panel/spaceTreasure/SpaceTreasurePanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -95,6 +96,15 @@ void ActivityPanel::onTap(CustomEvent& e) {
         DDZPanel::open();
     else if (name == "activity_shiwangdian")
         GhoulPalacePanel::open();
+    else if (name == "spaceTreasure")
+        openSpaceTreasure();
+}
+
+// The space treasure takes the hub's place in the slot, and a guide that pointed at its banner moves on.
+void ActivityPanel::openSpaceTreasure() {
+    isGuide_ = false;
+    UIManager::inst().openPanelInMain<SpaceTreasurePanel>();
+    GuideManager::inst().guideManeger();
 }
 
 void ActivityPanel::onBoss(const Value& reply) { WordBoosPanel::open(reply); }

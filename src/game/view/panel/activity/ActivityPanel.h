@@ -36,6 +36,7 @@ public:
 private:
     void onTap(CustomEvent& e);
     void onBoss(const Value& reply);
+    void openSpaceTreasure();
     void onClose();
     void onPoll(UpdateChangeEvent& e);
     void onRemoved(Event& e);
