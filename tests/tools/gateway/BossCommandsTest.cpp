@@ -126,5 +126,6 @@ TEST_F(BossCommandsTest, TheWorldPollLightsTheBossWhileFightsAreLeftBesideTheAcc
     EXPECT_GT(poll.data["time"], 0);
 
     give(3, 25);
-    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}))
+        << "the arena's challenges are still there";
 }
