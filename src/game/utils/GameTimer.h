@@ -23,6 +23,8 @@ public:
     void removeTimer(const std::string& id);
     /// Whether an entry whose owner is still there has this id.
     bool hasTimer(const std::string& id) const;
+    /// Entries held, those of owners gone included until the next tick drops them.
+    std::size_t size() const { return timerList_.size(); }
 
     static constexpr int DELAY = 1000;
 

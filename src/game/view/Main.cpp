@@ -38,6 +38,7 @@
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/activity/ActivityPanel.h"
+#include "game/view/panel/arena/ArenaPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
@@ -62,6 +63,7 @@ constexpr double LEVEL_DIGIT_STEP = 20;
 constexpr double LEVEL_DIGIT_SCALE = 0.75;
 constexpr int FORGE_CITY = 1002;
 constexpr int DUNGEON_CITY = 1003;
+constexpr int ARENA_CITY = 1004;
 // A new player starts on the first chapter.
 constexpr std::int32_t FIRST_CHAPTER = 2001;
 // The arena's battles are fought with its panel closed.
@@ -190,12 +192,13 @@ void Main::wrapHud() {
 void Main::buildMap() {
     mapButtons_.clear();
     cities_.clear();
-    // A city's tap opens its screen once that screen is built; until then it only sounds.
+    // A city's tap opens its screen.
     for (int id : CITIES) {
         Ref<Clip> city = midUI_->part<Clip>(cityPart(id));
         auto button = mapButtons_.emplace_back(make<SoundButton>(city));
         if (id == DUNGEON_CITY) button->on(MouseEvent::CLICK, this, &Main::ectypeLoadComplete);
         if (id == FORGE_CITY) button->on(MouseEvent::CLICK, this, &Main::openForge);
+        if (id == ARENA_CITY) button->on(MouseEvent::CLICK, this, &Main::openArena);
         cities_.push_back(make<CityButton>(city, id));
     }
     auto roleHead = midUI_->part<Container>("roleHead");
@@ -246,6 +249,8 @@ void Main::openChat() {
     if (!chatSwitch_) return;
 }
 
+void Main::openArena() { ArenaPanel::open(); }
+
 void Main::advanceGuide() { GuideManager::inst().guideManeger(); }
 
 void Main::gotoTown(std::int32_t townId) {
@@ -291,6 +296,7 @@ void Main::ectypeLoadComplete() {
 
 void Main::selfMotionOpenPanel(const std::string& type) {
     if (type == UIManager::ECTYPEPANEL) ectypeLoadComplete();
+    if (type == UIManager::ARENAPANEL) ArenaPanel::open();
 }
 
 void Main::chooseRaid(std::int32_t id, std::int32_t eliteRaidId) {
