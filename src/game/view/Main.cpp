@@ -44,6 +44,7 @@
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
+#include "game/view/panel/rank/RankPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "game/view/panel/skill/SkillPanelNew.h"
 #include "platform/clip/Clip.h"
@@ -56,7 +57,7 @@
 
 namespace {
 
-constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
+constexpr const char* MAP_BUTTONS[] = {"giftBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 // The level's digits: a step apart, each shrunk from its 28-pixel art to reach one pixel into the next.
 constexpr double LEVEL_DIGIT_STEP = 20;
@@ -205,6 +206,8 @@ void Main::buildMap() {
     head_ = roleHead->addChild(make<IconLoader>());
     roleHead->on(MouseEvent::CLICK, this, &Main::openRole);
     for (const char* name : MAP_BUTTONS) mapButtons_.push_back(make<SoundButton>(midUI_->part<Clip>(name)));
+    mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("rankBtn")))
+        ->on(MouseEvent::CLICK, this, &Main::openRank);
     expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));
     lvSp_ = midUI_->part<Container>("lvSp");
 }
@@ -250,6 +253,8 @@ void Main::openChat() {
 }
 
 void Main::openArena() { ArenaPanel::open(); }
+
+void Main::openRank() { UIManager::inst().openPanelInMain<RankPanel>(); }
 
 void Main::advanceGuide() { GuideManager::inst().guideManeger(); }
 

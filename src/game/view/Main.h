@@ -118,6 +118,7 @@ private:
     void openMall();
     void openForge();
     void openArena();
+    void openRank();
     void openChat();
     void advanceGuide();
     void setGuideTalk();
