@@ -230,3 +230,19 @@ TEST_F(ArenaPanelTest, AGarbledRefusedOrOversizedListLeavesTheRows) {
     }
     links->calls.clear();
 }
+
+// The purchase's reply may come after the player has left the arena: the yuanbao are stored, and no battle starts.
+TEST_F(ArenaPanelTest, ABoughtChallengeAnsweredAfterTheArenaClosedStoresTheYuanbaoAndFightsNothing) {
+    reply("ARENA_ROLE_INFO", TestGateway::ok(listOf({entry(5)}, 0)));
+    auto panel = open();
+    reply("RANK_BUY_COUNTS", TestGateway::heldUntil("bought", TestGateway::ok(Value::object({{"gold", 15}}))));
+    tap(row(panel, 0)->part<Clip>("arenaBtn"));
+    turn([] { Alert::okBtn()->dispatch(MouseEvent(MouseEvent::CLICK, 0, 0)); });
+    pumpUntil([&] { return count("RANK_BUY_COUNTS") == 1; });
+    turn([] { UIManager::inst().openPanelInMain<ArenaPanel>(true); });
+    gateway.open("bought");
+    settle();
+    EXPECT_EQ(RoleData::inst().gold(), 15);
+    EXPECT_EQ(count("BATTLE"), 0u);
+    links->calls.clear();
+}
