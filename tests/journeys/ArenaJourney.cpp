@@ -1,4 +1,4 @@
-#include <chrono>
+#include <functional>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +20,7 @@
 
 namespace {
 
-// A level-45 swordsman with 25 yuanbao, through the guide.
+// A level-45 swordsman with 25 yuanbao, past the newbie guide's last module.
 nlohmann::json player() {
     nlohmann::json game = battles::hero(45, 1001);
     game["roleData"]["guideId"] = 99;

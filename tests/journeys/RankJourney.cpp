@@ -14,7 +14,7 @@
 
 namespace {
 
-// A level-45 swordsman through the guide, in a guild or not.
+// A level-45 swordsman past the newbie guide's last module, in a guild or not.
 nlohmann::json player(int legionId = 0) {
     nlohmann::json game = battles::hero(45, 1001);
     game["roleData"]["guideId"] = 99;
