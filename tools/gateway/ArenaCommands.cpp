@@ -33,10 +33,18 @@ long long whole(const nlohmann::json& object, const char* key) {
     return found != object.end() && found->is_number_integer() ? found->get<long long>() : 0;
 }
 
-long long challengesLeft(const nlohmann::json& arena) {
+long long leftOf(const nlohmann::json& arena) {
     return ArenaCommands::CHALLENGES_A_DAY + whole(arena, "bought") - whole(arena, "used");
 }
+
+long long dayOf(long long nowMs) { return (nowMs + ZONE_MS) / MS_A_DAY; }
 }  // namespace
+
+long long ArenaCommands::challengesLeft(const nlohmann::json& game, long long nowMs) {
+    auto arena = game.find("arena");
+    if (arena == game.end() || !arena->is_object() || whole(*arena, "day") != dayOf(nowMs)) return CHALLENGES_A_DAY;
+    return leftOf(*arena);
+}
 
 void ArenaCommands::enlist(CommandTable& table) {
     table["ARENA_ROLE_INFO"] = [this](const Call& call) { return roleInfo(call); };
@@ -80,7 +88,7 @@ nlohmann::json& ArenaCommands::record(nlohmann::json& game, long long nowMs) con
         ladder.push_back(roleId);
         arena = {{"ladder", ladder}};
     }
-    long long today = (nowMs + ZONE_MS) / MS_A_DAY;
+    long long today = dayOf(nowMs);
     if (whole(arena, "day") != today) {
         arena["day"] = today;
         arena["used"] = 0;
@@ -129,7 +137,7 @@ nlohmann::json ArenaCommands::roleInfo(const Call& call) {
             list.push_back(std::move(row));
         }
     context_.accounts.setGame(call.account, game);
-    return {{"rankList", list}, {"rankCounts", challengesLeft(arena)}, {"rankNum", place + 1}};
+    return {{"rankList", list}, {"rankCounts", leftOf(arena)}, {"rankNum", place + 1}};
 }
 
 nlohmann::json ArenaCommands::challenge(nlohmann::json& game, long long roleId, long long nowMs) const {
@@ -139,7 +147,7 @@ nlohmann::json ArenaCommands::challenge(nlohmann::json& game, long long roleId, 
         throw Refused{refusal::NOT_AN_OPPONENT};
     auto opponent = gameOf(roleId);
     if (roleIdOf(opponent) == 0) throw Refused{refusal::NOT_AN_OPPONENT};
-    if (challengesLeft(arena) <= 0) throw Refused{refusal::NO_ARENA_CHALLENGES};
+    if (leftOf(arena) <= 0) throw Refused{refusal::NO_ARENA_CHALLENGES};
     arena["used"] = whole(arena, "used") + 1;
     return opponent;
 }
@@ -165,7 +173,7 @@ nlohmann::json ArenaCommands::top(const Call& call) {
 nlohmann::json ArenaCommands::buyCount(const Call& call) {
     auto game = context_.accounts.game(call.account);
     auto& arena = record(game, call.nowMs);
-    if (challengesLeft(arena) > 0) throw Refused{refusal::CHALLENGES_LEFT};
+    if (leftOf(arena) > 0) throw Refused{refusal::CHALLENGES_LEFT};
     Inventory inventory(game, context_.tables);
     if (whole(inventory.role(), "gold") < CHALLENGE_PRICE) throw Refused{refusal::NO_YUANBAO};
     long long gold = inventory.addBalance("gold", -CHALLENGE_PRICE);

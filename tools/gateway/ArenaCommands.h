@@ -37,6 +37,8 @@ public:
     nlohmann::json challenge(nlohmann::json& game, long long roleId, long long nowMs) const;
     /// A challenge won against a better ranked opponent swaps the two on the ladder; a lost one changes nothing.
     static void settle(nlohmann::json& game, long long roleId, bool won);
+    /// The challenges this state has left today: all of them on a day the arena has not been seen yet.
+    static long long challengesLeft(const nlohmann::json& game, long long nowMs);
 
 private:
     nlohmann::json roleInfo(const Call& call);

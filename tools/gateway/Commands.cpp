@@ -107,9 +107,9 @@ nlohmann::json Commands::enterGame(const Call& call) {
 }
 
 // The world poll: the time, the yuanbao and the red dots. Flags the gateway does not work out itself are the
-// account's own (a stored `prompt`); flag 7 is the boss fights left, flag 10 the slot game's prize not yet taken
-// today, and flag 4 lights the home-page button when any activity of flags 7 to 10 has something waiting. No chat
-// and no notices yet.
+// account's own (a stored `prompt`); flag 3 is the arena challenges left, 7 the boss fights left, 8 the ghoul
+// palace's moves left, 9 a done bounty, 10 the slot game's prize not yet taken today, and flag 4 lights the
+// home-page button when any activity of flags 7 to 10 has something waiting. No chat and no notices yet.
 nlohmann::json Commands::worldInfo(const Call& call) {
     auto game = accounts_.game(call.account);
     nlohmann::json reply = {{"time", call.nowMs}};
@@ -118,6 +118,7 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     const auto& stored = game.value("prompt", nlohmann::json::array());
     for (std::size_t i = 0; i < PROMPT_FLAGS; ++i)
         prompt.push_back(stored.is_array() && i < stored.size() && stored[i] == 1 ? 1 : 0);
+    prompt[ARENA_FLAG] = ArenaCommands::challengesLeft(game, call.nowMs) > 0 ? 1 : 0;
     const auto& boss = BossCommands::record(game, call.nowMs);
     prompt[BOSS_FLAG] = boss.value("bossCount", 0LL) < BossCommands::FIGHTS_A_DAY ? 1 : 0;
     // The ghoul palace is lit while moves are left.

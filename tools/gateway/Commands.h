@@ -56,6 +56,7 @@ private:
     nlohmann::json worldInfo(const Call& call);
 
     static constexpr std::size_t PROMPT_FLAGS = 11;
+    static constexpr std::size_t ARENA_FLAG = 3;
     static constexpr std::size_t ACTIVITIES_FLAG = 4;
     static constexpr std::size_t BOSS_FLAG = 7;
     static constexpr std::size_t GHOUL_FLAG = 8;

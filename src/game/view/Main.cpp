@@ -38,11 +38,13 @@
 #include "game/view/panel/NoticePanel.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/activity/ActivityPanel.h"
+#include "game/view/panel/arena/ArenaPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
+#include "game/view/panel/rank/RankPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "game/view/panel/skill/SkillPanelNew.h"
 #include "platform/clip/Clip.h"
@@ -55,13 +57,14 @@
 
 namespace {
 
-constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
+constexpr const char* MAP_BUTTONS[] = {"giftBtn", "setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 // The level's digits: a step apart, each shrunk from its 28-pixel art to reach one pixel into the next.
 constexpr double LEVEL_DIGIT_STEP = 20;
 constexpr double LEVEL_DIGIT_SCALE = 0.75;
 constexpr int FORGE_CITY = 1002;
 constexpr int DUNGEON_CITY = 1003;
+constexpr int ARENA_CITY = 1004;
 // A new player starts on the first chapter.
 constexpr std::int32_t FIRST_CHAPTER = 2001;
 // The arena's battles are fought with its panel closed.
@@ -190,18 +193,21 @@ void Main::wrapHud() {
 void Main::buildMap() {
     mapButtons_.clear();
     cities_.clear();
-    // A city's tap opens its screen once that screen is built; until then it only sounds.
+    // A city's tap opens its screen.
     for (int id : CITIES) {
         Ref<Clip> city = midUI_->part<Clip>(cityPart(id));
         auto button = mapButtons_.emplace_back(make<SoundButton>(city));
         if (id == DUNGEON_CITY) button->on(MouseEvent::CLICK, this, &Main::ectypeLoadComplete);
         if (id == FORGE_CITY) button->on(MouseEvent::CLICK, this, &Main::openForge);
+        if (id == ARENA_CITY) button->on(MouseEvent::CLICK, this, &Main::openArena);
         cities_.push_back(make<CityButton>(city, id));
     }
     auto roleHead = midUI_->part<Container>("roleHead");
     head_ = roleHead->addChild(make<IconLoader>());
     roleHead->on(MouseEvent::CLICK, this, &Main::openRole);
     for (const char* name : MAP_BUTTONS) mapButtons_.push_back(make<SoundButton>(midUI_->part<Clip>(name)));
+    mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("rankBtn")))
+        ->on(MouseEvent::CLICK, this, &Main::openRank);
     expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));
     lvSp_ = midUI_->part<Container>("lvSp");
 }
@@ -245,6 +251,10 @@ void Main::openForge() {
 void Main::openChat() {
     if (!chatSwitch_) return;
 }
+
+void Main::openArena() { ArenaPanel::open(); }
+
+void Main::openRank() { UIManager::inst().openPanelInMain<RankPanel>(); }
 
 void Main::advanceGuide() { GuideManager::inst().guideManeger(); }
 
@@ -291,6 +301,7 @@ void Main::ectypeLoadComplete() {
 
 void Main::selfMotionOpenPanel(const std::string& type) {
     if (type == UIManager::ECTYPEPANEL) ectypeLoadComplete();
+    if (type == UIManager::ARENAPANEL) ArenaPanel::open();
 }
 
 void Main::chooseRaid(std::int32_t id, std::int32_t eliteRaidId) {

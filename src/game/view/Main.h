@@ -54,7 +54,8 @@ public:
     /// described the hero.
     void getOtherPlayerInfo(std::int32_t roleId);
 
-    /// Opens a screen for another screen: "ectypePanel" the dungeon screen, as its city does; other names nothing.
+    /// Opens a screen for another screen, as its city does: "ectypePanel" the dungeon screen, "arenaPanel" the
+    /// arena in the panel slot; other names nothing.
     void selfMotionOpenPanel(const std::string& type);
     /// A chapter chosen on the dungeon screen's strip: the screen shows its map.
     void chooseRaid(std::int32_t id, std::int32_t eliteRaidId);
@@ -116,6 +117,8 @@ private:
     void openSkills();
     void openMall();
     void openForge();
+    void openArena();
+    void openRank();
     void openChat();
     void advanceGuide();
     void setGuideTalk();

@@ -168,3 +168,22 @@ TEST_F(ArenaCommandsTest, AChallengeUsesOneOfTheDayAndAWinTakesTheOpponentsRank)
     EXPECT_EQ(stepped.data["bpd"]["bhl"].size(), 2u);
     EXPECT_EQ(call("BATTLE", {{"battleType", 1}, {"type", 9}, {"idx", weakest}}).code, 1251);
 }
+
+// The poll's arena flag follows the day's challenges: lit while any is left, bought ones counted, and lit again on
+// a new day.
+TEST_F(ArenaCommandsTest, TheWorldPollLightsTheArenaWhileChallengesAreLeft) {
+    auto flag = [&] { return call("WORLD_INFO").data["prompt"][3]; };
+    EXPECT_EQ(flag(), 1) << "a hero that has never been to the arena";
+    call("ARENA_ROLE_INFO");
+    auto game = state();
+    game["arena"]["used"] = 5;
+    setState(game);
+    EXPECT_EQ(flag(), 0);
+    game["arena"]["bought"] = 1;
+    setState(game);
+    EXPECT_EQ(flag(), 1);
+    game["arena"]["bought"] = 0;
+    game["arena"]["day"] = 1;
+    setState(game);
+    EXPECT_EQ(flag(), 1) << "a past day's counts";
+}

@@ -129,5 +129,6 @@ TEST_F(BossCommandsTest, TheWorldPollLightsTheBossWhileFightsAreLeftBesideTheAcc
 
     // The slot game's prize, not yet taken today, keeps the home-page button lit.
     give(3, 25);
-    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1}))
+        << "the arena's challenges are still there";
 }

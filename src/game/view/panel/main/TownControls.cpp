@@ -15,6 +15,7 @@
 #include "game/sounds/SoundManager.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/forge/StrengthPanel.h"
+#include "game/view/panel/rank/RankPanel.h"
 #include "platform/events/InputEvents.h"
 
 namespace {
@@ -33,7 +34,7 @@ const std::vector<const char*>& ownButtons(std::int32_t townId) {
 }
 
 constexpr const char* ALL_OWN[] = {"shopBtn", "forgeBtn", "commerceBtn", "marketBtn"};
-constexpr const char* MAP_BUTTONS[] = {"giftBtn", "rankBtn", "setBtn"};
+constexpr const char* MAP_BUTTONS[] = {"giftBtn", "setBtn"};
 constexpr const char* SLOT = "slot_";
 
 }  // namespace
@@ -44,6 +45,7 @@ TownControls::TownControls(Ref<Clip> skin, std::int32_t townId)
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, RoleData::inst().sex));
     wrap("yewaiBtn")->on(MouseEvent::CLICK, this, &TownControls::leave);
     for (const char* name : MAP_BUTTONS) wrap(name);
+    wrap("rankBtn")->on(MouseEvent::CLICK, this, &TownControls::openRank);
     wrap("shopBtn")->on(MouseEvent::CLICK, this, &TownControls::toggleGrocery);
     wrap("forgeBtn")->on(MouseEvent::CLICK, this, &TownControls::openForge);
     wrap("commerceBtn");
@@ -127,3 +129,10 @@ void TownControls::openForge() {
 }
 
 void TownControls::openMarket() {}
+
+// The leaderboards too lie over the town's skin.
+void TownControls::openRank() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<RankPanel>();
+    if (ui.isopen<RankPanel>()) skin_->addChild(ui.getCurOpenPanel());
+}

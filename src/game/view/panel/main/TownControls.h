@@ -44,6 +44,7 @@ private:
     void toggleGrocery();
     void openForge();
     void openMarket();
+    void openRank();
 
     Ref<Clip> skin_;
     Ref<Clip> fold_;
