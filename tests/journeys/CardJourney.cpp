@@ -188,8 +188,8 @@ TEST_F(CardJourney, OpeningAndClosingTheCardScreenTwoHundredTimesLeavesNothingAl
         play().wait(2000);
     };
     cycle();
-    std::int64_t before = Object::liveCount();
+    std::int64_t before = settledLiveCount();
     cycle();
-    EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_EQ(settledLiveCount(), before);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

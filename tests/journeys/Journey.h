@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include "Player.h"
 #include "PracticeGateway.h"
 #include "game/manager/CheckServerManager.h"
+#include "platform/core/Object.h"
 
 /// The whole client against a practice gateway of its own, in folders of the test's own. The player starts when
 /// the test first asks for it, so that a test can give the account its state first.
@@ -54,6 +58,25 @@ protected:
     /// Plays on until every request the game sent is answered.
     void settle() {
         play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
+    }
+    /// The count of live objects once it has held still for thirty frames, each given a real moment, so that the
+    /// pictures still loading or rasterising on the workers are counted with it.
+    std::int64_t settledLiveCount() {
+        constexpr int stillFrames = 30;
+        constexpr auto moment = std::chrono::milliseconds(20);
+        std::int64_t last = -1;
+        int still = 0;
+        play().until(
+            [&] {
+                std::this_thread::sleep_for(moment);
+                if (Object::liveCount() != last) {
+                    last = Object::liveCount();
+                    still = 0;
+                }
+                return ++still >= stillFrames;
+            },
+            "the live objects settled");
+        return last;
     }
     /// Scripts the gateway's next answer to a command.
     void next(const std::string& body) { post("/practice/next", body); }

@@ -129,10 +129,10 @@ TEST_F(RankJourney, OpeningAndClosingTheBoardsTwoHundredTimesLeavesNothingAlive)
         play().wait(2000);
     };
     cycle();
-    std::int64_t before = Object::liveCount();
+    std::int64_t before = settledLiveCount();
     std::size_t timers = GameTimer::getInstance().timerCount();
     cycle();
-    EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_EQ(settledLiveCount(), before);
     EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

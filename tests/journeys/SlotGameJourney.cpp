@@ -188,9 +188,9 @@ TEST_F(SlotGameJourney, OpeningAndLeavingTheGameTwoHundredTimesLeavesNothingAliv
         play().wait(2000);
     };
     cycle();
-    std::int64_t before = Object::liveCount();
+    std::int64_t before = settledLiveCount();
     cycle();
-    EXPECT_EQ(Object::liveCount(), before);
+    EXPECT_EQ(settledLiveCount(), before);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
