@@ -38,7 +38,12 @@ RankPanel::RankPanel() {
     tabs_ = make<CustomTab>(
         std::vector{skin_->part<Clip>("tabBtn1"), skin_->part<Clip>("tabBtn2"), skin_->part<Clip>("tabBtn3")},
         CustomTab::Chosen{this, &RankPanel::onTab});
-    if (RoleData::inst().legionId == 0) skin_->part<Clip>("tabBtn2")->setVisible(false);
+    // Without a guild there is no guild board, and the combat-power tab closes up to the level tab.
+    if (RoleData::inst().legionId == 0) {
+        auto guilds = skin_->part<Clip>("tabBtn2");
+        guilds->setVisible(false);
+        skin_->part<Clip>("tabBtn3")->setX(guilds->x());
+    }
     myInfo_ = skin_->part<Clip>("myInfo");
     unionInfo_ = skin_->part<Clip>("unionInfo");
 
