@@ -7,16 +7,13 @@
 #include "game/controls/CustomList.h"
 #include "game/controls/SoundButton.h"
 #include "game/data/Role/RoleData.h"
-#include "game/data/Role/UpdateData.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/UIManager.h"
-#include "game/utils/GameTimer.h"
 #include "game/view/Main.h"
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
-#include "platform/core/Object.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -47,7 +44,7 @@ class ActivityJourney : public Journey {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
-        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+        untilPolled();
     }
     static Ref<ActivityPanel> hub() { return UIManager::inst().getCurOpenPanel().as<ActivityPanel>(); }
     static Ref<WordBoosPanel> boss() { return UIManager::inst().getCurOpenPanel().as<WordBoosPanel>(); }
@@ -189,20 +186,10 @@ TEST_F(ActivityJourney, TheBossOffersAFightWhenTheFreeOnesAreUsedAndABoughtOneBr
 
 TEST_F(ActivityJourney, OpeningAndClosingTheHubAndTheBossTwoHundredTimesLeavesNothingAlive) {
     enter(player(GUIDE_DONE));
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("homePageBtn");
-            play().tap(*hub()->tiles().front());
-            settle();
-            play().tap("wordBoosPanel/bg/closeBtn");
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    std::size_t timers = GameTimer::getInstance().timerCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
-    EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
+    expectRoundsLeaveNothing([&] {
+        play().tap("homePageBtn");
+        play().tap(*hub()->tiles().front());
+        settle();
+        play().tap("wordBoosPanel/bg/closeBtn");
+    });
 }

@@ -7,15 +7,12 @@
 #include "Journey.h"
 #include "game/controls/CustomList.h"
 #include "game/data/Role/RoleData.h"
-#include "game/data/Role/UpdateData.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/UIManager.h"
-#include "game/utils/GameTimer.h"
 #include "game/view/Main.h"
 #include "game/view/panel/arena/ArenaCell.h"
 #include "game/view/panel/arena/ArenaPanel.h"
 #include "platform/clip/Clip.h"
-#include "platform/core/Object.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -36,7 +33,7 @@ class ArenaJourney : public Journey {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
-        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+        untilPolled();
     }
     static Ref<ArenaPanel> arena() { return UIManager::inst().getCurOpenPanel().as<ArenaPanel>(); }
     void openArena() {
@@ -193,24 +190,14 @@ TEST_F(ArenaJourney, WithNoneLeftAChallengeIsBoughtForTenYuanbaoThenFoughtAndThe
 
 TEST_F(ArenaJourney, OpeningAndClosingTheArenaTwoHundredTimesLeavesNothingAlive) {
     enter(player());
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("city_1004");
-            settle();
-            play().tap("ArenaPanelNew/tapBtn_2");
-            settle();
-            play().tap("ArenaPanelNew/tapBtn_3");
-            play().tap("ArenaPanelNew/bg/closeBtn");
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    std::size_t timers = GameTimer::getInstance().timerCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
-    EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
+    expectRoundsLeaveNothing([&] {
+        play().tap("city_1004");
+        settle();
+        play().tap("ArenaPanelNew/tapBtn_2");
+        settle();
+        play().tap("ArenaPanelNew/tapBtn_3");
+        play().tap("ArenaPanelNew/bg/closeBtn");
+    });
 }
 
 // Random taps from the arena while the gateway misbehaves end back on the world map with nothing gone wrong.

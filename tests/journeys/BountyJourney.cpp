@@ -14,7 +14,6 @@
 #include "game/view/panel/rewardOff/RewardOff.h"
 #include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
-#include "platform/core/Object.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -44,7 +43,7 @@ class BountyJourney : public Journey {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
-        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+        untilPolled();
     }
     static Ref<ActivityPanel> hub() { return UIManager::inst().getCurOpenPanel().as<ActivityPanel>(); }
     static Ref<RewardOff> bounty() { return UIManager::inst().specialPanel.as<RewardOff>(); }
@@ -191,22 +190,12 @@ TEST_F(BountyJourney, ASecondBountyOverTheFirstCountsDownAndLeavingTheGameTakesB
 
 TEST_F(BountyJourney, OpeningAndClosingTheBountyTwoHundredTimesLeavesNothingAliveAndNoTimer) {
     enter(player(3, 0));
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("homePageBtn");
-            play().tap(*hub()->tiles()[2]);
-            settle();
-            play().tap("rewardOffer/backBtn");
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    std::size_t timers = GameTimer::getInstance().timerCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
-    EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
+    expectRoundsLeaveNothing([&] {
+        play().tap("homePageBtn");
+        play().tap(*hub()->tiles()[2]);
+        settle();
+        play().tap("rewardOffer/backBtn");
+    });
 }
 
 // Random play from over two bounties while the gateway misbehaves now and then ends with no error on the map.

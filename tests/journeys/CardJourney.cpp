@@ -179,17 +179,9 @@ TEST_F(CardJourney, TheLevelUpPopUpSlidesInClaimsOnceAndSlidesOutOnce) {
 
 TEST_F(CardJourney, OpeningAndClosingTheCardScreenTwoHundredTimesLeavesNothingAlive) {
     enter(collector(GUIDE_DONE));
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            UIManager::inst().openPanelInMain<MagicCards>();
-            play().wait(33);
-            play().tap(*screen()->skin()->part<DisplayObject>("closeBtn"));
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
+    expectRoundsLeaveNothing([&] {
+        UIManager::inst().openPanelInMain<MagicCards>();
+        play().wait(33);
+        play().tap(*screen()->skin()->part<DisplayObject>("closeBtn"));
+    });
 }

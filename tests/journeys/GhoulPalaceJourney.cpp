@@ -7,13 +7,11 @@
 #include "Journey.h"
 #include "game/data/Role/HeroDataNew.h"
 #include "game/data/Role/RoleData.h"
-#include "game/data/Role/UpdateData.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/ghoulPalace/GhoulPalacePanel.h"
-#include "platform/core/Object.h"
 
 // The ghoul palace from the activity hub's banner: the five moves of a reset with whatever they meet, a monster
 // escaped from and one fought, and the refusal of a sixth move.
@@ -28,7 +26,7 @@ protected:
     }
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
-        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+        untilPolled();
     }
     static Ref<GhoulPalacePanel> palace() { return UIManager::inst().specialPanel.as<GhoulPalacePanel>(); }
     void openPalace() {
@@ -120,20 +118,12 @@ TEST_F(GhoulPalaceJourney, AMonsterFoughtPlaysItsBattleAndLandsBackInThePalace) 
 
 TEST_F(GhoulPalaceJourney, OpeningAndClosingThePalaceTwoHundredTimesLeavesNothingAlive) {
     enter(player());
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("homePageBtn");
-            play().tap(*UIManager::inst().getCurOpenPanel().as<ActivityPanel>()->tiles()[1]);
-            play().tap("ghoulPalace/backBtn");
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
+    expectRoundsLeaveNothing([&] {
+        play().tap("homePageBtn");
+        play().tap(*UIManager::inst().getCurOpenPanel().as<ActivityPanel>()->tiles()[1]);
+        play().tap("ghoulPalace/backBtn");
+    });
     EXPECT_FALSE(palace());
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
 // Random play from inside the palace while the gateway misbehaves now and then leaves no error behind.

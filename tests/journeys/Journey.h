@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,7 +16,9 @@
 
 #include "Player.h"
 #include "PracticeGateway.h"
+#include "game/data/Role/UpdateData.h"
 #include "game/manager/CheckServerManager.h"
+#include "game/utils/GameTimer.h"
 #include "platform/core/Object.h"
 
 /// The whole client against a practice gateway of its own, in folders of the test's own. The player starts when
@@ -55,6 +58,10 @@ protected:
         state(game.dump());
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
     }
+    /// Plays on until the first world poll has brought the red dots' flags.
+    void untilPolled() {
+        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+    }
     /// Plays on until every request the game sent is answered.
     void settle() {
         play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");
@@ -77,6 +84,23 @@ protected:
             },
             "the live objects settled");
         return last;
+    }
+    /// Plays `round` two hundred times and then two hundred times more: the second run leaves the count of live
+    /// objects and the game timer's entries where the first left them, and no error reaches the loop.
+    void expectRoundsLeaveNothing(const std::function<void()>& round) {
+        constexpr int rounds = 200;
+        constexpr int restMs = 2000;
+        auto run = [&] {
+            for (int i = 0; i < rounds; ++i) round();
+            play().wait(restMs);
+        };
+        run();
+        std::int64_t before = settledLiveCount();
+        std::size_t timers = GameTimer::getInstance().timerCount();
+        run();
+        EXPECT_EQ(settledLiveCount(), before);
+        EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
+        EXPECT_EQ(play().errors(), 0) << play().lastError();
     }
     /// Scripts the gateway's next answer to a command.
     void next(const std::string& body) { post("/practice/next", body); }

@@ -3,13 +3,10 @@
 #include "Battles.h"
 #include "Journey.h"
 #include "game/controls/CustomList.h"
-#include "game/data/Role/UpdateData.h"
 #include "game/manager/UIManager.h"
-#include "game/utils/GameTimer.h"
 #include "game/view/panel/rank/RankPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "platform/clip/Clip.h"
-#include "platform/core/Object.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -29,7 +26,7 @@ class RankJourney : public Journey {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
-        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+        untilPolled();
     }
     static Ref<RankPanel> ranks() { return UIManager::inst().getCurOpenPanel().as<RankPanel>(); }
     void openRanks() {
@@ -116,25 +113,15 @@ TEST_F(RankJourney, ADelayedLevelReplyAfterSwitchingToCombatPowerLeavesThePowerR
 
 TEST_F(RankJourney, OpeningAndClosingTheBoardsTwoHundredTimesLeavesNothingAlive) {
     enter(player(5));
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("rankBtn");
-            settle();
-            play().tap("rankMc/tabBtn2");
-            settle();
-            play().tap("rankMc/tabBtn3");
-            settle();
-            play().tap("rankMc/bg/closeBtn");
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    std::size_t timers = GameTimer::getInstance().timerCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
-    EXPECT_EQ(GameTimer::getInstance().timerCount(), timers);
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
+    expectRoundsLeaveNothing([&] {
+        play().tap("rankBtn");
+        settle();
+        play().tap("rankMc/tabBtn2");
+        settle();
+        play().tap("rankMc/tabBtn3");
+        settle();
+        play().tap("rankMc/bg/closeBtn");
+    });
 }
 
 // Random taps from the boards while the gateway misbehaves end back on the world map with nothing gone wrong.

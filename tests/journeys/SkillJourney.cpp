@@ -231,16 +231,8 @@ TEST_F(SkillJourney, RandomPlayOverAHeroNearTheSkillGuideEndsOnTheMap) {
 
 TEST_F(SkillJourney, OpeningAndClosingTheScreenTwoHundredTimesLeavesNothingAlive) {
     enter(swordsman(39, GUIDE_DONE));
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("skillBtn");
-            closeScreen();
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
+    expectRoundsLeaveNothing([&] {
+        play().tap("skillBtn");
+        closeScreen();
+    });
 }

@@ -5,14 +5,12 @@
 #include "Battles.h"
 #include "Journey.h"
 #include "game/data/Role/RoleData.h"
-#include "game/data/Role/UpdateData.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/ddz/DDZPanel.h"
 #include "platform/clip/Clip.h"
-#include "platform/core/Object.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -43,7 +41,7 @@ protected:
     }
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
-        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+        untilPolled();
     }
     static Ref<DDZPanel> slots() { return UIManager::inst().specialPanel.as<DDZPanel>(); }
     void openSlots() {
@@ -178,20 +176,12 @@ TEST_F(SlotGameJourney, ALuckySetDoublesTheMoney) {
 
 TEST_F(SlotGameJourney, OpeningAndLeavingTheGameTwoHundredTimesLeavesNothingAlive) {
     enter(player({{"monster1", 5004}}));
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("homePageBtn");
-            play().tap(*UIManager::inst().getCurOpenPanel().as<ActivityPanel>()->tiles()[3]);
-            settle();
-            play().tap("ddzMc/backBtn");
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
+    expectRoundsLeaveNothing([&] {
+        play().tap("homePageBtn");
+        play().tap(*UIManager::inst().getCurOpenPanel().as<ActivityPanel>()->tiles()[3]);
+        settle();
+        play().tap("ddzMc/backBtn");
+    });
 }
 
 // Random play from the slot game, with the gateway misbehaving now and then, leaves no error and finds the way

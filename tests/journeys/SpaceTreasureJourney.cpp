@@ -10,7 +10,6 @@
 #include "game/controls/SoundButton.h"
 #include "game/data/Role/HeroDataNew.h"
 #include "game/data/Role/RoleData.h"
-#include "game/data/Role/UpdateData.h"
 #include "game/manager/FightingManager.h"
 #include "game/manager/GuideManager.h"
 #include "game/manager/ItemCenter.h"
@@ -23,7 +22,6 @@
 #include "game/view/panel/spaceTreasure/SpaceTreasurePanel.h"
 #include "game/view/panel/spaceTreasure/SpaceVaultView.h"
 #include "platform/clip/Clip.h"
-#include "platform/core/Object.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -61,7 +59,7 @@ class SpaceTreasureJourney : public Journey {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
-        play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
+        untilPolled();
     }
     static Ref<SpaceTreasurePanel> screen() { return UIManager::inst().getCurOpenPanel().as<SpaceTreasurePanel>(); }
     static Ref<SpaceSearchView> search() { return screen() ? screen()->view().as<SpaceSearchView>() : nullptr; }
@@ -323,23 +321,15 @@ TEST_F(SpaceTreasureJourney, ANewHeroIsLedToAFirstDrawAtLevelTen) {
 
 TEST_F(SpaceTreasureJourney, OpeningAndClosingTheScreenTwoHundredTimesLeavesNothingAliveOrCounting) {
     enter(player(0));
-    auto cycle = [&] {
-        for (int i = 0; i < 200; ++i) {
-            play().tap("homePageBtn");
-            play().tap(*hub()->tiles().back());
-            settle();
-            play().tap("spaceTreasureMC/tab2");
-            settle();
-            play().tap("spaceTreasureMC/bg/closeBtn");
-        }
-        play().wait(2000);
-    };
-    cycle();
-    std::int64_t before = settledLiveCount();
-    cycle();
-    EXPECT_EQ(settledLiveCount(), before);
+    expectRoundsLeaveNothing([&] {
+        play().tap("homePageBtn");
+        play().tap(*hub()->tiles().back());
+        settle();
+        play().tap("spaceTreasureMC/tab2");
+        settle();
+        play().tap("spaceTreasureMC/bg/closeBtn");
+    });
     EXPECT_FALSE(counting());
-    EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
 // Random play from the space-treasure screen, with the gateway misbehaving now and then, finds its way back to
