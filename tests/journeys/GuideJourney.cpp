@@ -35,13 +35,6 @@ protected:
 
     static Ref<Main> main() { return Main::instance(); }
     static GuideManager& guide() { return GuideManager::inst(); }
-    /// Whether the control is lit: on top of its parent, right above the guide's shade.
-    static bool lit(const DisplayObject& button) {
-        Container* parent = button.parent();
-        if (!parent) return false;
-        int at = parent->childIndex(&button);
-        return at == parent->numChildren() - 1 && at > 0 && parent->childAt(at - 1).as<GuidePanel>();
-    }
     /// Reads the story to its end, a tap a line.
     void readStory() {
         play().until([] { return bool(main()->story()); }, "a story");

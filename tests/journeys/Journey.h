@@ -18,7 +18,9 @@
 #include "PracticeGateway.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/manager/CheckServerManager.h"
+#include "game/manager/GuideManager.h"
 #include "game/utils/GameTimer.h"
+#include "game/view/guide/GuidePanel.h"
 #include "platform/core/Object.h"
 
 /// The whole client against a practice gateway of its own, in folders of the test's own. The player starts when
@@ -57,6 +59,18 @@ protected:
     void enter(const nlohmann::json& game) {
         state(game.dump());
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
+    }
+    /// Whether the guide lights the control: on top of its parent, right above the guide's shade.
+    static bool lit(const DisplayObject& button) {
+        Container* parent = button.parent();
+        if (!parent) return false;
+        int at = parent->childIndex(&button);
+        return at == parent->numChildren() - 1 && at > 0 && parent->childAt(at - 1).as<GuidePanel>();
+    }
+    /// Taps the control, which the guide must light.
+    void tapLit(const DisplayObject& button) {
+        ASSERT_TRUE(lit(button)) << button.name() << " at step " << GuideManager::inst().currentGuideId_In;
+        play().tap(button);
     }
     /// Plays on until the first world poll has brought the red dots' flags.
     void untilPolled() {

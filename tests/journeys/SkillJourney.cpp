@@ -184,16 +184,6 @@ TEST_F(SkillJourney, ANewHeroIsLedThroughTheSkillScreenAtLevelThree) {
     fight();
     play().tap("FightingPanel/speedMc");
     play().until([] { return HeroDataNew::inst().level() == 3; }, "level 3");
-    auto lit = [](const DisplayObject& button) {
-        Container* parent = button.parent();
-        if (!parent) return false;
-        int at = parent->childIndex(&button);
-        return at == parent->numChildren() - 1 && at > 0 && parent->childAt(at - 1).as<GuidePanel>();
-    };
-    auto tapLit = [&](const DisplayObject& button) {
-        ASSERT_TRUE(lit(button)) << button.name() << " at step " << GuideManager::inst().currentGuideId_In;
-        play().tap(button);
-    };
     play().until([] { return GuideManager::inst().currentGuideId_In == 101; }, "the skill guide");
     play().wait(500);
     shot("guide-skill-button.png");

@@ -269,16 +269,6 @@ TEST_F(SpaceTreasureJourney, ANewHeroIsLedToAFirstDrawAtLevelTen) {
         .until([] { return bool(FightingManager::inst().panel()); }, "the battle screen");
     play().tap("FightingPanel/speedMc");
     play().until([] { return HeroDataNew::inst().level() == 10; }, "level 10");
-    auto lit = [](const DisplayObject& button) {
-        Container* parent = button.parent();
-        if (!parent) return false;
-        int at = parent->childIndex(&button);
-        return at == parent->numChildren() - 1 && at > 0 && parent->childAt(at - 1).as<GuidePanel>();
-    };
-    auto tapLit = [&](const DisplayObject& button) {
-        ASSERT_TRUE(lit(button)) << button.name() << " at step " << GuideManager::inst().currentGuideId_In;
-        play().tap(button);
-    };
     play().until([] { return GuideManager::inst().currentGuideId_In == 161; }, "the space-treasure guide");
     play().wait(500);
     shot("guide-space-home.png");

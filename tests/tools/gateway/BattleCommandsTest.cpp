@@ -27,13 +27,6 @@ protected:
         return 0;
     }
 
-    static bool worded(int code) {
-        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
-        for (const auto& row : nlohmann::json::parse(in))
-            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
-        return false;
-    }
-
     /// Enters a mission and fights its next wave computed; the battle reply.
     nlohmann::json fight(long long missionId, int type = 1) {
         EXPECT_EQ(call("ENTER_RAID", {{"cfgRaidMissionId", missionId}}).code, 200) << missionId;

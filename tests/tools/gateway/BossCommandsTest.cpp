@@ -28,17 +28,6 @@ protected:
         stored["boss"]["bossCount"] = used;
         practice("state", {{"account", "player"}, {"state", stored}});
     }
-
-    static bool worded(int code) {
-        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
-        for (const auto& row : nlohmann::json::parse(in))
-            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
-        return false;
-    }
-    void refused(const char* name, const char* command, const nlohmann::json& data, int code) {
-        EXPECT_EQ(call(command, data).code, code) << name;
-        EXPECT_TRUE(worded(code)) << name;
-    }
 };
 
 TEST_F(BossCommandsTest, ABoughtFightTakesOneOffTheFightsUsedForTenYuanbao) {

@@ -36,15 +36,6 @@ protected:
             if (row["cfgDailyTaskId"] == id) return row;
         throw std::runtime_error("no task");
     }
-    static bool worded(int code) {
-        for (const auto& row : table("cfg_error"))
-            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
-        return false;
-    }
-    void refused(const char* name, const char* command, const nlohmann::json& data, int code) {
-        EXPECT_EQ(call(command, data).code, code) << name;
-        EXPECT_TRUE(worded(code)) << name;
-    }
     static inline const nlohmann::json FIGHT = {{"type", 12}, {"battleType", 1}, {"idx", 0}};
 };
 

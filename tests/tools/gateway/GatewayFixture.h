@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,6 +157,19 @@ protected:
     /// The same as the account logged in last.
     Reply call(const std::string& command, nlohmann::json data = nlohmann::json::object()) {
         return call(command, std::move(data), token_);
+    }
+
+    /// Whether the practice tables' cfg_error words the refusal `code`.
+    static bool worded(int code) {
+        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
+        for (const auto& row : nlohmann::json::parse(in))
+            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
+        return false;
+    }
+    /// Expects the command to be refused with `code`, a code that cfg_error words; `name` tells the case.
+    void refused(const char* name, const char* command, const nlohmann::json& data, int code) {
+        EXPECT_EQ(call(command, data).code, code) << name;
+        EXPECT_TRUE(worded(code)) << name;
     }
 
     /// The HTTP status that a request written out by hand gets, 0 for none; `megabytes` of filler follow it.

@@ -25,16 +25,6 @@ protected:
         setState(game);
     }
 
-    static bool worded(int code) {
-        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
-        for (const auto& row : nlohmann::json::parse(in))
-            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
-        return false;
-    }
-    void refused(const char* name, const char* command, const nlohmann::json& data, int code) {
-        EXPECT_EQ(call(command, data).code, code) << name;
-        EXPECT_TRUE(worded(code)) << name;
-    }
     static nlohmann::json ghoulFight(int mode = 1) { return {{"type", 6}, {"battleType", mode}, {"idx", 0}}; }
 };
 

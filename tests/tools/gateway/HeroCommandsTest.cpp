@@ -60,12 +60,6 @@ protected:
     }
 
     /// Whether the client has a text to show for a refusal code.
-    static bool worded(int code) {
-        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
-        for (const auto& row : nlohmann::json::parse(in))
-            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
-        return false;
-    }
 };
 
 TEST_F(HeroCommandsTest, ANewHeroIsMadeOnlyWithAGoodFreeNameAndStartsWithItsKit) {

@@ -27,16 +27,6 @@ protected:
         return (duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + 8LL * 3600 * 1000) /
                (24LL * 3600 * 1000);
     }
-    static bool worded(int code) {
-        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
-        for (const auto& row : nlohmann::json::parse(in))
-            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
-        return false;
-    }
-    void refused(const char* name, const char* command, const nlohmann::json& data, int code) {
-        EXPECT_EQ(call(command, data).code, code) << name;
-        EXPECT_TRUE(worded(code)) << name;
-    }
     Reply fight(const nlohmann::json& idx) { return call("BATTLE", {{"type", 5}, {"battleType", 1}, {"idx", idx}}); }
 };
 

@@ -38,13 +38,6 @@ protected:
         return {};
     }
 
-    static bool worded(int code) {
-        std::ifstream in(std::string(TAVRIN_GATEWAY_TABLES) + "/cfg_error.json");
-        for (const auto& row : nlohmann::json::parse(in))
-            if (row["recordId"] == code && !row["content"].get<std::string>().empty()) return true;
-        return false;
-    }
-
     struct Step {
         const char* name;
         const char* command;
