@@ -52,7 +52,6 @@ const std::vector<std::string> RANDOM_NAME = {"randomBtn"};
 // Waiting steps on the way back before it taps whatever takes taps, to get past what has no way out by name.
 constexpr int IDLE_STEPS_BEFORE_ANY_TAP = 6;
 constexpr int RECOVERY_WAIT_MS = 1000;
-constexpr int TAPS_BACK_A_PART = 3;
 // A story is played through as one step of the way back: the intro cartoon runs for some twelve seconds and a
 // story panel tells a handful of lines, a tap each, all well within these moments.
 constexpr int STORY_MOMENTS = 60;
@@ -405,7 +404,7 @@ bool Monkey::recoveryStep(int& idle) {
     }
     auto order = player_.shownObjects();
     auto all = targets(order);
-    std::optional<Target> way = choose(fresh(guided(order, all)));
+    std::optional<Target> way = choose(fresh(guided(order, all), TAPS_BACK_A_GUIDED_PART));
     if (!way) way = topmost(fresh(named(all, WAY_BACK)));
     // The login and role creation are the only ways on from where they are shown: they are tried again and again.
     if (!way) way = topmost(named(all, LOGIN));
@@ -452,10 +451,10 @@ bool Monkey::playStory() {
 }
 
 // Leaves out what the way back has tapped often enough already: a button that leads nowhere is not tried forever.
-std::vector<Monkey::Target> Monkey::fresh(std::vector<Target> pool) const {
+std::vector<Monkey::Target> Monkey::fresh(std::vector<Target> pool, int most) const {
     std::erase_if(pool, [&](const Target& t) {
         auto tapped = tappedBack_.find(t.key);
-        return tapped != tappedBack_.end() && tapped->second >= TAPS_BACK_A_PART;
+        return tapped != tappedBack_.end() && tapped->second >= most;
     });
     return pool;
 }

@@ -33,6 +33,11 @@ public:
     static constexpr int RECENT_ACTIONS = 50;
     static constexpr int CHECKPOINT_EVERY = 500;
     static constexpr int RECOVERY_STEPS = 150;
+    /// How often the way back taps one part before it looks elsewhere. What the guide lights or points at may be
+    /// the way on again and again (a battle's guide points at the same skill round after round), so it is tried
+    /// longer.
+    static constexpr int TAPS_BACK_A_PART = 3;
+    static constexpr int TAPS_BACK_A_GUIDED_PART = 12;
 
 private:
     struct Target {
@@ -68,7 +73,7 @@ private:
     bool recoveryStep(int& idle);
     bool playStory();
     std::vector<Target> named(const std::vector<Target>& all, const std::vector<std::string>& names) const;
-    std::vector<Target> fresh(std::vector<Target> pool) const;
+    std::vector<Target> fresh(std::vector<Target> pool, int most = TAPS_BACK_A_PART) const;
 
     void record(const std::string& action);
     void check(const std::string& after);

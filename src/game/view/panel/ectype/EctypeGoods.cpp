@@ -55,9 +55,7 @@ bool EctypeGoods::lay(const Record& row, Container& pictureHolder, Container& ba
     return false;
 }
 
-void EctypeGoods::layCard(std::int32_t cfgCardId, Container& pictureHolder) {
-    picture(pictureHolder, Assets::card(cfgCardId));
-}
+void EctypeGoods::layCard(std::int32_t cardPicture, Container& holder) { picture(holder, Assets::card(cardPicture)); }
 
 int EctypeGoods::quality(const Record& row) {
     if (const CfgItem* item = itemOf(row)) return item->quality;

@@ -20,8 +20,8 @@ public:
     /// Lays the picture of an item or equipment row into `picture`, and a fragment's badge into `badge`, both in
     /// the picture's own 100 × 100 measure. Answers false for a row of another kind, which lays nothing.
     static bool lay(const Record& row, Container& picture, Container& badge);
-    /// A card's picture.
-    static void layCard(std::int32_t cfgCardId, Container& picture);
+    /// The card picture numbered `picture` (icon/card/), with no quality frame.
+    static void layCard(std::int32_t picture, Container& holder);
     /// The row's quality, 0 for a kind without one.
     static int quality(const Record& row);
     /// The row's name in its quality's colour, as markup.

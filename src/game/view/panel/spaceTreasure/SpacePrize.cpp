@@ -33,7 +33,7 @@ bool SpacePrize::draw(Clip& cell, std::int32_t index) {
     if (!prize || !reward) return false;
     auto picture = cell.part<Container>("sp");
     if (auto card = reward.as<CfgCard>()) {
-        EctypeGoods::layCard(card->cfgCardId, *picture);
+        EctypeGoods::layCard(card->icon, *picture);
     } else {
         EctypeGoods::lay(*reward, *picture, *cell.part<Clip>("grid")->part<Container>("topLayer"));
         int quality = EctypeGoods::quality(*reward);
