@@ -51,6 +51,13 @@ protected:
         settle();
         play().until([&] { return !dungeon()->missionIcons().empty(); }, "the chapter's missions");
     }
+    /// From the world map into the first mission's battle, fought by the player.
+    void fightFirstMission() {
+        openDungeon();
+        play().tap(*dungeon()->missionIcons().front()).until("ectypeAlertPanel");
+        settle();
+        play().tap("ectypeAlertPanel/selfFtBtn").until([&] { return bool(battle()); }, "the battle screen");
+    }
     /// The seal of a mission of the chapter on show.
     const Clip& seal(std::int32_t missionId) const {
         const auto& missions = dungeon()->missions();

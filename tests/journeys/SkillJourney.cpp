@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Battles.h"
 #include "Journey.h"
 #include "game/assets/IconLoader.h"
 #include "game/data/Role/HeroDataNew.h"
@@ -45,7 +46,7 @@ constexpr const char* QUIT = "FightingPanelJiesuan/quitBtn";
 }  // namespace
 
 // The skill screen from the world map's skill button, against the practice gateway.
-class SkillJourney : public Journey {
+class SkillJourney : public BattleJourney {
 protected:
     static Ref<SkillPanelNew> screen() { return UIManager::inst().getCurOpenPanel().as<SkillPanelNew>(); }
     static std::string text(const Ref<Clip>& clip, const char* name) { return clip->part<TextField>(name)->text(); }
@@ -66,17 +67,9 @@ protected:
     }
     /// From the world map into the first mission's battle, and the bar it offers.
     Ref<FightSkillBar> fight() {
-        play().tap("city_1003").until("ectypePanelMc");
-        settle();
-        auto dungeon = [] { return Main::instance()->ectypePanel(); };
-        play().until([&] { return !dungeon()->missionIcons().empty(); }, "the chapter's missions");
-        play().tap(*dungeon()->missionIcons().front()).until("ectypeAlertPanel");
-        settle();
-        play()
-            .tap("ectypeAlertPanel/selfFtBtn")
-            .until([] { return bool(FightingManager::inst().panel()); }, "the battle screen");
+        fightFirstMission();
         play().wait(1500);
-        return FightingManager::inst().panel()->skillBar();
+        return battle()->skillBar();
     }
     void fightToTheEnd() {
         play().tap("FightingPanel/speedMc");

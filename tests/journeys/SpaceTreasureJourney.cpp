@@ -55,7 +55,7 @@ std::string pictureIn(const Clip& cell, const std::string& part) {
 }  // namespace
 
 // Space treasure from the activity hub's last banner: the search, its fights and the vault's draws.
-class SpaceTreasureJourney : public Journey {
+class SpaceTreasureJourney : public BattleJourney {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
@@ -258,15 +258,7 @@ TEST_F(SpaceTreasureJourney, ANewHeroIsLedToAFirstDrawAtLevelTen) {
     game["hero"]["experience"] = 4830;
     Journey::enter(game);
     ASSERT_FALSE(GuideManager::inst().isGuide);
-    play().tap("city_1003").until("ectypePanelMc");
-    settle();
-    auto dungeon = [] { return Main::instance()->ectypePanel(); };
-    play().until([&] { return !dungeon()->missionIcons().empty(); }, "the chapter's missions");
-    play().tap(*dungeon()->missionIcons().front()).until("ectypeAlertPanel");
-    settle();
-    play()
-        .tap("ectypeAlertPanel/selfFtBtn")
-        .until([] { return bool(FightingManager::inst().panel()); }, "the battle screen");
+    fightFirstMission();
     play().tap("FightingPanel/speedMc");
     play().until([] { return HeroDataNew::inst().level() == 10; }, "level 10");
     play().until([] { return GuideManager::inst().currentGuideId_In == 161; }, "the space-treasure guide");

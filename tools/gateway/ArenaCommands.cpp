@@ -6,9 +6,6 @@
 #include "Inventory.h"
 
 namespace {
-constexpr long long MS_A_DAY = 24LL * 60 * 60 * 1000;
-// The game's day turns at midnight of UTC+8.
-constexpr long long ZONE_MS = 8LL * 60 * 60 * 1000;
 constexpr const char* TITLE = "守擂者";
 
 // The guilds of the guild board, best first.
@@ -37,12 +34,12 @@ long long leftOf(const nlohmann::json& arena) {
     return ArenaCommands::CHALLENGES_A_DAY + whole(arena, "bought") - whole(arena, "used");
 }
 
-long long dayOf(long long nowMs) { return (nowMs + ZONE_MS) / MS_A_DAY; }
 }  // namespace
 
 long long ArenaCommands::challengesLeft(const nlohmann::json& game, long long nowMs) {
     auto arena = game.find("arena");
-    if (arena == game.end() || !arena->is_object() || whole(*arena, "day") != dayOf(nowMs)) return CHALLENGES_A_DAY;
+    if (arena == game.end() || !arena->is_object() || whole(*arena, "day") != gameTime::day(nowMs))
+        return CHALLENGES_A_DAY;
     return leftOf(*arena);
 }
 
@@ -88,7 +85,7 @@ nlohmann::json& ArenaCommands::record(nlohmann::json& game, long long nowMs) con
         ladder.push_back(roleId);
         arena = {{"ladder", ladder}};
     }
-    long long today = dayOf(nowMs);
+    long long today = gameTime::day(nowMs);
     if (whole(arena, "day") != today) {
         arena["day"] = today;
         arena["used"] = 0;

@@ -6,10 +6,6 @@
 #include "Tables.h"
 
 namespace {
-constexpr long long MS_A_DAY = 24LL * 60 * 60 * 1000;
-// The game's day turns at midnight of UTC+8.
-constexpr long long ZONE_MS = 8LL * 60 * 60 * 1000;
-
 // A made-up player's damage of the day: more for a higher level, never the same two days running.
 long long madeUpDamage(long long roleId, long long level, long long day) {
     long long spread = (roleId * 7919 + day * 104729) % 997;
@@ -25,7 +21,7 @@ void BossCommands::enlist(CommandTable& table) {
 }
 
 nlohmann::json& BossCommands::record(nlohmann::json& game, long long nowMs) {
-    long long today = (nowMs + ZONE_MS) / MS_A_DAY;
+    long long today = gameTime::day(nowMs);
     auto& boss = game["boss"];
     if (!boss.is_object() || boss.value("day", -1LL) != today) boss = {{"day", today}};
     // A count the stored record lacks, or holds as something else, is none used.

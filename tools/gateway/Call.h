@@ -58,6 +58,15 @@ struct Refused {
     int code = refusal::BAD_ARGUMENTS;
 };
 
+/// The game's clock: its day turns at midnight of UTC+8.
+namespace gameTime {
+constexpr long long MS_AN_HOUR = 60LL * 60 * 1000;
+constexpr long long MS_A_DAY = 24 * MS_AN_HOUR;
+constexpr long long ZONE_MS = 8 * MS_AN_HOUR;
+/// The game's day of a moment in milliseconds since the epoch, counted from the epoch's.
+constexpr long long day(long long nowMs) { return (nowMs + ZONE_MS) / MS_A_DAY; }
+}  // namespace gameTime
+
 /// One command being answered: its arguments, whose token signed it and when, in milliseconds since the epoch.
 struct Call {
     const nlohmann::json& data;

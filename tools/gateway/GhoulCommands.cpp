@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Call.h"
 #include "Experience.h"
 #include "Tables.h"
 
 namespace {
-constexpr long long MS_AN_HOUR = 60LL * 60 * 1000;
-constexpr long long MS_A_DAY = 24 * MS_AN_HOUR;
-// The game's day turns at midnight of UTC+8; the moves come back at its 00:00, 12:00 and 18:00.
-constexpr long long ZONE_MS = 8 * MS_AN_HOUR;
+// The moves come back at the game day's 00:00, 12:00 and 18:00.
 constexpr long long RESET_HOURS[] = {0, 12, 18};
 // The palace's ghouls are a little weaker than a dungeon's monsters of the hero's level.
 constexpr double GHOUL_RATIO = 0.8;
@@ -26,12 +24,12 @@ constexpr long long TOP_LEVEL_EXPERIENCE = 100;
 
 // The resets counted from the epoch: each day has three.
 long long resetOf(long long nowMs) {
-    long long local = nowMs + ZONE_MS;
-    long long hour = (local % MS_A_DAY) / MS_AN_HOUR;
+    long long local = nowMs + gameTime::ZONE_MS;
+    long long hour = (local % gameTime::MS_A_DAY) / gameTime::MS_AN_HOUR;
     long long within = 0;
     for (std::size_t i = 0; i < std::size(RESET_HOURS); ++i)
         if (hour >= RESET_HOURS[i]) within = long(i);
-    return local / MS_A_DAY * long(std::size(RESET_HOURS)) + within;
+    return local / gameTime::MS_A_DAY * long(std::size(RESET_HOURS)) + within;
 }
 
 int below(std::mt19937& random, int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }

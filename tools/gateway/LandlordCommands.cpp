@@ -6,10 +6,6 @@
 #include "Tables.h"
 
 namespace {
-constexpr long long MS_A_DAY = 24LL * 60 * 60 * 1000;
-// The game's day turns at midnight of UTC+8.
-constexpr long long ZONE_MS = 8LL * 60 * 60 * 1000;
-
 std::string key(const char* name, long long slot) { return name + std::to_string(slot); }
 
 bool beats(const nlohmann::json& landlord, const std::vector<long long>& set) {
@@ -37,7 +33,7 @@ void LandlordCommands::enlist(CommandTable& table) {
 }
 
 nlohmann::json& LandlordCommands::record(nlohmann::json& game, long long nowMs) {
-    long long today = (nowMs + ZONE_MS) / MS_A_DAY;
+    long long today = gameTime::day(nowMs);
     auto& landlord = game["landlord"];
     if (!landlord.is_object() || landlord.value("day", -1LL) != today) landlord = {{"day", today}};
     // What the stored record lacks, or holds as something else, is an empty slot not yet beaten.

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "Call.h"
+
 namespace {
-constexpr long long MS_A_DAY = 24LL * 60 * 60 * 1000;
-// The game's day turns at midnight of UTC+8.
-constexpr long long ZONE_MS = 8LL * 60 * 60 * 1000;
 constexpr long long THREE_STARS_ABOVE = 70;
 constexpr long long TWO_STARS_ABOVE = 40;
 
@@ -19,7 +18,7 @@ nlohmann::json& recordOf(nlohmann::json& game) {
 }  // namespace
 
 RaidRecord::RaidRecord(nlohmann::json& game, long long nowMs) : game_(game), record_(recordOf(game)) {
-    long long today = (nowMs + ZONE_MS) / MS_A_DAY;
+    long long today = gameTime::day(nowMs);
     if (record_.value("day", -1LL) == today) return;
     record_["day"] = today;
     record_["used"] = nlohmann::json::object();

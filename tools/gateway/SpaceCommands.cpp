@@ -7,9 +7,6 @@
 #include "Tables.h"
 
 namespace {
-constexpr long long MS_A_DAY = 24LL * 60 * 60 * 1000;
-// The game's day turns at midnight of UTC+8.
-constexpr long long ZONE_MS = 8LL * 60 * 60 * 1000;
 constexpr int VAULTS = 2;
 // The chance that a won search finds a draw, by the guard's list.
 constexpr double HIGHER_FIND = 0.8;
@@ -51,7 +48,7 @@ void SpaceCommands::enlist(CommandTable& table) {
 }
 
 nlohmann::json& SpaceCommands::record(nlohmann::json& game, long long nowMs) {
-    long long today = (nowMs + ZONE_MS) / MS_A_DAY;
+    long long today = gameTime::day(nowMs);
     auto& space = game["space"];
     if (!space.is_object()) space = {{"draws", 1}};
     if (count(space, "day") != today) {

@@ -21,15 +21,14 @@
 #include "game/utils/Utils.h"
 #include "game/view/Main.h"
 #include "game/view/compement/Alert.h"
+#include "game/view/panel/activity/ActivityBackdrop.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
-#include "platform/display/Graphics.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 
 namespace {
 constexpr const char* SKIN = "ddzMc";
-constexpr double SCREEN_WIDTH = 640, SCREEN_HEIGHT = 960;
 constexpr std::uint32_t VEIL_COLOUR = 0x665754;
 constexpr double VEIL_ALPHA = 0.7;
 constexpr double ICON_X = 4, ICON_Y = 4;
@@ -61,12 +60,7 @@ std::string monsterName(std::int32_t monster) {
 void DDZPanel::open() { UIManager::inst().openSpecialPanel(make<DDZPanel>()); }
 
 DDZPanel::DDZPanel() {
-    Graphics& veil = graphics();
-    veil.beginFill(VEIL_COLOUR, VEIL_ALPHA);
-    veil.drawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    veil.endFill();
-    backdrop_ = addChild(make<IconLoader>(Assets::FtBg(BACKDROP)));
-    backdrop_->setMouseEnabled(false);
+    backdrop_ = layActivityBackdrop(*this, VEIL_COLOUR, VEIL_ALPHA);
     skin_ = addChild(Library::current().create(SKIN));
 
     backBtn_ = make<SoundButton>(skin_->part<Clip>("backBtn"));

@@ -25,7 +25,6 @@ public:
     static constexpr int BATTLE_TYPE = 5;
     static constexpr int FIRST_PRICE = 5;
     static constexpr int MONEY_A_LEVEL = 2;
-    static constexpr int BACKDROP = 200503;
 
     /// The one way in: the open panel closes and a new game lies on the world map.
     static void open();

@@ -23,9 +23,9 @@
 #include "game/utils/Utils.h"
 #include "game/view/Main.h"
 #include "game/view/compement/Alert.h"
+#include "game/view/panel/activity/ActivityBackdrop.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
-#include "platform/display/Graphics.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 
@@ -33,10 +33,8 @@ namespace {
 using R = ReplyReader;
 
 constexpr const char* SKIN = "ghoulPalace";
-constexpr int BACKDROP = 200503;
 // Until the hall's picture has come, the screen is a plain night of its colour, and the map takes no taps through it.
 constexpr std::uint32_t NIGHT_COLOUR = 0x07070B;
-constexpr double SCREEN_WIDTH = 640, SCREEN_HEIGHT = 960;
 constexpr int COMPUTED = 1;
 constexpr const char* MOVES_LEFT = "剩余次数：";
 constexpr const char* NO_MOVES = "移动次数已用完，待重置后再挑战！";
@@ -58,11 +56,7 @@ std::string nameOf(std::int32_t cfgId) {
 void GhoulPalacePanel::open() { UIManager::inst().openSpecialPanel(make<GhoulPalacePanel>()); }
 
 GhoulPalacePanel::GhoulPalacePanel() {
-    Graphics& night = graphics();
-    night.beginFill(NIGHT_COLOUR, 1);
-    night.drawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    night.endFill();
-    backdrop_ = addChild(make<IconLoader>(Assets::FtBg(BACKDROP)));
+    backdrop_ = layActivityBackdrop(*this, NIGHT_COLOUR);
     skin_ = addChild(Library::current().create(SKIN));
     monster_ = skin_->part<Container>("monsterSp")->addChild(make<IconLoader>());
     monster_->setMouseEnabled(false);

@@ -23,18 +23,16 @@
 #include "game/utils/GameTimer.h"
 #include "game/utils/Utils.h"
 #include "game/view/Main.h"
+#include "game/view/panel/activity/ActivityBackdrop.h"
 #include "game/view/panel/ectype/EctypeGoods.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
-#include "platform/display/Graphics.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 
 namespace {
 constexpr const char* SKIN = "rewardOffer";
 constexpr const char* TIMER = "rewardOffTime";
-constexpr int BACKDROP = 200503;
-constexpr double SCREEN_WIDTH = 640, SCREEN_HEIGHT = 960;
 // The ground under the backdrop, which keeps taps off the map while the picture loads.
 constexpr std::uint32_t GROUND_COLOUR = 0x141412;
 constexpr double MONSTER_X = -30, MONSTER_Y = -320;
@@ -60,12 +58,7 @@ std::size_t positionOf(const Value::List& list, std::int32_t id) {
 void RewardOff::open() { UIManager::inst().openSpecialPanel(make<RewardOff>()); }
 
 RewardOff::RewardOff() : timerId_(nextTimerId()) {
-    Graphics& ground = graphics();
-    ground.beginFill(GROUND_COLOUR, 1);
-    ground.drawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    ground.endFill();
-    backdrop_ = addChild(make<IconLoader>(Assets::FtBg(BACKDROP)));
-    backdrop_->setMouseEnabled(false);
+    backdrop_ = layActivityBackdrop(*this, GROUND_COLOUR);
     skin_ = addChild(Library::current().create(SKIN));
     monster_ = skin_->part<Clip>("bg")->addChild(make<IconLoader>());
     monster_->setMouseEnabled(false);
