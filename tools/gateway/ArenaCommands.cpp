@@ -8,11 +8,6 @@
 namespace {
 constexpr const char* TITLE = "守擂者";
 
-// The guilds of the guild board, best first.
-const char* const GUILDS[] = {"天下会",   "无双城", "逍遥阁", "听雨楼", "飞云堡", "铁血盟", "青龙帮", "落霞宫",
-                              "神剑山庄", "百花谷", "踏雪门", "苍穹殿", "醉仙居", "凌霄派", "归隐林"};
-constexpr int GUILD_BOARD = 15;
-
 // A wanderer who has chosen no class yet, listed on the level board among the others.
 constexpr long long WANDERER_ID = 900099;
 constexpr const char* WANDERER_NAME = "无名客";
@@ -180,7 +175,7 @@ nlohmann::json ArenaCommands::buyCount(const Call& call) {
 }
 
 // The level board holds every hero by level, the highest first, the hero's own place counted among all of them;
-// the guild board is the same fifteen guilds for everyone, and a hero's own guild has no place on it yet.
+// the guild board is the made-up guilds for everyone, best first, and a hero's own guild has no place on it yet.
 nlohmann::json ArenaCommands::rank(const Call& call) {
     long long type = call.whole("rankType");
     auto game = context_.accounts.game(call.account);
@@ -188,8 +183,9 @@ nlohmann::json ArenaCommands::rank(const Call& call) {
     if (own == 0) throw Refused{refusal::NO_ROLE};
     if (type == 2) {
         nlohmann::json list = nlohmann::json::array();
-        for (int i = 0; i < GUILD_BOARD; ++i)
-            list.push_back({{"name", GUILDS[i]}, {"level", 10 - i * 2 / 3}, {"score", 98000 - i * 5300}});
+        long long i = 0;
+        for (const auto& guild : context_.guilds.all())
+            list.push_back({{"name", guild["name"]}, {"level", guild["level"]}, {"score", 98000 - i++ * 5300}});
         return {{"rankType", type}, {"rankList", list}, {"rank", 0}, {"score", 0}};
     }
     if (type != 1) throw Refused{refusal::BAD_ARGUMENTS};

@@ -6,22 +6,23 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     : tables_(tables),
       accounts_(accounts),
       others_(tables),
+      guilds_(tables, others_),
       random_(seed),
-      heroes_({tables_, accounts_, others_, random_}),
-      items_({tables_, accounts_, others_, random_}),
-      equipment_({tables_, accounts_, others_, random_}),
-      forge_({tables_, accounts_, others_, random_}),
-      battles_({tables_, accounts_, others_, random_}, seed),
-      raids_({tables_, accounts_, others_, random_}, seed),
-      guide_({tables_, accounts_, others_, random_}),
-      skills_({tables_, accounts_, others_, random_}),
-      cards_({tables_, accounts_, others_, random_}),
-      arena_({tables_, accounts_, others_, random_}),
-      boss_({tables_, accounts_, others_, random_}),
-      bounty_({tables_, accounts_, others_, random_}),
-      landlord_({tables_, accounts_, others_, random_}),
-      ghoul_({tables_, accounts_, others_, random_}),
-      space_({tables_, accounts_, others_, random_}) {
+      heroes_({tables_, accounts_, others_, guilds_, random_}),
+      items_({tables_, accounts_, others_, guilds_, random_}),
+      equipment_({tables_, accounts_, others_, guilds_, random_}),
+      forge_({tables_, accounts_, others_, guilds_, random_}),
+      battles_({tables_, accounts_, others_, guilds_, random_}, seed),
+      raids_({tables_, accounts_, others_, guilds_, random_}, seed),
+      guide_({tables_, accounts_, others_, guilds_, random_}),
+      skills_({tables_, accounts_, others_, guilds_, random_}),
+      cards_({tables_, accounts_, others_, guilds_, random_}),
+      arena_({tables_, accounts_, others_, guilds_, random_}),
+      boss_({tables_, accounts_, others_, guilds_, random_}),
+      bounty_({tables_, accounts_, others_, guilds_, random_}),
+      landlord_({tables_, accounts_, others_, guilds_, random_}),
+      ghoul_({tables_, accounts_, others_, guilds_, random_}),
+      space_({tables_, accounts_, others_, guilds_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -133,6 +134,7 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     prompt[ACTIVITIES_FLAG] = waiting ? 1 : 0;
     reply["prompt"] = prompt;
     reply["gold"] = game["roleData"].value("gold", 0LL);
+    reply["legionId"] = game["roleData"].value("legionId", 0LL);
     reply["zombieCounts"] = ghoulMoves;
     return reply;
 }

@@ -17,6 +17,7 @@
 #include "ForgeCommands.h"
 #include "GhoulCommands.h"
 #include "GuideCommands.h"
+#include "Guilds.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
 #include "LandlordCommands.h"
@@ -66,6 +67,7 @@ private:
     const Tables& tables_;
     Accounts& accounts_;
     OtherPlayers others_;
+    Guilds guilds_;
     std::mt19937 random_;
     HeroCommands heroes_;
     ItemCommands items_;

@@ -59,6 +59,7 @@ nlohmann::json HeroCommands::create(const Call& call) {
     if (!context_.tables.row("cfg_job", "cfgJobId", job)) throw Refused{refusal::BAD_ARGUMENTS};
     starter::Hero hero{call.account, name, int(job), sexOf(call), nextRoleId()};
     auto game = starter::game(context_.tables, hero, context_.random);
+    game["friends"] = context_.guilds.newHeroFriends();
     context_.accounts.setGame(call.account, game);
     return game;
 }

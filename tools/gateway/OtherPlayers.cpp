@@ -48,17 +48,35 @@ constexpr long long CROWD_FIRST_ID = 900004;
 constexpr int CROWD_LOWEST = 5;
 constexpr int CROWD_HIGHEST = 60;
 
+// The guilds' people: every surname with every given name, none of them a name the name dice can roll.
+const char* const FOLK_SURNAMES[] = {"郑", "冯", "韦", "孟", "钱", "孙", "何", "梁", "彭", "曾",
+                                     "谢", "袁", "邓", "曹", "薛", "陆", "姜", "崔", "谭", "范"};
+const char* const FOLK_GIVEN[] = {"一鸣", "子谦", "文远", "伯言", "仲谋", "元直", "士元",
+                                  "小蛮", "听竹", "半夏", "惜春", "明月", "扶摇", "照夜"};
+constexpr long long FOLK_FIRST_ID = 901001;
+
+// A player of the crowd at place i of count: jobs and sexes in turn, levels spread between the lowest and the
+// highest, each wearing the kit of one of the first three that suits its level, forged less the lower it stands.
+Made crowdMember(long long roleId, const char* name, int i, int count) {
+    int level = CROWD_LOWEST + (CROWD_HIGHEST - CROWD_LOWEST) * i / (count - 1);
+    const Made& kit = PLAYERS[level < 25 ? 0 : level < 45 ? 1 : 2];
+    std::vector<Worn> pieces;
+    for (const auto& worn : kit.pieces) pieces.push_back({worn.cfgId, worn.forgeLevel * level / CROWD_HIGHEST});
+    return {roleId, name, 1001 + i % 3, 1 + (i / 3) % 2, level, std::move(pieces)};
+}
+
 std::vector<Made> everyone() {
     std::vector<Made> players(std::begin(PLAYERS), std::end(PLAYERS));
     const int count = int(std::size(CROWD));
-    for (int i = 0; i < count; ++i) {
-        int level = CROWD_LOWEST + (CROWD_HIGHEST - CROWD_LOWEST) * i / (count - 1);
-        const Made& kit = PLAYERS[level < 25 ? 0 : level < 45 ? 1 : 2];
-        std::vector<Worn> pieces;
-        for (const auto& worn : kit.pieces) pieces.push_back({worn.cfgId, worn.forgeLevel * level / CROWD_HIGHEST});
-        players.push_back({CROWD_FIRST_ID + i, CROWD[i], 1001 + i % 3, 1 + (i / 3) % 2, level, std::move(pieces)});
-    }
+    for (int i = 0; i < count; ++i) players.push_back(crowdMember(CROWD_FIRST_ID + i, CROWD[i], i, count));
     return players;
+}
+
+std::vector<std::string> folkNames() {
+    std::vector<std::string> names;
+    for (const char* given : FOLK_GIVEN)
+        for (const char* surname : FOLK_SURNAMES) names.push_back(std::string(surname) + given);
+    return names;
 }
 
 // Rings fill parts 5 and 6 and bracelets 7 and 8; every other type has the part of its number.
@@ -93,16 +111,22 @@ nlohmann::json make(const Tables& tables, const Made& player, std::mt19937& rand
 OtherPlayers::OtherPlayers(const Tables& tables) {
     std::mt19937 random(ROLLS_SEED);
     for (const auto& player : everyone()) games_.push_back(make(tables, player, random));
+    const auto names = folkNames();
+    const int count = int(names.size());
+    for (int i = 0; i < count; ++i)
+        folk_.push_back(make(tables, crowdMember(FOLK_FIRST_ID + i, names[i].c_str(), i, count), random));
 }
 
 const nlohmann::json* OtherPlayers::game(long long roleId) const {
-    for (const auto& game : games_)
-        if (game["roleData"]["roleId"] == roleId) return &game;
+    for (const auto* people : {&games_, &folk_})
+        for (const auto& game : *people)
+            if (game["roleData"]["roleId"] == roleId) return &game;
     return nullptr;
 }
 
 bool OtherPlayers::named(const std::string& name) const {
-    for (const auto& game : games_)
-        if (game["roleData"]["name"] == name) return true;
+    for (const auto* people : {&games_, &folk_})
+        for (const auto& game : *people)
+            if (game["roleData"]["name"] == name) return true;
     return false;
 }
