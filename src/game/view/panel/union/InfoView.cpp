@@ -1,0 +1,3 @@
+#include "InfoView.h"
+
+UnionInfoVo InfoView::unionInfo;
