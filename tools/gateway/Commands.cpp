@@ -22,7 +22,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       bounty_({tables_, accounts_, others_, guilds_, random_}),
       landlord_({tables_, accounts_, others_, guilds_, random_}),
       ghoul_({tables_, accounts_, others_, guilds_, random_}),
-      space_({tables_, accounts_, others_, guilds_, random_}) {
+      space_({tables_, accounts_, others_, guilds_, random_}),
+      legions_({tables_, accounts_, others_, guilds_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -40,6 +41,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     landlord_.enlist(table_);
     ghoul_.enlist(table_);
     space_.enlist(table_);
+    legions_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -110,11 +112,13 @@ nlohmann::json Commands::enterGame(const Call& call) {
 // The world poll: the time, the yuanbao and the red dots. Flags the gateway does not work out itself are the
 // account's own (a stored `prompt`); flag 3 is the arena challenges left, 7 the boss fights left, 8 the ghoul
 // palace's moves left, 9 a done bounty, 10 the slot game's prize not yet taken today, and flag 4 lights the
-// home-page button when any activity of flags 7 to 10 has something waiting. No chat and no notices yet.
+// home-page button when any activity of flags 7 to 10 has something waiting. A request to join a guild is let in
+// by the polls, and the guild's id is the one the hero belongs to after it. No chat and no notices yet.
 nlohmann::json Commands::worldInfo(const Call& call) {
     auto game = accounts_.game(call.account);
     nlohmann::json reply = {{"time", call.nowMs}};
     if (!game.contains("roleData")) return reply;
+    if (LegionCommands::poll(game, guilds_)) accounts_.setGame(call.account, game);
     nlohmann::json prompt = nlohmann::json::array();
     const auto& stored = game.value("prompt", nlohmann::json::array());
     for (std::size_t i = 0; i < PROMPT_FLAGS; ++i)
