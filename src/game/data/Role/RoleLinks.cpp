@@ -5,6 +5,7 @@
 #include "game/view/compement/Alert.h"
 #include "game/view/compement/LevelUpEffect.h"
 #include "game/view/panel/role/RoleLevelUp.h"
+#include "game/view/panel/union/UnionListPanel.h"
 #include "platform/core/Runtime.h"
 
 namespace {
@@ -52,4 +53,4 @@ void RoleLinks::levelUpWindow(int oldLevel, int newLevel) {
     RoleLevelUp::instance().setData(levels);
 }
 
-void RoleLinks::closeGuildList() {}
+void RoleLinks::closeGuildList() { UnionListPanel::closeIfOpen(); }

@@ -11,9 +11,8 @@
 /// slot. Tests install links of their
 /// own to answer them.
 ///
-/// The plain links send commands through the in-game queue, ask through the shared message box and play the
-/// level-up effect on the document object. The panel slot comes with the screens: until then closing the guild
-/// list does nothing, as there is nothing yet to close.
+/// The plain links send commands through the in-game queue, ask through the shared message box, play the
+/// level-up effect on the document object and close the guild list in the panel slot.
 class RoleLinks : public Object {
 public:
     /// The installed links, the plain ones until something is installed.

@@ -1,10 +1,12 @@
 #include "SocialChoicePanel.h"
 
 #include "game/controls/SoundButton.h"
+#include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/panel/union/UnionListPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -21,6 +23,7 @@ SocialChoicePanel::SocialChoicePanel() {
     friendBtn_ = make<SoundButton>(skin_->part<Clip>("friendBtn"));
     unionBtn_ = make<SoundButton>(skin_->part<Clip>("unionBtn"));
     homeBtn_ = make<SoundButton>(skin_->part<Clip>("homeBtn"));
+    unionBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onGuild);
     markMail();
     on(Event::ADDED, this, &SocialChoicePanel::onAdded);
 }
@@ -43,10 +46,16 @@ void SocialChoicePanel::onAdded(Event& e) {
     on(MouseEvent::CLICK, this, &SocialChoicePanel::onTap);
 }
 
-// The screens behind the three buttons come with their own screens; until then a button does nothing.
+// The screens behind the friend and mail buttons come with their own screens; until then those buttons do nothing.
 void SocialChoicePanel::onTap(MouseEvent& e) {
     if (onButton(e) || isGuide_) return;
     UIManager::inst().openPanelInMain<SocialChoicePanel>(true);
+}
+
+// A hero without a guild is shown the guilds to join or found.
+void SocialChoicePanel::onGuild() {
+    if (isGuide_) return;
+    if (RoleData::inst().legionId == 0) UIManager::inst().openPanelInMain<UnionListPanel>();
 }
 
 void SocialChoicePanel::guide(const std::string& button) {
