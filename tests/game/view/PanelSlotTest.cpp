@@ -1,7 +1,9 @@
 #include "../DocumentFixture.h"
+#include "game/data/Role/RoleData.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/union/UnionListPanel.h"
 
 namespace {
 
@@ -164,10 +166,14 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
     shot("social-chooser");
 
     auto skin = chooser->childAt(chooser->numChildren() - 1).as<Container>();
-    for (const char* button : {"friendBtn", "unionBtn", "homeBtn"}) {
+    for (const char* button : {"friendBtn", "homeBtn"}) {
         tap(middle(*skin->childByName(button)));
         EXPECT_EQ(ui.getCurOpenPanel(), chooser) << button << " has no screen yet";
     }
+    // The guild window of a hero in a guild comes with its own screen.
+    RoleData::inst().legionId = 4;
+    tap(middle(*skin->childByName("unionBtn")));
+    EXPECT_EQ(ui.getCurOpenPanel(), chooser);
     tap(hud("socialBtn"));  // under the veil now
     EXPECT_FALSE(ui.getCurOpenPanel());
     EXPECT_EQ(chooser->parent(), nullptr);
@@ -178,6 +184,13 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
     EXPECT_NE(again, chooser) << "made anew on each opening";
     tap({300, 300});
     EXPECT_FALSE(ui.getCurOpenPanel());
+
+    // A hero without a guild is shown the guilds.
+    RoleData::inst().legionId = 0;
+    tap(hud("socialBtn"));
+    skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
+    tap(middle(*skin->childByName("unionBtn")));
+    EXPECT_TRUE(ui.isopen<UnionListPanel>());
 }
 
 TEST_F(PanelSlotTest, KeptViewsGoOnTheNamedLayersAndTheBarsHideAndShow) {
