@@ -22,6 +22,7 @@
 #include "ItemCommands.h"
 #include "LandlordCommands.h"
 #include "LegionCommands.h"
+#include "LegionInfoCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -86,5 +87,6 @@ private:
     GhoulCommands ghoul_;
     SpaceCommands space_;
     LegionCommands legions_;
+    LegionInfoCommands legionInfo_;
     CommandTable table_;
 };
