@@ -21,6 +21,7 @@
 #include "HeroCommands.h"
 #include "ItemCommands.h"
 #include "LandlordCommands.h"
+#include "LegionMemberCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -84,5 +85,6 @@ private:
     LandlordCommands landlord_;
     GhoulCommands ghoul_;
     SpaceCommands space_;
+    LegionMemberCommands legionMembers_;
     CommandTable table_;
 };
