@@ -249,9 +249,13 @@ TEST_F(GuildMembersJourney, TheLeaderKicksAfterAskingAndTheListReloadsAndAFriend
     EXPECT_EQ(left.size(), 5u);
     EXPECT_EQ(std::find(left.begin(), left.end(), kicked), left.end());
 
-    // A friend request toasts and leaves the button where it was.
+    // A friend request toasts and leaves the button where it was; a refused one only tells why.
     auto row = memberRow(3);
     std::string asked = row->part<TextField>("playerName")->text();
+    next(R"({"command": "FRIEND_REQUEST", "action": "refuse", "code": 1602})");
+    tapIn(row, "addPerson");
+    EXPECT_FALSE(says(MembersView::FRIEND_ASKED));
+    play().wait(2500);
     tapIn(row, "addPerson");
     EXPECT_EQ(nlohmann::json::parse(last("FRIEND_REQUEST"))["name"], asked);
     EXPECT_TRUE(says(MembersView::FRIEND_ASKED));
@@ -447,6 +451,22 @@ TEST_F(GuildMembersJourney, AnswersThatCannotBeUsedLeaveTheViewsAsTheyWere) {
     EXPECT_EQ(InfoView::unionInfo.position, MEMBER);
     EXPECT_EQ(InfoView::unionInfo.leaderName, VICE.name);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+TEST_F(GuildMembersJourney, GoingThroughTheViewsTwoHundredTimesLeavesNothingAlive) {
+    enter(player(LEADER), LEADER);
+    expectRoundsLeaveNothing([&] {
+        UIManager::inst().openPanelInMain<PeopleWindow>();
+        settle();
+        play().tap("ApplyBtn");
+        settle();
+        play().tap("unionApply/backBtn");
+        settle();
+        play().tap(*memberRow(1)->part<Clip>("postPerson"));
+        play().tap("unionChangePos/backBtn");
+        settle();
+        play().tap("closeBtn");
+    });
 }
 
 // Random play from the member list, with the gateway misbehaving now and then, finds its way back to the map.
