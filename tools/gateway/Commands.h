@@ -23,6 +23,7 @@
 #include "LandlordCommands.h"
 #include "LegionCommands.h"
 #include "LegionInfoCommands.h"
+#include "LegionMemberCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -88,5 +89,6 @@ private:
     SpaceCommands space_;
     LegionCommands legions_;
     LegionInfoCommands legionInfo_;
+    LegionMemberCommands legionMembers_;
     CommandTable table_;
 };
