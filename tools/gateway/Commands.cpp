@@ -22,7 +22,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       bounty_({tables_, accounts_, others_, guilds_, random_}),
       landlord_({tables_, accounts_, others_, guilds_, random_}),
       ghoul_({tables_, accounts_, others_, guilds_, random_}),
-      space_({tables_, accounts_, others_, guilds_, random_}) {
+      space_({tables_, accounts_, others_, guilds_, random_}),
+      legionShop_({tables_, accounts_, others_, guilds_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -40,6 +41,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     landlord_.enlist(table_);
     ghoul_.enlist(table_);
     space_.enlist(table_);
+    legionShop_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

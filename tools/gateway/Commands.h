@@ -21,6 +21,7 @@
 #include "HeroCommands.h"
 #include "ItemCommands.h"
 #include "LandlordCommands.h"
+#include "LegionShopCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -84,5 +85,6 @@ private:
     LandlordCommands landlord_;
     GhoulCommands ghoul_;
     SpaceCommands space_;
+    LegionShopCommands legionShop_;
     CommandTable table_;
 };
