@@ -50,11 +50,12 @@ private:
     Ref<SoundButton> close_;
 };
 
-// A level-40 swordsman of 听雨楼, a level-2 guild, with 100 of each balance and 500 contribution, whose guild boss
-// has lost 1234 of its 100000 to the first of 15 fighters and less to the others; `day` holds today's counts.
+// A level-40 swordsman of 听雨楼, a level-2 guild, with 100 yuanbao, 100 vouchers, 10000 silver and 500
+// contribution, whose guild boss has lost 1234 of its 100000 to the first of 18 fighters and less to each other;
+// `day` holds today's counts.
 nlohmann::json member(nlohmann::json day = nlohmann::json::object(), nlohmann::json legion = nlohmann::json::object()) {
     nlohmann::json game = battles::hero(40, 200105);
-    game["roleData"].update({{"gold", 100}, {"bindGold", 100}, {"silver", 100}, {"legionId", 4}, {"position", 0}});
+    game["roleData"].update({{"gold", 100}, {"bindGold", 100}, {"silver", 10000}, {"legionId", 4}, {"position", 0}});
     nlohmann::json damages = nlohmann::json::array();
     for (int i = 0; i < 18; ++i) damages.push_back({{"name", "侠客" + std::to_string(i)}, {"damage", 1234 - 50 * i}});
     day["day"] = today();
@@ -166,11 +167,14 @@ TEST_F(GuildShopJourney, TheShopShowsEveryKindAndAContributionPurchaseMovesOnlyT
     EXPECT_EQ(shop->contribution(), 400);
     EXPECT_EQ(RoleData::inst().gold(), 100);
     EXPECT_EQ(RoleData::inst().bindGold(), 100);
-    EXPECT_EQ(RoleData::inst().silver(), 100);
+    EXPECT_EQ(RoleData::inst().silver(), 10000);
     EXPECT_NE(row(*shop->list(), 0), first) << "the list was not rebuilt";
 
-    // Paid in yuanbao and in vouchers, further down.
+    // Paid in silver, in yuanbao and in vouchers, further down.
+    buy(*row(*shop->list(), 2));
+    EXPECT_EQ(RoleData::inst().silver(), 5000);
     scrollTo(*shop->list(), 400);
+    shot("guild-shop-goods.png");
     buy(*row(*shop->list(), 3));
     EXPECT_EQ(RoleData::inst().gold(), 70);
     scrollTo(*shop->list(), 400);
@@ -186,7 +190,10 @@ TEST_F(GuildShopJourney, AFullBagOrAFailedPurchaseChangesNothingAndALateOneStill
     auto first = row(*shop->list(), 0);
 
     next(R"({"command": "LEGION_SHOP_BUY", "action": "reply", "data": {"equipAndItemMaxData": {"itemMax": true}}})");
-    buy(*first);
+    play().tap(*first->part<Clip>("buyBtn")).until("AlertFrame").tap("AlertFrame/okBtn");
+    play().untilText(ShopView::FULL_BAG);
+    settle();
+    play().wait(300);
     EXPECT_EQ(row(*shop->list(), 0), first) << "a full bag reloaded the list";
     EXPECT_EQ(textIn(*shop->bar(), "rusNum"), "500");
     shot("guild-shop-full.png");
