@@ -9,6 +9,7 @@
 #include "GhoulCommands.h"
 #include "Inventory.h"
 #include "LandlordCommands.h"
+#include "LegionShopCommands.h"
 #include "RaidRecord.h"
 #include "SpaceCommands.h"
 #include "Spoils.h"
@@ -35,7 +36,11 @@ Run runOf(const nlohmann::json& game) {
     return found != game.end() && found->is_object() ? found->get<Run>() : Run{};
 }
 
-bool isMission(int type) { return type == BattleCommands::NORMAL_MISSION || type == BattleCommands::ELITE_MISSION; }
+bool isMission(int type) {
+    return type == BattleCommands::NORMAL_MISSION || type == BattleCommands::ELITE_MISSION ||
+           type == BattleCommands::GUILD_MISSION;
+}
+bool isBoss(int type) { return type == BattleCommands::WORLD_BOSS || type == BattleCommands::GUILD_BOSS; }
 bool isSearch(int type) { return type == SpaceCommands::HIGHER_CHANCE || type == SpaceCommands::NORMAL_CHANCE; }
 }  // namespace
 
@@ -91,6 +96,8 @@ nlohmann::json BattleCommands::battle(const Call& call) {
         run.id = opponent["roleData"]["roleId"];
     } else if (type == WORLD_BOSS && mode == STEPPED) {
         run = startBossFight(game, call.nowMs, monsters, level);
+    } else if (type == GUILD_BOSS && mode == COMPUTED) {
+        run = LegionShopCommands(context_).startBossFight(game, call.nowMs, monsters, level);
     } else if (type == BOUNTY && mode == COMPUTED) {
         long long monster = BountyCommands(context_).fight(game, call.nowMs);
         monsters = {monster};
@@ -257,17 +264,19 @@ nlohmann::json BattleCommands::missionReward(const Call& call) {
     spoils::Gains gains;
     if (run.type == TRIBULATION) {
         inventory.role()["recordId"] = run.id;
-    } else if (run.type == WORLD_BOSS || run.type == SLOT_GAME) {
-        // The boss gives nothing at the fight's end: its damage counts for the day's ranking; a beaten slot counts
+    } else if (isBoss(run.type) || run.type == SLOT_GAME) {
+        // A boss gives nothing at the fight's end: its damage counts for the day's ranking; a beaten slot counts
         // for the slot game's prize.
     } else {
         const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
         if (!mission) throw Refused{refusal::NO_REWARD};
         auto dice = spoilsDice(game, game.value("battleSeq", 0LL));
         gains = spoils::grant(context_.tables, inventory, *mission, reward, dice);
-        const char* progress = run.type == NORMAL_MISSION ? "missionId" : "areaMissionId";
-        inventory.role()[progress] = std::max(whole(inventory.role(), progress), run.id);
-        RaidRecord(game, call.nowMs).keepStars(run.id, run.stars);
+        if (run.type != GUILD_MISSION) {
+            const char* progress = run.type == NORMAL_MISSION ? "missionId" : "areaMissionId";
+            inventory.role()[progress] = std::max(whole(inventory.role(), progress), run.id);
+            RaidRecord(game, call.nowMs).keepStars(run.id, run.stars);
+        }
     }
     game.erase("run");
     game.erase("battle");
@@ -292,12 +301,13 @@ Battle BattleCommands::liveBattle(const nlohmann::json& game, const Call& call) 
 void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
     if (!battle.decided()) return;
     Run run = runOf(game);
-    if (run.type == WORLD_BOSS) {
+    if (isBoss(run.type)) {
         long long damage = 0;
         for (const auto& fighter : battle.fighters())
             if (fighter.side == Battle::RIGHT) damage += fighter.maxHp - fighter.hp;
         auto& boss = game["boss"];
-        if (boss.is_object()) boss["damage"] = boss.value("damage", 0LL) + damage;
+        if (run.type == WORLD_BOSS && boss.is_object()) boss["damage"] = boss.value("damage", 0LL) + damage;
+        if (run.type == GUILD_BOSS) LegionShopCommands::settleBoss(game, damage);
     }
     const Fighter* hero = battle.hero();
     if (battle.winner() == Battle::LEFT && hero) {
@@ -321,7 +331,7 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
 }
 
 long long BattleCommands::missionWaves(const Run& run) const {
-    if (run.type == TRIBULATION || run.type == WORLD_BOSS || run.type == SLOT_GAME) return 1;
+    if (run.type == TRIBULATION || isBoss(run.type) || run.type == SLOT_GAME) return 1;
     const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
     return mission ? long(wavesOf(*mission).size()) : 0;
 }

@@ -12,7 +12,8 @@
 /// The fights: dungeon missions of the normal (type 1) and elite (type 10) lines, wave after wave, and the
 /// tribulation (type 11); an arena challenge (type 9) and a space-treasure search (types 13 and 14) against another
 /// player's hero; the world boss (type 4); a slot of the slot game (type 5, `idx` the slot), the monster met in the
-/// ghoul palace (type 6) and the bounty's (type 12). A fight is computed whole (mode 1) or stepped one round a
+/// ghoul palace (type 6) and the bounty's (type 12); a mission of the guild's chapter (type 2) and the guild's boss
+/// (type 3). A fight is computed whole (mode 1) or stepped one round a
 /// command (mode 2); either way it is played by `Battle` with dice of its own, the same for the same gateway seed
 /// and battle, and kept in the account's state under "battle" until the next one starts.
 ///
@@ -38,6 +39,10 @@ public:
     /// Computed against the monster of the account's bounty.
     static constexpr int BOUNTY = 12;
     static constexpr int SLOT_GAME = 5;
+    /// A mission of the guild's chapter, entered by LEGION_RAID_ENTER; it moves no dungeon progress on.
+    static constexpr int GUILD_MISSION = 2;
+    /// Computed against the boss of the hero's guild; its damage counts on the guild boss's list.
+    static constexpr int GUILD_BOSS = 3;
 
     BattleCommands(Context context, unsigned seed) : context_(context), seed_(seed) {}
     void enlist(CommandTable& table);

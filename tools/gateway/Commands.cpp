@@ -25,7 +25,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       space_({tables_, accounts_, others_, guilds_, random_}),
       legions_({tables_, accounts_, others_, guilds_, random_}),
       legionInfo_({tables_, accounts_, others_, guilds_, random_}),
-      legionMembers_({tables_, accounts_, others_, guilds_, random_}) {
+      legionMembers_({tables_, accounts_, others_, guilds_, random_}),
+      legionShop_({tables_, accounts_, others_, guilds_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -46,6 +47,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     legions_.enlist(table_);
     legionInfo_.enlist(table_);
     legionMembers_.enlist(table_);
+    legionShop_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

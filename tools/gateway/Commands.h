@@ -24,6 +24,7 @@
 #include "LegionCommands.h"
 #include "LegionInfoCommands.h"
 #include "LegionMemberCommands.h"
+#include "LegionShopCommands.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -90,5 +91,6 @@ private:
     LegionCommands legions_;
     LegionInfoCommands legionInfo_;
     LegionMemberCommands legionMembers_;
+    LegionShopCommands legionShop_;
     CommandTable table_;
 };

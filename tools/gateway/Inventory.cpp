@@ -110,6 +110,17 @@ long long Inventory::addBalance(const std::string& balance, long long amount) {
     return now;
 }
 
+bool Inventory::roomForItem(long long cfgItemId) {
+    return stackOf(cfgItemId) || list("itemData", "items").size() < std::size_t(BAG_CELLS);
+}
+
+bool Inventory::roomForPieces(long long count) {
+    long long loose = 0;
+    for (const auto& entry : list("equipmentData", "equipments"))
+        if (partOf(idOf(entry, "equipmentId")) == 0) ++loose;
+    return loose + count <= BAG_CELLS;
+}
+
 void Inventory::giveItem(Reward& reward, long long cfgItemId, long long amount) {
     nlohmann::json* found = stackOf(cfgItemId);
     if (found) {

@@ -31,6 +31,8 @@ constexpr int CHEST = 11;
 class Inventory {
 public:
     static constexpr int PARTS = 8;
+    /// The cells of the bag, for item stacks and for the pieces not worn alike.
+    static constexpr int BAG_CELLS = 64;
 
     /// Refuses with "no role" when the state holds no hero.
     Inventory(nlohmann::json& game, const Tables& tables);
@@ -63,6 +65,11 @@ public:
 
     /// A balance of roleData ("gold", "bindGold", "silver") after adding `amount`.
     long long addBalance(const std::string& balance, long long amount);
+
+    /// Whether the bag has a cell for items of this kind: a stack of them, or a free cell.
+    bool roomForItem(long long cfgItemId);
+    /// Whether the bag has cells for this many more pieces.
+    bool roomForPieces(long long count);
 
     void giveItem(Reward& reward, long long cfgItemId, long long amount);
     void giveEquipment(Reward& reward, long long cfgEquipmentId, std::mt19937& random);

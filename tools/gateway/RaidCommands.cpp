@@ -4,6 +4,7 @@
 
 #include "BattleCommands.h"
 #include "Inventory.h"
+#include "LegionShopCommands.h"
 #include "RaidRecord.h"
 #include "Run.h"
 #include "Spoils.h"
@@ -114,8 +115,10 @@ nlohmann::json RaidCommands::tribulation(const Call& call) {
 
 const nlohmann::json& RaidCommands::missionOf(const Call& call) const {
     const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", call.whole("cfgRaidMissionId"));
-    if (!mission || !context_.tables.row("cfg_raid", "cfgRaidId", whole(*mission, "cfgRaidId")))
-        throw Refused{refusal::BAD_ARGUMENTS};
+    const auto* chapter =
+        mission ? context_.tables.row("cfg_raid", "cfgRaidId", whole(*mission, "cfgRaidId")) : nullptr;
+    // The guild's chapter is entered through the guild alone.
+    if (!chapter || whole(*chapter, "type") == LegionShopCommands::GUILD_CHAPTER) throw Refused{refusal::BAD_ARGUMENTS};
     return *mission;
 }
 

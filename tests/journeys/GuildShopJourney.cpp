@@ -1,0 +1,395 @@
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "Battles.h"
+#include "Journey.h"
+#include "framework/core/Kelvo.h"
+#include "game/assets/IconLoader.h"
+#include "game/controls/CustomList.h"
+#include "game/controls/SoundButton.h"
+#include "game/data/Role/RoleData.h"
+#include "game/manager/FightingManager.h"
+#include "game/manager/UIManager.h"
+#include "game/view/panel/union/BossView.h"
+#include "game/view/panel/union/InfoView.h"
+#include "game/view/panel/union/InstanceView.h"
+#include "game/view/panel/union/ShopView.h"
+#include "game/view/tips/TipManager.h"
+#include "platform/clip/Clip.h"
+#include "platform/clip/Library.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+
+namespace {
+
+long long nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The game's day, which turns at midnight of UTC+8, as the gateway counts it.
+long long today() { return (nowMs() + 8LL * 3600 * 1000) / (24LL * 3600 * 1000); }
+
+// One tab's view in a frame like the guild window's, opened and closed as a panel.
+template <class View>
+class TabHost : public Sprite {
+public:
+    TabHost() {
+        auto frame = addChild(Library::current().create("kit/panel"));
+        view_ = addChild(make<View>());
+        view_->setPosition(10, 30);
+        close_ = make<SoundButton>(frame->template part<Clip>("closeBtn"));
+        close_->on(MouseEvent::CLICK, this, &TabHost::onClose);
+    }
+    const Ref<View>& view() const { return view_; }
+
+private:
+    void onClose() { UIManager::inst().openPanelInMain<TabHost>(true); }
+    Ref<View> view_;
+    Ref<SoundButton> close_;
+};
+
+// A level-40 swordsman of 听雨楼, a level-2 guild, with 100 yuanbao, 100 vouchers, 10000 silver and 500
+// contribution, whose guild boss has lost 1234 of its 100000 to the first of 18 fighters and less to each other;
+// `day` holds today's counts.
+nlohmann::json member(nlohmann::json day = nlohmann::json::object(), nlohmann::json legion = nlohmann::json::object()) {
+    nlohmann::json game = battles::hero(40, 200105);
+    game["roleData"].update({{"gold", 100}, {"bindGold", 100}, {"silver", 10000}, {"legionId", 4}, {"position", 0}});
+    nlohmann::json damages = nlohmann::json::array();
+    for (int i = 0; i < 18; ++i) damages.push_back({{"name", "侠客" + std::to_string(i)}, {"damage", 1234 - 50 * i}});
+    day["day"] = today();
+    nlohmann::json guild = {{"legionId", 4},
+                            {"name", "听雨楼"},
+                            {"level", 2},
+                            {"contribution", 500},
+                            {"members", nlohmann::json::array()},
+                            {"day", day},
+                            {"boss", {{"healthPointMax", 100000}, {"damageList", damages}}}};
+    guild.update(legion);
+    game["legion"] = guild;
+    return game;
+}
+
+}  // namespace
+
+// The guild window's shop, boss and instance tabs, each in a frame of its own, against the practice gateway.
+class GuildShopJourney : public BattleJourney {
+protected:
+    void enter(const nlohmann::json& game) {
+        Journey::enter(game);
+        untilPolled();
+        // What the window's information view would have read.
+        InfoView::unionInfo.legionId = 4;
+        InfoView::unionInfo.level = game["legion"]["level"];
+    }
+    template <class View>
+    Ref<View> open() {
+        UIManager::inst().openPanelInMain<TabHost<View>>();
+        settle();
+        play().wait(500);
+        auto host = UIManager::inst().getCurOpenPanel().as<TabHost<View>>();
+        return host ? host->view() : nullptr;
+    }
+    template <class View>
+    void close() {
+        UIManager::inst().openPanelInMain<TabHost<View>>(true);
+    }
+    static Ref<Clip> row(const CustomList& list, std::size_t n) { return list.content().at(n).as<Clip>(); }
+    static std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }
+    static std::string pictureIn(const Clip& grid) {
+        auto holder = grid.findPart<Container>("sp");
+        if (!holder || holder->numChildren() == 0) return "";
+        auto picture = holder->childAt(0).as<IconLoader>();
+        return picture ? picture->url() : "";
+    }
+    void scrollTo(const CustomList& list, double by) {
+        auto top = Kelvo::app()->globalToLocal(list.localToGlobal({300, 460}));
+        play().drag(top.x, top.y, top.x, top.y - by).wait(500);
+    }
+    void buy(const Clip& shown) {
+        play().tap(*shown.part<Clip>("buyBtn")).until("AlertFrame").tap("AlertFrame/okBtn");
+        settle();
+        play().wait(300);
+    }
+};
+
+TEST_F(GuildShopJourney, TheShopShowsEveryKindAndAContributionPurchaseMovesOnlyTheBar) {
+    enter(member());
+    auto shop = open<ShopView>();
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->list()->content().size(), 12u);
+    EXPECT_EQ(textIn(*shop->bar(), "rusNum"), "500");
+    shot("guild-shop.png");
+
+    // Goods record, name, price of the lot, pieces, picture, whether it bears the fragment badge.
+    struct Case {
+        std::size_t row;
+        const char* name;
+        const char* price;
+        const char* num;
+        const char* picture;
+        bool badge;
+    };
+    const Case cases[] = {{0, "灵石", "100", "5", "assets/icon/item/10002.png", false},
+                          {1, "紫金冠", "300", "1", "assets/icon/equip/3403.png", false},
+                          {5, "青锋剑碎片", "90", "3", "assets/icon/equip/3102.png", true},
+                          {9, "朱雀卡", "500", "1", "assets/icon/card/4003.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shown = row(*shop->list(), c.row);
+        EXPECT_EQ(textIn(*shown, "itsname"), c.name);
+        EXPECT_EQ(textIn(*shown, "price"), c.price);
+        auto grid = shown->part<Clip>("grid");
+        EXPECT_EQ(textIn(*grid, "num"), c.num);
+        EXPECT_EQ(pictureIn(*grid), c.picture);
+        EXPECT_EQ(bool(grid->findPart<Clip>("fragmentIcon")) || grid->numChildren() > 4, c.badge);
+    }
+    for (std::size_t k = 0; k < 12; ++k)
+        EXPECT_EQ(row(*shop->list(), k)->part<Clip>("bg")->currentFrame(), k % 2 == 0 ? 1 : 2) << k;
+
+    // A goods picture opens a look-only tip; a card's opens none.
+    play().tap(*row(*shop->list(), 0)->part<Clip>("grid")).wait(500);
+    EXPECT_EQ(TipManager::getInstance().openCount(), 1);
+    shot("guild-shop-tip.png");
+    TipManager::getInstance().closeAll();
+    play().wait(300);
+
+    // Paid in contribution: the question names the lot in its currency, and only the bar moves.
+    auto first = row(*shop->list(), 0);
+    play().tap(*first->part<Clip>("buyBtn")).until("AlertFrame");
+    EXPECT_NE(play().textOf("AlertFrame/txt").find("是否购买灵石,需消耗100个人贡献度?"), std::string::npos);
+    play().tap("AlertFrame/okBtn");
+    play().untilText(ShopView::BOUGHT);
+    settle();
+    play().wait(300);
+    EXPECT_EQ(textIn(*shop->bar(), "rusNum"), "400");
+    EXPECT_EQ(shop->contribution(), 400);
+    EXPECT_EQ(RoleData::inst().gold(), 100);
+    EXPECT_EQ(RoleData::inst().bindGold(), 100);
+    EXPECT_EQ(RoleData::inst().silver(), 10000);
+    EXPECT_NE(row(*shop->list(), 0), first) << "the list was not rebuilt";
+
+    // Paid in silver, in yuanbao and in vouchers, further down.
+    buy(*row(*shop->list(), 2));
+    EXPECT_EQ(RoleData::inst().silver(), 5000);
+    scrollTo(*shop->list(), 400);
+    shot("guild-shop-goods.png");
+    buy(*row(*shop->list(), 3));
+    EXPECT_EQ(RoleData::inst().gold(), 70);
+    scrollTo(*shop->list(), 400);
+    buy(*row(*shop->list(), 4));
+    EXPECT_EQ(RoleData::inst().bindGold(), 60);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+TEST_F(GuildShopJourney, AFullBagOrAFailedPurchaseChangesNothingAndALateOneStillPays) {
+    enter(member());
+    auto shop = open<ShopView>();
+    ASSERT_TRUE(shop);
+    auto first = row(*shop->list(), 0);
+
+    next(R"({"command": "LEGION_SHOP_BUY", "action": "reply", "data": {"equipAndItemMaxData": {"itemMax": true}}})");
+    play().tap(*first->part<Clip>("buyBtn")).until("AlertFrame").tap("AlertFrame/okBtn");
+    play().untilText(ShopView::FULL_BAG);
+    settle();
+    play().wait(300);
+    EXPECT_EQ(row(*shop->list(), 0), first) << "a full bag reloaded the list";
+    EXPECT_EQ(textIn(*shop->bar(), "rusNum"), "500");
+    shot("guild-shop-full.png");
+
+    for (const std::string& answer :
+         {std::string(R"("action": "refuse", "code": 1651)"),
+          std::string(R"("action": "reply", "data": {"sellType": 4, "resource": [1]})"),
+          std::string(R"("action": "reply", "data": {"sellType": 9, "resource": 1})"),
+          std::string(R"("action": "reply", "data": {"equipAndItemMaxData": {"itemMax": "yes"}})"),
+          R"("action": "reply", "data": {"sellType": 4, "resource": ")" + std::string(10000, '9') + R"("})"}) {
+        SCOPED_TRACE(answer.substr(0, 60));
+        next(R"({"command": "LEGION_SHOP_BUY", )" + answer + "}");
+        buy(*first);
+        EXPECT_EQ(row(*shop->list(), 0), first);
+        EXPECT_EQ(textIn(*shop->bar(), "rusNum"), "500");
+    }
+
+    // A yuanbao purchase whose answer comes after the shop was closed still sets the balance.
+    scrollTo(*shop->list(), 400);
+    next(R"({"command": "LEGION_SHOP_BUY", "action": "delay", "ms": 2500})");
+    play().tap(*row(*shop->list(), 3)->part<Clip>("buyBtn")).until("AlertFrame").tap("AlertFrame/okBtn").wait(300);
+    close<ShopView>();
+    settle();
+    play().wait(300);
+    EXPECT_EQ(RoleData::inst().gold(), 70);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+TEST_F(GuildShopJourney, TheBossShowsItsHealthAndSharesAndABoughtFightBringsTheChallengeBack) {
+    enter(member({{"bossCount", 2}, {"buyBuffCount", 0}}));
+    auto boss = open<BossView>();
+    ASSERT_TRUE(boss);
+    auto skin = boss->skin();
+    ASSERT_EQ(boss->list()->content().size(), 15u);
+    EXPECT_EQ(textIn(*row(*boss->list(), 0), "txt1"), "1");
+    EXPECT_EQ(textIn(*row(*boss->list(), 0), "txt2"), "侠客0");
+    EXPECT_EQ(textIn(*row(*boss->list(), 0), "txt3"), "1.3%");
+    EXPECT_EQ(textIn(*row(*boss->list(), 14), "txt3"), "0.6%");
+    // 18 fighters dealt 18 × 1234 − 50 × 153 = 14562 of 100000.
+    EXPECT_NEAR(skin->part<Clip>("bar")->part<DisplayObject>("bar")->width(), 129 * 0.85438, 0.5);
+    EXPECT_EQ(textIn(*skin, "bloodTxt"), "85%");
+    EXPECT_EQ(textIn(*skin, "rusNum"), "1");
+    EXPECT_EQ(textIn(*skin, "buffTxt"), BossView::buffText(0));
+    EXPECT_TRUE(boss->challengeBtn()->visible());
+    EXPECT_FALSE(boss->buyBtn()->visible());
+    shot("guild-boss.png");
+
+    // The last free fight plays over the view, which asks again at once.
+    play().tap(*boss->challengeBtn()->display()).until([&] { return bool(battle()); }, "the boss battle");
+    EXPECT_EQ(nlohmann::json::parse(last("BATTLE"))["type"], 3);
+    settle();
+    play().wait(300);
+    EXPECT_EQ(textIn(*skin, "rusNum"), "0");
+    EXPECT_FALSE(boss->challengeBtn()->visible());
+    ASSERT_TRUE(boss->buyBtn()->visible());
+    for (int i = 0; i < 8 && !play().shows(battles::QUIT); ++i) play().wait(30000);
+    play().until(battles::QUIT).tap(battles::QUIT);
+    play().until([] { return !FightingManager::inst().panel(); }, "the battle's end");
+    play().wait(500);
+    ASSERT_TRUE(UIManager::inst().getCurOpenPanel());
+
+    // A refused or garbled purchase leaves the buttons; OK buys a fight for 10 yuanbao and the challenge is back.
+    for (const char* answer : {R"("action": "refuse", "code": 1655)",
+                               R"("action": "reply", "data": {"buyCount": 1, "bossCount": -2, "gold": 90})"}) {
+        next(R"({"command": "BUY_LEGION_BOSS_COUNTS", )" + std::string(answer) + "}");
+        play().tap(*boss->buyBtn()->display()).until("AlertFrame").tap("AlertFrame/okBtn");
+        settle();
+        play().wait(300);
+        EXPECT_EQ(RoleData::inst().gold(), 100) << answer;
+        EXPECT_TRUE(boss->buyBtn()->visible()) << answer;
+    }
+    play().tap(*boss->buyBtn()->display()).until("AlertFrame");
+    EXPECT_NE(play().textOf("AlertFrame/txt").find(BossView::BUY_QUESTION), std::string::npos);
+    play().tap("AlertFrame/okBtn");
+    settle();
+    play().wait(300);
+    EXPECT_EQ(RoleData::inst().gold(), 90);
+    EXPECT_TRUE(boss->challengeBtn()->visible());
+    EXPECT_TRUE(boss->challengeBtn()->enabled());
+    EXPECT_FALSE(boss->buyBtn()->visible());
+    EXPECT_EQ(textIn(*skin, "rusNum"), "1");
+
+    // Three attack bonuses: the text ends in 60% and the button is spent.
+    for (int n = 1; n <= 3; ++n) {
+        play().tap(*boss->buffBtn()->display()).until("AlertFrame").tap("AlertFrame/okBtn");
+        settle();
+        play().wait(300);
+    }
+    EXPECT_EQ(textIn(*skin, "buffTxt"), "可获得攻击buff加成  60%");
+    EXPECT_FALSE(boss->buffBtn()->enabled());
+    EXPECT_EQ(RoleData::inst().gold(), 60);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+TEST_F(GuildShopJourney, AllFightsBoughtOrABossShutLeavesTheControlsInert) {
+    // Every fight used and bought: the challenge shows, disabled.
+    enter(member({{"bossCount", 3}, {"buyCount", 3}, {"buyBuffCount", 1}}));
+    auto boss = open<BossView>();
+    ASSERT_TRUE(boss);
+    EXPECT_TRUE(boss->challengeBtn()->visible());
+    EXPECT_FALSE(boss->challengeBtn()->enabled());
+    EXPECT_FALSE(boss->buyBtn()->visible());
+    EXPECT_EQ(textIn(*boss->skin(), "buffTxt"), "可获得攻击buff加成  20%");
+    close<BossView>();
+    play().wait(300);
+
+    // A shut boss, with a boss of no health: every share reads 0% and no control answers a tap.
+    auto game = member({{"bossCount", 0}}, {{"bossClosed", true}, {"boss", {{"healthPointMax", 0}}}});
+    game["legion"]["boss"]["damageList"] = {{{"name", "侠客"}, {"damage", 500}}};
+    state(game.dump());
+    boss = open<BossView>();
+    ASSERT_TRUE(boss);
+    ASSERT_EQ(boss->list()->content().size(), 1u);
+    EXPECT_EQ(textIn(*row(*boss->list(), 0), "txt3"), "0%");
+    EXPECT_FALSE(boss->challengeBtn()->enabled());
+    EXPECT_FALSE(boss->buffBtn()->enabled());
+    EXPECT_FALSE(boss->buyBtn()->visible());
+    shot("guild-boss-shut.png");
+    play().tap(*boss->challengeBtn()->display()).tap(*boss->buffBtn()->display()).wait(500);
+    EXPECT_FALSE(play().shows("AlertFrame"));
+    EXPECT_FALSE(battle());
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+TEST_F(GuildShopJourney, SevenMissionsMakeTwoPagesAndAnOpenOneIsEnteredAndFought) {
+    enter(member());
+    auto instance = open<InstanceView>();
+    ASSERT_TRUE(instance);
+    ASSERT_EQ(instance->list()->content().size(), 2u);
+    EXPECT_EQ(instance->missions().size(), 7u);
+    EXPECT_EQ(textIn(*instance->skin(), "leftTimes"), "剩余挑战次数：3");
+    auto first = row(*instance->list(), 0), second = row(*instance->list(), 1);
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE(slot);
+        auto grid = first->part<Clip>("grid" + std::to_string(slot));
+        bool open = slot < 3;
+        EXPECT_EQ(grid->part<Clip>("btn")->visible(), open);
+        EXPECT_EQ(grid->part<Clip>("txt")->visible(), open);
+        EXPECT_EQ(grid->part<DisplayObject>("lock")->visible(), !open);
+        EXPECT_EQ(second->part<Clip>("grid" + std::to_string(slot))->visible(), slot == 0);
+    }
+    EXPECT_EQ(first->part<Clip>("grid0")->part<Clip>("txt")->part<TextField>("txt")->text(), "秘境入口");
+    EXPECT_TRUE(second->part<Clip>("grid0")->part<DisplayObject>("lock")->visible());
+    shot("guild-instance.png");
+
+    // A refused entry sends no fight; an open mission is entered and fought, and counts for the run.
+    RoleData::inst().legionRaidCount = 0;
+    next(R"({"command": "LEGION_RAID_ENTER", "action": "refuse", "code": 1659})");
+    play().tap(*first->part<Clip>("grid1")->part<Clip>("btn"));
+    settle();
+    play().wait(300);
+    EXPECT_EQ(last("BATTLE"), "");
+    EXPECT_EQ(RoleData::inst().legionRaidCount, 0);
+    play().tap(*first->part<Clip>("grid1")->part<Clip>("btn")).until([&] { return bool(battle()); }, "the battle");
+    EXPECT_EQ(nlohmann::json::parse(last("LEGION_RAID_ENTER"))["cfgRaidMissionId"], 400102);
+    auto fight = nlohmann::json::parse(last("BATTLE"));
+    EXPECT_EQ(fight["type"], 2);
+    EXPECT_EQ(fight["battleType"], 1);
+    EXPECT_EQ(RoleData::inst().legionRaidCount, 1);
+    EXPECT_EQ(textIn(*instance->skin(), "leftTimes"), "剩余挑战次数：2");
+    for (int i = 0; i < 8 && !play().shows(battles::QUIT); ++i) play().wait(30000);
+    play().until(battles::QUIT).tap(battles::QUIT);
+    play().until([] { return !FightingManager::inst().panel(); }, "the battle's end");
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+TEST_F(GuildShopJourney, AGuildWithoutItsLevelRowOpensNoMissionAndCountsNothing) {
+    enter(member({}, {{"level", 0}}));
+    auto instance = open<InstanceView>();
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(textIn(*instance->skin(), "leftTimes"), "");
+    auto first = row(*instance->list(), 0);
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_TRUE(first->part<Clip>("grid" + std::to_string(slot))->part<DisplayObject>("lock")->visible()) << slot;
+}
+
+TEST_F(GuildShopJourney, OpeningAndClosingEachTabTwoHundredTimesLeavesNothingAlive) {
+    enter(member());
+    int turn = 0;
+    expectRoundsLeaveNothing([&] {
+        switch (turn++ % 3) {
+            case 0: open<ShopView>(), close<ShopView>(); break;
+            case 1: open<BossView>(), close<BossView>(); break;
+            default: open<InstanceView>(), close<InstanceView>();
+        }
+    });
+}
+
+TEST_F(GuildShopJourney, TheMonkeyComesBackFromEachTabWhileTheGatewayMisbehaves) {
+    enter(member());
+    faults(23);
+    open<ShopView>();
+    play().monkey(23, 40);
+    open<BossView>();
+    play().monkey(29, 40);
+    open<InstanceView>();
+    play().monkey(31, 40);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
