@@ -17,6 +17,7 @@
 #include "ForgeCommands.h"
 #include "GhoulCommands.h"
 #include "GuideCommands.h"
+#include "GuildWarCommands.h"
 #include "Guilds.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
@@ -84,5 +85,6 @@ private:
     LandlordCommands landlord_;
     GhoulCommands ghoul_;
     SpaceCommands space_;
+    GuildWarCommands guildWar_;
     CommandTable table_;
 };
