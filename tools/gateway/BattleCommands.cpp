@@ -7,6 +7,7 @@
 #include "BountyCommands.h"
 #include "Fighters.h"
 #include "GhoulCommands.h"
+#include "GuildWarCommands.h"
 #include "Inventory.h"
 #include "LandlordCommands.h"
 #include "LegionShopCommands.h"
@@ -41,6 +42,7 @@ bool isMission(int type) {
            type == BattleCommands::GUILD_MISSION;
 }
 bool isBoss(int type) { return type == BattleCommands::WORLD_BOSS || type == BattleCommands::GUILD_BOSS; }
+bool isMatch(int type) { return type == GuildWarCommands::WAR_BATTLE || type == GuildWarCommands::SIEGE_BATTLE; }
 bool isSearch(int type) { return type == SpaceCommands::HIGHER_CHANCE || type == SpaceCommands::NORMAL_CHANCE; }
 }  // namespace
 
@@ -264,9 +266,9 @@ nlohmann::json BattleCommands::missionReward(const Call& call) {
     spoils::Gains gains;
     if (run.type == TRIBULATION) {
         inventory.role()["recordId"] = run.id;
-    } else if (isBoss(run.type) || run.type == SLOT_GAME) {
+    } else if (isBoss(run.type) || run.type == SLOT_GAME || isMatch(run.type)) {
         // A boss gives nothing at the fight's end: its damage counts for the day's ranking; a beaten slot counts
-        // for the slot game's prize.
+        // for the slot game's prize; a guild's match counts for its guild.
     } else {
         const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
         if (!mission) throw Refused{refusal::NO_REWARD};
@@ -331,7 +333,7 @@ void BattleCommands::settle(nlohmann::json& game, const Battle& battle) const {
 }
 
 long long BattleCommands::missionWaves(const Run& run) const {
-    if (run.type == TRIBULATION || isBoss(run.type) || run.type == SLOT_GAME) return 1;
+    if (run.type == TRIBULATION || isBoss(run.type) || run.type == SLOT_GAME || isMatch(run.type)) return 1;
     const auto* mission = context_.tables.row("cfg_raid_mission", "cfgRaidMissionId", run.id);
     return mission ? long(wavesOf(*mission).size()) : 0;
 }

@@ -13,9 +13,10 @@
 /// tribulation (type 11); an arena challenge (type 9) and a space-treasure search (types 13 and 14) against another
 /// player's hero; the world boss (type 4); a slot of the slot game (type 5, `idx` the slot), the monster met in the
 /// ghoul palace (type 6) and the bounty's (type 12); a mission of the guild's chapter (type 2) and the guild's boss
-/// (type 3). A fight is computed whole (mode 1) or stepped one round a
-/// command (mode 2); either way it is played by `Battle` with dice of its own, the same for the same gateway seed
-/// and battle, and kept in the account's state under "battle" until the next one starts.
+/// (type 3). The guild war's and the city siege's matches (types 7 and 8) start from their queues' status polls, and
+/// are played here like any other stepped fight. A fight is computed whole (mode 1) or stepped one round a command
+/// (mode 2); either way it is played by `Battle` with dice of its own, the same for the same gateway seed and
+/// battle, and kept in the account's state under "battle" until the next one starts.
 ///
 ///   BATTLE {battleType, type, idx}                → mode 1: {battleType, type, idx, reply: {brl, brd: {ws}, bpd:
 ///   {bhl}}}

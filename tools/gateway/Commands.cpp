@@ -26,7 +26,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       legions_({tables_, accounts_, others_, guilds_, random_}),
       legionInfo_({tables_, accounts_, others_, guilds_, random_}),
       legionMembers_({tables_, accounts_, others_, guilds_, random_}),
-      legionShop_({tables_, accounts_, others_, guilds_, random_}) {
+      legionShop_({tables_, accounts_, others_, guilds_, random_}),
+      guildWar_({tables_, accounts_, others_, guilds_, random_}) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -48,6 +49,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     legionInfo_.enlist(table_);
     legionMembers_.enlist(table_);
     legionShop_.enlist(table_);
+    guildWar_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -145,6 +147,8 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     reply["prompt"] = prompt;
     reply["gold"] = game["roleData"].value("gold", 0LL);
     reply["legionId"] = game["roleData"].value("legionId", 0LL);
+    // The guild war's phase is the hero's guild's; a hero of no guild hears of none.
+    if (auto stage = GuildWarCommands::stage(game)) reply["legionStage"] = *stage;
     reply["zombieCounts"] = ghoulMoves;
     return reply;
 }

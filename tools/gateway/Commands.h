@@ -17,6 +17,7 @@
 #include "ForgeCommands.h"
 #include "GhoulCommands.h"
 #include "GuideCommands.h"
+#include "GuildWarCommands.h"
 #include "Guilds.h"
 #include "HeroCommands.h"
 #include "ItemCommands.h"
@@ -92,5 +93,6 @@ private:
     LegionInfoCommands legionInfo_;
     LegionMemberCommands legionMembers_;
     LegionShopCommands legionShop_;
+    GuildWarCommands guildWar_;
     CommandTable table_;
 };

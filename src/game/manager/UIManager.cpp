@@ -33,7 +33,8 @@ constexpr double VEIL_HEIGHT = 960;
 constexpr std::uint32_t VEIL_COLOUR = 0x665754;
 constexpr double VEIL_ALPHA = 0.7;
 
-// The city-war team screen, known here by its name only: it belongs to the activities.
+// The activity hub and the city-war team screen, known here by their names only: they belong to the activities.
+constexpr const char* ACTIVITY_PANEL = "ActivityPanel";
 constexpr const char* CITY_WAR_PANEL = "CityWarPanel";
 constexpr const char* TEAM_QUIT_TEXT = "您已退出组队！！！";
 constexpr std::uint32_t TEAM_QUIT_COLOUR = 0xFF6600;
@@ -96,9 +97,19 @@ void UIManager::closeSpecialPanel(DisplayObject& screen) {
     if (specialPanel.get() == &screen) specialPanel.reset();
 }
 
+bool UIManager::current(const char* panelClass) const {
+    return curopenPanel_ && shortTypeName(typeid(*curopenPanel_)) == panelClass;
+}
+
 void UIManager::closeActivityManage() {
-    if (!isCityWarTeam || !curopenPanel_ || shortTypeName(typeid(*curopenPanel_)) != CITY_WAR_PANEL) return;
-    CheckServerManager::inst().callServer(ServiceName::CITY_TEAM_QUIT, Value::object(), {this, &UIManager::onTeamQuit});
+    if (isSocietyPre && current(ACTIVITY_PANEL)) {
+        isSocietyPre = false;
+        CheckServerManager::inst().callServer(ServiceName::LEGION_MATCH_QUIT, Value::object(),
+                                              {this, &UIManager::onTeamQuit});
+    }
+    if (isCityWarTeam && current(CITY_WAR_PANEL))
+        CheckServerManager::inst().callServer(ServiceName::CITY_TEAM_QUIT, Value::object(),
+                                              {this, &UIManager::onTeamQuit});
 }
 
 void UIManager::onTeamQuit(const Value& /*reply*/) {

@@ -52,7 +52,8 @@ public:
     void openSpecialPanel(const Ref<DisplayObject>& screen);
     /// Takes `screen` off the map layer when it is there, and clears `specialPanel` when it holds `screen`.
     void closeSpecialPanel(DisplayObject& screen);
-    /// Leaving the city-war screen while in a city-war team quits the team on the server. The flag stays set.
+    /// Leaving the hub while queued for the guild war leaves the queue, once; leaving the city-war screen while in
+    /// a city-war team quits the team on the server (the screen clears its flag as it goes).
     void closeActivityManage();
 
     /// Shows the one kept `T` of the run (made on first use) on the layer named `layer` ("main", "panel" or
@@ -127,8 +128,10 @@ public:
     static constexpr const char* FIGHTINGPANEL = "fightingPanel";
     static constexpr const char* SPACETREASUREPANEL = "spaceTreasurePanel";
 
-    /// Set by the city-war screen when the player creates or joins a team; nothing clears it.
+    /// Set by the city-war screen while the player is in a team there; the screen clears it when it leaves.
     bool isCityWarTeam = false;
+    /// Set by the guild war's match panel while the player waits in the match queue.
+    bool isSocietyPre = false;
     /// The chapter the next opening of the dungeon screen shows; 0 for none.
     int currentChooseRaidId = 0;
     /// 1 normal, 10 elite.
@@ -144,6 +147,7 @@ private:
     void place(const Ref<DisplayObject>& view, std::string_view layer, bool remove, int index);
     void showFront(const char* child, bool shown);
     void onTeamQuit(const Value& reply);
+    bool current(const char* panelClass) const;
     void closeCurrent();
     void show(Ref<Sprite> panel);
     void onToastEnded();

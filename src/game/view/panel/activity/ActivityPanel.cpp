@@ -3,17 +3,24 @@
 #include "game/configs/ServiceName.h"
 #include "game/controls/CustomList.h"
 #include "game/controls/SoundButton.h"
+#include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
+#include "game/data/activityData/GongListData.h"
 #include "game/events/CustomEvent.h"
 #include "game/events/UpdateChangeEvent.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/GuideManager.h"
+#include "game/manager/ReplyReader.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/ddz/DDZPanel.h"
 #include "game/view/panel/ghoulPalace/GhoulPalacePanel.h"
 #include "game/view/panel/rewardOff/RewardOff.h"
 #include "game/view/panel/spaceTreasure/SpaceTreasurePanel.h"
+#include "game/view/panel/union/CityWarPanel.h"
+#include "game/view/panel/union/SocietyFatingPanel.h"
+#include "game/view/panel/union/SocietyPrePanel.h"
+#include "game/view/panel/union/WarToast.h"
 #include "game/view/panel/worldBoss/WordBoosPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -30,6 +37,14 @@ constexpr int LIST_GAP = 15;
 // The poll's red-dot flag of each banner, in the order of the banners; the space treasure has none.
 constexpr int NEWS_FLAGS[] = {7, 8, 9, 10, -1};
 constexpr std::size_t SPACE_TREASURE = 4;
+// The guild war's phases: declarations, then the battles.
+constexpr int WAR_CLOSED = 0;
+constexpr int WAR_DECLARING = 1;
+constexpr int WAR_FIRST_BATTLE = 2;
+constexpr int WAR_LAST_BATTLE = 4;
+// Where the guild war's views lie in the hub.
+constexpr double WAR_LIST_X = 30, WAR_LIST_Y = 80;
+constexpr double WAR_MATCH_X = 30, WAR_MATCH_Y = 60;
 
 // The art name of a banner's symbol, without the skin file it is drawn in.
 std::string artName(const Clip& tile) {
@@ -86,8 +101,10 @@ void ActivityPanel::onTap(CustomEvent& e) {
     Ref<DisplayObject> at = e.skin();
     while (at && at->parent() != list_->holder().get()) at = Ref<DisplayObject>(at->parent());
     auto tile = at.as<Clip>();
-    if (!tile) return;
-    std::string name = artName(*tile);
+    if (tile) openActivity(artName(*tile));
+}
+
+void ActivityPanel::openActivity(const std::string& name) {
     if (name == "activity_boss")
         CheckServerManager::inst().callServer(ServiceName::DRAGON_BOSS, Value(), {this, &ActivityPanel::onBoss});
     else if (name == "activity_reward")
@@ -98,6 +115,67 @@ void ActivityPanel::onTap(CustomEvent& e) {
         GhoulPalacePanel::open();
     else if (name == "spaceTreasure")
         openSpaceTreasure();
+    else if (name == "activity_unionFight")
+        openGuildWar();
+    else if (name == "activity_gongcheng")
+        openCitySiege();
+}
+
+void ActivityPanel::openCitySiege() {
+    if (RoleData::inst().legionId == 0) return warToast(NO_GUILD_TEXT);
+    CheckServerManager::inst().callServer(ServiceName::CITY_DECLARE, Value::object(),
+                                          {this, &ActivityPanel::onCityDeclared});
+}
+
+void ActivityPanel::openGuildWar() {
+    if (RoleData::inst().legionId == 0) return warToast(NO_GUILD_TEXT);
+    if (egionStage_ == WAR_CLOSED) return warToast(NOT_OPEN_TEXT);
+    if (egionStage_ == WAR_DECLARING)
+        return CheckServerManager::inst().callServer(ServiceName::LEGION_BATTLE_LIST, Value::object(),
+                                                     {this, &ActivityPanel::onWarList});
+    if (egionStage_ >= WAR_FIRST_BATTLE && egionStage_ <= WAR_LAST_BATTLE)
+        CheckServerManager::inst().callServer(ServiceName::LEGION_BATTLE_INFO, Value::object(),
+                                              {this, &ActivityPanel::onWarInfo});
+}
+
+// The guilds in the reply's order; every entry is read before the list is made.
+void ActivityPanel::onWarList(const Value& reply) {
+    using R = ReplyReader;
+    std::vector<Ref<GongListData>> guilds;
+    for (const Value& value : R::list(R::object(reply, "guild war list")["legions"], R::ENTRIES, "legions")) {
+        const Value& e = R::record(value, "guild war entry");
+        auto guild = make<GongListData>();
+        guild->Gname = R::text(e["name"], R::NAME_CHARS, "guild war name");
+        guild->level = R::number(e["level"], R::COUNT, "guild war level");
+        guild->num = R::number(e["number"], R::COUNT, "guild war number");
+        guild->numOfpeople = guild->num;
+        guild->Rname = R::text(e["leaderName"], R::NAME_CHARS, "guild war leaderName");
+        guild->societyId = R::number(e["legionId"], R::COUNT, "guild war legionId");
+        guilds.push_back(guild);
+    }
+    auto view = make<SocietyFatingPanel>();
+    view->addItem(std::move(guilds));
+    showWarView(view, WAR_LIST_X, WAR_LIST_Y);
+}
+
+void ActivityPanel::onWarInfo(const Value& reply) {
+    auto view = make<SocietyPrePanel>();
+    view->setInfo(reply);
+    showWarView(view, WAR_MATCH_X, WAR_MATCH_Y);
+}
+
+// One view of the war at a time, and none on a hub that has closed meanwhile.
+void ActivityPanel::showWarView(Ref<Sprite> view, double x, double y) {
+    if (!stage()) return;
+    if (warView_) warView_->removeFromParent();
+    warView_ = std::move(view);
+    warView_->setPosition(x, y);
+    addChild(warView_);
+}
+
+// The siege's panel takes the hub's place, unless the hub has gone meanwhile.
+void ActivityPanel::onCityDeclared(const Value&) {
+    if (UIManager::inst().getCurOpenPanel().get() == this) UIManager::inst().openPanelInMain<CityWarPanel>();
 }
 
 // The space treasure takes the hub's place in the slot, and a guide that pointed at its banner moves on.
