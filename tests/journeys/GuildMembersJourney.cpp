@@ -380,7 +380,7 @@ TEST_F(GuildMembersJourney, ApprovingTheOnlyApplicantLeftReloadsAnEmptyList) {
     EXPECT_EQ(names(applicants()->list()), (std::vector<std::string>{ASKING[0].name, ASKING[1].name}));
 
     // A refused answer leaves the list; a turned-away player is gone from the next one.
-    next(R"({"command": "LEGION_APPROVE", "action": "refuse", "code": 1609})");
+    next(R"({"command": "LEGION_APPROVE", "action": "refuse", "code": 1510})");
     tapIn(applicantRow(0), "okBtn");
     EXPECT_EQ(applicants()->list()->content().size(), 2u);
     tapIn(applicantRow(0), "cancelBtn");

@@ -12,6 +12,7 @@ namespace refusal {
 constexpr int NOT_IN_GUILD = 1500;
 constexpr int IN_A_GUILD = 1501;
 constexpr int NO_GUILD = 1502;
+constexpr int GUILD_FULL = 1510;
 }  // namespace refusal
 
 /// The guilds of the practice world: fifteen made up from the guilds' people, the same on every start, best first.

@@ -4,7 +4,6 @@
 #include "Context.h"
 
 namespace refusal {
-constexpr int GUILD_FULL = 1510;
 constexpr int GUILD_NAME_EMPTY = 1511;
 constexpr int GUILD_NAME_TOO_LONG = 1512;
 constexpr int GUILD_NAME_TAKEN = 1513;

@@ -15,7 +15,6 @@ constexpr int NOT_A_MEMBER = 1605;
 constexpr int HAND_OVER_FIRST = 1606;
 constexpr int OFFICERS_ONLY = 1607;
 constexpr int NOT_AN_APPLICANT = 1608;
-constexpr int GUILD_FULL = 1609;
 }  // namespace refusal
 
 /// The people of the hero's guild, in the account's copy of it (see `Guilds`): its members and their positions,

@@ -141,7 +141,7 @@ TEST_F(LegionMemberCommandsTest, TheLastOneOutEndsTheGuildAndAFullGuildTakesNobo
     const auto& full = *guilds.guild(4);
     join(full, Guilds::VICE_LEADER);
     std::string first = full["applicants"][0]["name"];
-    refusedAll({{"full", "LEGION_APPROVE", {{"name", first}}, 1609}});
+    refusedAll({{"full", "LEGION_APPROVE", {{"name", first}}, 1510}});
     ASSERT_EQ(call("LEGION_APPLY_DELETE", {{"name", first}}).code, 200);
     EXPECT_EQ(call("LEGION_APPLY_LIST").data["applyList"].size(), 7u);
 }
