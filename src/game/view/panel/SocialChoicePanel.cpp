@@ -6,6 +6,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -52,10 +53,13 @@ void SocialChoicePanel::onTap(MouseEvent& e) {
     UIManager::inst().openPanelInMain<SocialChoicePanel>(true);
 }
 
-// A hero without a guild is shown the guilds to join or found.
+// A hero without a guild is shown the guilds to join or found; a member, the guild's window.
 void SocialChoicePanel::onGuild() {
     if (isGuide_) return;
-    if (RoleData::inst().legionId == 0) UIManager::inst().openPanelInMain<UnionListPanel>();
+    if (RoleData::inst().legionId == 0)
+        UIManager::inst().openPanelInMain<UnionListPanel>();
+    else
+        UnionBasePanel::open();
 }
 
 void SocialChoicePanel::guide(const std::string& button) {

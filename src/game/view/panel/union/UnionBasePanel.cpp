@@ -3,8 +3,14 @@
 #include <iterator>
 #include <string>
 
+#include "ApplicantsView.h"
+#include "BossView.h"
+#include "ChangePosView.h"
 #include "DonateListView.h"
 #include "InfoView.h"
+#include "InstanceView.h"
+#include "MembersView.h"
+#include "ShopView.h"
 #include "game/controls/CustomTab.h"
 #include "game/controls/SoundButton.h"
 #include "game/events/CustomEvent.h"
@@ -33,10 +39,10 @@ struct Switch {
     Bar bar;
 };
 constexpr Switch SWITCHES[] = {
-    {"OPEN_APPLY_lIST", UnionBasePanel::APPLICANTS, Bar::KEEP},
-    {"CLOSE_APPLY_lIST", UnionBasePanel::MEMBERS, Bar::KEEP},
-    {"OPEN_CHANGE_POS", UnionBasePanel::CHANGE_POS, Bar::HIDE},
-    {"CLOSE_CHANGE_POS", UnionBasePanel::MEMBERS, Bar::SHOW},
+    {MembersView::OPEN_APPLY_LIST, UnionBasePanel::APPLICANTS, Bar::KEEP},
+    {ApplicantsView::CLOSE_APPLY_LIST, UnionBasePanel::MEMBERS, Bar::KEEP},
+    {MembersView::OPEN_CHANGE_POS, UnionBasePanel::CHANGE_POS, Bar::HIDE},
+    {ChangePosView::CLOSE_CHANGE_POS, UnionBasePanel::MEMBERS, Bar::SHOW},
     {InfoView::OPEN_DONATE_lIST, UnionBasePanel::DONATE_LIST, Bar::KEEP},
     {DonateListView::CLOSE_DONATE_lIST, UnionBasePanel::INFO, Bar::KEEP},
 };
@@ -56,14 +62,22 @@ UnionBasePanel::UnionBasePanel() {
 
 void UnionBasePanel::open() { UIManager::inst().openPanelInMain<UnionBasePanel>(); }
 
-// The one place that knows which class shows each view. A view that is not built here leaves the window as it
-// is: its tab and its events change nothing.
-Ref<Sprite> UnionBasePanel::build(View view, const Value&) {
+// The one place that knows which class shows each view. The position view is for the member the event names; an
+// event without a name builds nothing and leaves the window as it is.
+Ref<Sprite> UnionBasePanel::build(View view, const Value& data) {
     switch (view) {
         case INFO: return make<InfoView>();
+        case MEMBERS: return make<MembersView>();
+        case SHOP: return make<ShopView>();
+        case INSTANCE: return make<InstanceView>();
+        case BOSS: return make<BossView>();
+        case APPLICANTS: return make<ApplicantsView>();
         case DONATE_LIST: return make<DonateListView>();
-        default: return {};
+        case CHANGE_POS:
+            if (!data["name"].isText()) return {};
+            return make<ChangePosView>(data["name"].text());
     }
+    return {};
 }
 
 void UnionBasePanel::onTab(const Ref<Clip>&) {

@@ -1,6 +1,7 @@
 #include "UnionListPanel.h"
 
 #include "UnionAlert.h"
+#include "UnionBasePanel.h"
 #include "game/configs/ColorConst.h"
 #include "game/configs/ServiceName.h"
 #include "game/controls/CustomList.h"
@@ -152,12 +153,15 @@ void UnionListPanel::onCreationConfirmed(const Value& name) {
                                           {this, &UnionListPanel::onCreated});
 }
 
-// The founder is in the guild at once; the world poll learns of it later and welcomes the founder as well.
+// The founder is in the guild at once, and is shown its window when the list is still on show; the world poll
+// learns of it later and welcomes the founder as well.
 void UnionListPanel::onCreated(const Value& reply) {
     const Value& data = R::object(reply, "guild founding");
     RoleData::inst().legionId = R::number(data["legionId"], GUILD_ID, "founded legionId");
+    bool shown = UIManager::inst().isopen<UnionListPanel>();
     closeIfOpen();
     toast(CREATED);
+    if (shown) UnionBasePanel::open();
 }
 
 void UnionListPanel::onClose() { UIManager::inst().openPanelInMain<UnionListPanel>(true); }
