@@ -1,6 +1,7 @@
 #include "ApplicantsView.h"
 
 #include <charconv>
+#include <optional>
 
 #include "InfoView.h"
 #include "game/assets/Assets.h"
@@ -115,7 +116,10 @@ void ApplicantsView::onReject(Event& e) {
                                               {this, &ApplicantsView::onAnswered});
 }
 
-void ApplicantsView::onAnswered(const Value&) { ask(); }
+// Only a list still shown is asked again.
+void ApplicantsView::onAnswered(const Value&) {
+    if (stage()) ask();
+}
 
 void ApplicantsView::onBack() {
     if (parent()) parent()->dispatch(CustomEvent(CLOSE_APPLY_LIST));

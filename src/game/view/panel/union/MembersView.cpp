@@ -1,6 +1,7 @@
 #include "MembersView.h"
 
 #include <charconv>
+#include <optional>
 
 #include "InfoView.h"
 #include "game/assets/Assets.h"
@@ -171,7 +172,10 @@ void MembersView::onKickConfirmed(const Value& name) {
     CheckServerManager::inst().callServer(ServiceName::LEGION_KICK, {{"name", name}}, {this, &MembersView::onKicked});
 }
 
-void MembersView::onKicked(const Value&) { ask(); }
+// Only a list still shown is asked again.
+void MembersView::onKicked(const Value&) {
+    if (stage()) ask();
+}
 
 void MembersView::onApply() {
     if (parent()) parent()->dispatch(CustomEvent(OPEN_APPLY_LIST));
