@@ -4,7 +4,7 @@
 
 #include "platform/core/Callback.h"
 
-/// The guild's two pop-ups, each shown on the document object over every screen.
+/// The guild's pop-ups, each shown on the document object over every screen.
 class UnionAlert {
 public:
     /// The founding of a guild: a field for its name, OK, Cancel and close, centred on the design screen with no
