@@ -5,7 +5,7 @@
 
 #include "platform/core/Callback.h"
 
-/// The guild's two pop-ups, each shown on the document object over every screen.
+/// The guild's pop-ups, each shown on the document object over every screen.
 class UnionAlert {
 public:
     /// A donation chosen in the pop-up: the gold amount and the silver amount, one of them 0.
