@@ -8,6 +8,8 @@
 #include "game/data/Role/RoleData.h"
 #include "game/manager/UIManager.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/union/InfoView.h"
+#include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/text/TextField.h"
@@ -181,7 +183,8 @@ TEST_F(GuildListJourney, FoundingAGuildOffersTheFirstSevenCharactersAndTheFounde
         EXPECT_EQ(RoleData::inst().legionId, 0);
     }
 
-    // Nine characters typed propose seven and send seven; the founder is in at once, and the list closes.
+    // Nine characters typed propose seven and send seven; the founder is in at once, and the list gives way to the
+    // guild's window on its information view, where the founder as leader may edit the notice.
     found("一二三四五六七八九");
     EXPECT_NE(play().tree().find("您是否确认创建名为'一二三四五六七'的公会吗?"), std::string::npos);
     shot("guild-create-confirm.png");
@@ -189,11 +192,20 @@ TEST_F(GuildListJourney, FoundingAGuildOffersTheFirstSevenCharactersAndTheFounde
     EXPECT_NE(last("LEGION_CREATE").find("\"name\":\"一二三四五六七\""), std::string::npos) << last("LEGION_CREATE");
     EXPECT_EQ(RoleData::inst().legionId, 1001);
     EXPECT_FALSE(guilds());
+    ASSERT_TRUE(UIManager::inst().isopen<UnionBasePanel>());
+    play().until([] { return InfoView::unionInfo.name == "一二三四五六七"; }, "the founded guild read");
+    settle();
+    EXPECT_TRUE(play().shows("unionInfo/editBtn"));
+    EXPECT_EQ(play().textOf("unionInfo/nameTxt"), "一二三四五六七");
+    shot("guild-founded.png");
 
-    // The poll welcomes the founder as well, and leaves another panel open.
-    play().tap("socialBtn").until("socialChoice");
+    // The poll welcomes the founder as well, and leaves the window open; the guild button now opens the window.
     play().untilText("恭喜您加入了一个新公会!");
-    EXPECT_TRUE(UIManager::inst().isopen<SocialChoicePanel>());
+    EXPECT_TRUE(UIManager::inst().isopen<UnionBasePanel>());
+    play().tap("unionBase/bg/closeBtn").wait(300);
+    EXPECT_FALSE(UIManager::inst().isopen<UnionBasePanel>());
+    play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn");
+    play().until([] { return UIManager::inst().isopen<UnionBasePanel>(); }, "the guild window");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
