@@ -90,6 +90,19 @@ protected:
     void untilBattle() {
         play().until([] { return bool(battle()); }, "the match's battle");
     }
+    // The siege's polls put up the wait indicator a moment every second, as every request does: a tap that meets
+    // it is tried again.
+    void tapPastPolls(const std::string& path) {
+        for (int tries = 0;; ++tries) {
+            try {
+                play().tap(path);
+                return;
+            } catch (const std::exception&) {
+                if (tries == 5) throw;
+                play().wait(100);
+            }
+        }
+    }
     // The names of the siege's invitation pop-up.
     std::vector<Ref<CityWarInviteListCell>> invitable() {
         std::vector<Ref<CityWarInviteListCell>> cells;
@@ -141,6 +154,7 @@ TEST_F(GuildWarJourney, AMembersDeclarationIsRefusedAtHomeAndAMatchPlaysOneBattl
     EXPECT_EQ(first->part<TextField>("level")->text(), "10");
     EXPECT_EQ(first->part<Clip>("bg")->currentFrame(), 1);
     EXPECT_EQ(rows[1].as<Clip>()->part<Clip>("bg")->currentFrame(), 2);
+    play().wait(3000);
     shot("war-list.png");
     for (std::size_t row = 0; row < 2; ++row) {
         play().tap(*rows[row].as<Clip>()->part<Clip>("chooseBtn"));
@@ -272,11 +286,11 @@ TEST_F(GuildWarJourney, ASiegeTeamIsMadeInvitesMatchesFightsOnceAndItsCloseQuits
     shot("siege.png");
 
     // Without a team the player leads none.
-    play().tap("cityWarPanel/grid_2");
+    tapPastPolls("cityWarPanel/grid_2");
     play().untilText(CityWarPanel::NOT_LEADER_TEXT);
     EXPECT_EQ(last("LEGION_TEAM_MEMBER"), "");
 
-    play().tap("cityWarPanel/createsTeamBtn");
+    tapPastPolls("cityWarPanel/createsTeamBtn");
     play().untilText(CityWarPanel::CREATED_TEXT);
     EXPECT_TRUE(siege()->filled(0));
     EXPECT_FALSE(siege()->filled(1));
@@ -285,7 +299,7 @@ TEST_F(GuildWarJourney, ASiegeTeamIsMadeInvitesMatchesFightsOnceAndItsCloseQuits
     EXPECT_TRUE(play().shows("cityWarPanel/starFtBtn"));
     EXPECT_FALSE(play().shows("cityWarPanel/createsTeamBtn"));
 
-    play().tap("cityWarPanel/grid_2");
+    tapPastPolls("cityWarPanel/grid_2");
     settle();
     ASSERT_TRUE(siege()->teamList() && siege()->teamList()->parent());
     auto cells = invitable();
@@ -300,7 +314,7 @@ TEST_F(GuildWarJourney, ASiegeTeamIsMadeInvitesMatchesFightsOnceAndItsCloseQuits
     EXPECT_FALSE(siege()->teamList()->parent()) << "the tap put the pop-up away";
     EXPECT_EQ(sent("CITY_TEAM_INVITE"), 1u);
 
-    play().tap("cityWarPanel/starFtBtn");
+    tapPastPolls("cityWarPanel/starFtBtn");
     play().untilText(CityWarPanel::STATUS_TEXT);
     EXPECT_TRUE(play().shows("cityWarPanel/reading"));
     shot("siege-matching.png");
@@ -312,7 +326,8 @@ TEST_F(GuildWarJourney, ASiegeTeamIsMadeInvitesMatchesFightsOnceAndItsCloseQuits
     EXPECT_EQ(sent("CITY_TEAM_MATCH_STATUS"), 4u);
     EXPECT_FALSE(play().shows("cityWarPanel/reading"));
 
-    play().tap("cityWarPanel/bg/closeBtn").until([] { return !UIManager::inst().getCurOpenPanel(); }, "closed");
+    tapPastPolls("cityWarPanel/bg/closeBtn");
+    play().until([] { return !UIManager::inst().getCurOpenPanel(); }, "closed");
     play().untilText("您已退出组队！！！");
     settle();
     EXPECT_EQ(sent("CITY_TEAM_QUIT"), 1u);
@@ -320,13 +335,40 @@ TEST_F(GuildWarJourney, ASiegeTeamIsMadeInvitesMatchesFightsOnceAndItsCloseQuits
     EXPECT_FALSE(polling(TimeConst::CITY_TEAM_MESSAGE));
 }
 
+// A team the panel finds already made fills the slots in order, three at most, and its filled slots take no tap.
+TEST_F(GuildWarJourney, AnotherLeadersTeamOfFourFillsTheThreeSlotsInOrder) {
+    enter(inGuild(MEMBER, 0, GUIDE_DONE));
+    openHub();
+    nlohmann::json members = nlohmann::json::array();
+    for (int i = 0; i < 4; ++i) members.push_back({{"job", 1001 + i % 3}, {"sex", 1 + i % 2}, {"level", 30 + i}});
+    next(nlohmann::json{{"command", "CITY_TEAM"},
+                        {"action", "reply"},
+                        {"data", {{"cityTeam", {{"leader", {{"roleId", 900101}}}, {"members", members}}}}}}
+             .dump());
+    dispatch("activity_gongcheng");
+    ASSERT_TRUE(siege());
+    EXPECT_EQ(siege()->leaderRoleId(), 900101);
+    for (int slot = 0; slot < CityWarPanel::SLOTS; ++slot) {
+        EXPECT_TRUE(siege()->filled(std::size_t(slot)));
+        EXPECT_EQ(play().textOf("cityWarPanel/grid_" + std::to_string(slot + 1) + "/num/level"),
+                  std::to_string(30 + slot));
+    }
+    EXPECT_TRUE(play().shows("cityWarPanel/starFtBtn"));
+    EXPECT_FALSE(play().shows("cityWarPanel/createsTeamBtn"));
+    tapPastPolls("cityWarPanel/grid_3");
+    play().wait(500);
+    EXPECT_EQ(last("LEGION_TEAM_MEMBER"), "");
+    EXPECT_FALSE(siege()->teamList());
+    shot("siege-full.png");
+}
+
 // The siege's panel, made and dropped with its polls, and the war's view replaced inside one hub.
 TEST_F(GuildWarJourney, OpeningAndClosingTheSiegeAndTheWarTwoHundredTimesLeavesNothingAliveOrPolling) {
     enter(inGuild(MEMBER, 2, GUIDE_DONE));
     expectRoundsLeaveNothing([&] {
-        play().tap("homePageBtn");
+        tapPastPolls("homePageBtn");
         dispatch("activity_gongcheng");
-        play().tap("cityWarPanel/bg/closeBtn");
+        tapPastPolls("cityWarPanel/bg/closeBtn");
     });
     openHub();
     untilPhase(2);

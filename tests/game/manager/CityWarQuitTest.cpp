@@ -3,12 +3,14 @@
 #include "game/view/Main.h"
 
 namespace {
-// Stands for the city-war team screen, which the panel manager knows by its class name.
+// Stand for the city-war team screen and the activity hub, which the panel manager knows by their class names.
 class CityWarPanel : public Sprite {};
+class ActivityPanel : public Sprite {};
 class OtherPanel : public Sprite {};
 }  // namespace
 
-/// Leaving the city-war screen while in a team quits the team, through the in-game requests.
+/// Leaving the city-war screen while in a team quits the team, and leaving the hub while queued for the guild war
+/// quits the queue, through the in-game requests.
 class CityWarQuitTest : public GatewayFixture {
 protected:
     CityWarQuitTest() { app->addChild(main); }
@@ -47,4 +49,21 @@ TEST_F(CityWarQuitTest, AnyOpeningOverTheScreenOfATeamQuitsItAndTheFlagStays) {
     EXPECT_EQ(ui.getCurOpenPanel(), nullptr);
     turn([&] { ui.closeAllOpenPanel(); });
     EXPECT_EQ(gateway.received().size(), 2u) << "with no screen open there is nothing to leave";
+}
+
+TEST_F(CityWarQuitTest, LeavingTheHubWhileQueuedQuitsTheQueueOnceAndClearsTheMark) {
+    ui.openPanelInMain<OtherPanel>();
+    ui.isSocietyPre = true;
+    turn([&] { ui.openPanelInMain<ActivityPanel>(); });
+    EXPECT_TRUE(commands().empty()) << "the queue is left only from the hub";
+
+    turn([&] { ui.openPanelInMain<ActivityPanel>(true); });
+    pumpUntil([&] { return !toasts().empty(); });
+    EXPECT_EQ(commands(), std::vector<std::string>{"LEGION_MATCH_QUIT"});
+    EXPECT_FALSE(ui.isSocietyPre);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"您已退出组队！！！"});
+
+    turn([&] { ui.openPanelInMain<ActivityPanel>(); });
+    turn([&] { ui.closeAllOpenPanel(); });
+    EXPECT_EQ(commands().size(), 1u) << "a second leaving sends nothing";
 }
