@@ -1,4 +1,5 @@
 #include <chrono>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -31,15 +32,16 @@ long long nowMs() {
 // The game's day, which turns at midnight of UTC+8, as the gateway counts it.
 long long today() { return (nowMs() + 8LL * 3600 * 1000) / (24LL * 3600 * 1000); }
 
-// The instance view in a frame of its own, opened and closed as a panel: the guild window never shows the
-// instance tab, so nothing in the game reaches this view by taps.
+// The instance view on the guild window's own skin, where the window would lay it, opened and closed as a panel:
+// the window never shows the instance tab, so nothing in the game reaches this view by taps.
 class InstanceHost : public Sprite {
 public:
     InstanceHost() {
-        auto frame = addChild(Library::current().create("kit/panel"));
+        auto frame = addChild(Library::current().create("unionBase"));
+        for (int tab = 1; tab <= 5; ++tab) frame->part<Clip>("btn" + std::to_string(tab))->setVisible(false);
         view_ = addChild(make<InstanceView>());
-        view_->setPosition(10, 30);
-        close_ = make<SoundButton>(frame->part<Clip>("closeBtn"));
+        view_->setPosition(26, 146);
+        close_ = make<SoundButton>(frame->part<Clip>("bg")->part<Clip>("closeBtn"));
         close_->on(MouseEvent::CLICK, this, &InstanceHost::onClose);
     }
     const Ref<InstanceView>& view() const { return view_; }
