@@ -1,4 +1,5 @@
 #include <chrono>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -12,9 +13,9 @@
 #include "game/manager/FightingManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/panel/union/BossView.h"
-#include "game/view/panel/union/InfoView.h"
 #include "game/view/panel/union/InstanceView.h"
 #include "game/view/panel/union/ShopView.h"
+#include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -31,39 +32,55 @@ long long nowMs() {
 // The game's day, which turns at midnight of UTC+8, as the gateway counts it.
 long long today() { return (nowMs() + 8LL * 3600 * 1000) / (24LL * 3600 * 1000); }
 
-// One tab's view in a frame like the guild window's, opened and closed as a panel.
-template <class View>
-class TabHost : public Sprite {
+// The instance view on the guild window's own skin, where the window would lay it, opened and closed as a panel:
+// the window never shows the instance tab, so nothing in the game reaches this view by taps.
+class InstanceHost : public Sprite {
 public:
-    TabHost() {
-        auto frame = addChild(Library::current().create("kit/panel"));
-        view_ = addChild(make<View>());
-        view_->setPosition(10, 30);
-        close_ = make<SoundButton>(frame->template part<Clip>("closeBtn"));
-        close_->on(MouseEvent::CLICK, this, &TabHost::onClose);
+    InstanceHost() {
+        auto frame = addChild(Library::current().create("unionBase"));
+        for (int tab = 1; tab <= 5; ++tab) frame->part<Clip>("btn" + std::to_string(tab))->setVisible(false);
+        view_ = addChild(make<InstanceView>());
+        view_->setPosition(26, 146);
+        close_ = make<SoundButton>(frame->part<Clip>("bg")->part<Clip>("closeBtn"));
+        close_->on(MouseEvent::CLICK, this, &InstanceHost::onClose);
     }
-    const Ref<View>& view() const { return view_; }
+    const Ref<InstanceView>& view() const { return view_; }
 
 private:
-    void onClose() { UIManager::inst().openPanelInMain<TabHost>(true); }
-    Ref<View> view_;
+    void onClose() { UIManager::inst().openPanelInMain<InstanceHost>(true); }
+    Ref<InstanceView> view_;
     Ref<SoundButton> close_;
 };
 
-// A level-40 swordsman of 听雨楼, a level-2 guild, with 100 yuanbao, 100 vouchers, 10000 silver and 500
-// contribution, whose guild boss has lost 1234 of its 100000 to the first of 18 fighters and less to each other;
-// `day` holds today's counts.
+// A level-40 swordsman past the newbie guide, the one member of 听雨楼 (a level-2 guild led by 白衣), with 100
+// yuanbao, 100 vouchers, 10000 silver and 500 contribution, whose guild boss has lost 1234 of its 100000 to the
+// first of 18 fighters and less to each other; `day` holds today's counts.
 nlohmann::json member(nlohmann::json day = nlohmann::json::object(), nlohmann::json legion = nlohmann::json::object()) {
     nlohmann::json game = battles::hero(40, 200105);
-    game["roleData"].update({{"gold", 100}, {"bindGold", 100}, {"silver", 10000}, {"legionId", 4}, {"position", 0}});
+    game["roleData"].update(
+        {{"gold", 100}, {"bindGold", 100}, {"silver", 10000}, {"legionId", 4}, {"position", 0}, {"guideId", 99}});
     nlohmann::json damages = nlohmann::json::array();
     for (int i = 0; i < 18; ++i) damages.push_back({{"name", "侠客" + std::to_string(i)}, {"damage", 1234 - 50 * i}});
     day["day"] = today();
+    nlohmann::json self = {{"roleId", game["roleData"]["roleId"]},
+                           {"name", game["roleData"]["name"]},
+                           {"level", 40},
+                           {"job", 1001},
+                           {"sex", 1},
+                           {"position", 0},
+                           {"goldCount", 0},
+                           {"goldContribute", 0},
+                           {"silverCount", 0},
+                           {"silverContribute", 0}};
     nlohmann::json guild = {{"legionId", 4},
                             {"name", "听雨楼"},
                             {"level", 2},
                             {"contribution", 500},
-                            {"members", nlohmann::json::array()},
+                            {"experience", 0},
+                            {"material", 0},
+                            {"notice", ""},
+                            {"leaderName", "白衣"},
+                            {"members", nlohmann::json::array({self})},
                             {"day", day},
                             {"boss", {{"healthPointMax", 100000}, {"damageList", damages}}}};
     guild.update(legion);
@@ -73,27 +90,42 @@ nlohmann::json member(nlohmann::json day = nlohmann::json::object(), nlohmann::j
 
 }  // namespace
 
-// The guild window's shop, boss and instance tabs, each in a frame of its own, against the practice gateway.
+// The guild window's shop and boss tabs, reached from the social chooser, and the instance view, against the
+// practice gateway.
 class GuildShopJourney : public BattleJourney {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
         untilPolled();
-        // What the window's information view would have read.
-        InfoView::unionInfo.legionId = 4;
-        InfoView::unionInfo.level = game["legion"]["level"];
     }
+    static Ref<UnionBasePanel> window() { return UIManager::inst().getCurOpenPanel().as<UnionBasePanel>(); }
+    /// From the world map to the guild window, whose information view reads the guild.
+    void openWindow() {
+        play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").until("unionInfo");
+        settle();
+        play().wait(300);
+    }
+    /// The window's view of the tab, opened from the world map.
     template <class View>
-    Ref<View> open() {
-        UIManager::inst().openPanelInMain<TabHost<View>>();
+    Ref<View> open(const std::string& tab) {
+        openWindow();
+        play().tap("unionBase/" + tab);
         settle();
         play().wait(500);
-        auto host = UIManager::inst().getCurOpenPanel().as<TabHost<View>>();
-        return host ? host->view() : nullptr;
+        return window() ? window()->view().as<View>() : nullptr;
     }
-    template <class View>
-    void close() {
-        UIManager::inst().openPanelInMain<TabHost<View>>(true);
+    Ref<ShopView> openShop() { return open<ShopView>("btn3"); }
+    Ref<BossView> openBoss() { return open<BossView>("btn5"); }
+    void closeWindow() { play().tap("unionBase/bg/closeBtn").wait(300); }
+    /// The instance view, built in its own frame once the window has read the guild, whose level opens missions.
+    Ref<InstanceView> openInstance() {
+        openWindow();
+        closeWindow();
+        UIManager::inst().openPanelInMain<InstanceHost>();
+        settle();
+        play().wait(500);
+        auto host = UIManager::inst().getCurOpenPanel().as<InstanceHost>();
+        return host ? host->view() : nullptr;
     }
     static Ref<Clip> row(const CustomList& list, std::size_t n) { return list.content().at(n).as<Clip>(); }
     static std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }
@@ -116,7 +148,7 @@ protected:
 
 TEST_F(GuildShopJourney, TheShopShowsEveryKindAndAContributionPurchaseMovesOnlyTheBar) {
     enter(member());
-    auto shop = open<ShopView>();
+    auto shop = openShop();
     ASSERT_TRUE(shop);
     ASSERT_EQ(shop->list()->content().size(), 12u);
     EXPECT_EQ(textIn(*shop->bar(), "rusNum"), "500");
@@ -185,7 +217,7 @@ TEST_F(GuildShopJourney, TheShopShowsEveryKindAndAContributionPurchaseMovesOnlyT
 
 TEST_F(GuildShopJourney, AFullBagOrAFailedPurchaseChangesNothingAndALateOneStillPays) {
     enter(member());
-    auto shop = open<ShopView>();
+    auto shop = openShop();
     ASSERT_TRUE(shop);
     auto first = row(*shop->list(), 0);
 
@@ -211,12 +243,14 @@ TEST_F(GuildShopJourney, AFullBagOrAFailedPurchaseChangesNothingAndALateOneStill
         EXPECT_EQ(textIn(*shop->bar(), "rusNum"), "500");
     }
 
-    // A yuanbao purchase whose answer comes after the shop was closed still sets the balance.
+    // A yuanbao purchase whose answer comes after the window was closed still sets the balance (while the answer
+    // is awaited no tap goes through, so the window is closed as its button closes it).
     scrollTo(*shop->list(), 400);
     next(R"({"command": "LEGION_SHOP_BUY", "action": "delay", "ms": 2500})");
     play().tap(*row(*shop->list(), 3)->part<Clip>("buyBtn")).until("AlertFrame").tap("AlertFrame/okBtn").wait(300);
-    close<ShopView>();
+    UIManager::inst().openPanelInMain<UnionBasePanel>(true);
     settle();
+    EXPECT_FALSE(window());
     play().wait(300);
     EXPECT_EQ(RoleData::inst().gold(), 70);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
@@ -224,7 +258,7 @@ TEST_F(GuildShopJourney, AFullBagOrAFailedPurchaseChangesNothingAndALateOneStill
 
 TEST_F(GuildShopJourney, TheBossShowsItsHealthAndSharesAndABoughtFightBringsTheChallengeBack) {
     enter(member({{"bossCount", 2}, {"buyBuffCount", 0}}));
-    auto boss = open<BossView>();
+    auto boss = openBoss();
     ASSERT_TRUE(boss);
     auto skin = boss->skin();
     ASSERT_EQ(boss->list()->content().size(), 15u);
@@ -291,20 +325,19 @@ TEST_F(GuildShopJourney, TheBossShowsItsHealthAndSharesAndABoughtFightBringsTheC
 TEST_F(GuildShopJourney, AllFightsBoughtOrABossShutLeavesTheControlsInert) {
     // Every fight used and bought: the challenge shows, disabled.
     enter(member({{"bossCount", 3}, {"buyCount", 3}, {"buyBuffCount", 1}}));
-    auto boss = open<BossView>();
+    auto boss = openBoss();
     ASSERT_TRUE(boss);
     EXPECT_TRUE(boss->challengeBtn()->visible());
     EXPECT_FALSE(boss->challengeBtn()->enabled());
     EXPECT_FALSE(boss->buyBtn()->visible());
     EXPECT_EQ(textIn(*boss->skin(), "buffTxt"), "可获得攻击buff加成  20%");
-    close<BossView>();
-    play().wait(300);
+    closeWindow();
 
     // A shut boss, with a boss of no health: every share reads 0% and no control answers a tap.
     auto game = member({{"bossCount", 0}}, {{"bossClosed", true}, {"boss", {{"healthPointMax", 0}}}});
     game["legion"]["boss"]["damageList"] = {{{"name", "侠客"}, {"damage", 500}}};
     state(game.dump());
-    boss = open<BossView>();
+    boss = openBoss();
     ASSERT_TRUE(boss);
     ASSERT_EQ(boss->list()->content().size(), 1u);
     EXPECT_EQ(textIn(*row(*boss->list(), 0), "txt3"), "0%");
@@ -320,7 +353,7 @@ TEST_F(GuildShopJourney, AllFightsBoughtOrABossShutLeavesTheControlsInert) {
 
 TEST_F(GuildShopJourney, SevenMissionsMakeTwoPagesAndAnOpenOneIsEnteredAndFought) {
     enter(member());
-    auto instance = open<InstanceView>();
+    auto instance = openInstance();
     ASSERT_TRUE(instance);
     ASSERT_EQ(instance->list()->content().size(), 2u);
     EXPECT_EQ(instance->missions().size(), 7u);
@@ -362,7 +395,7 @@ TEST_F(GuildShopJourney, SevenMissionsMakeTwoPagesAndAnOpenOneIsEnteredAndFought
 
 TEST_F(GuildShopJourney, AGuildWithoutItsLevelRowOpensNoMissionAndCountsNothing) {
     enter(member({}, {{"level", 0}}));
-    auto instance = open<InstanceView>();
+    auto instance = openInstance();
     ASSERT_TRUE(instance);
     EXPECT_EQ(textIn(*instance->skin(), "leftTimes"), "");
     auto first = row(*instance->list(), 0);
@@ -370,26 +403,29 @@ TEST_F(GuildShopJourney, AGuildWithoutItsLevelRowOpensNoMissionAndCountsNothing)
         EXPECT_TRUE(first->part<Clip>("grid" + std::to_string(slot))->part<DisplayObject>("lock")->visible()) << slot;
 }
 
-TEST_F(GuildShopJourney, OpeningAndClosingEachTabTwoHundredTimesLeavesNothingAlive) {
+TEST_F(GuildShopJourney, OpeningTheWindowOnTheShopAndTheBossTwoHundredTimesLeavesNothingAlive) {
     enter(member());
-    int turn = 0;
     expectRoundsLeaveNothing([&] {
-        switch (turn++ % 3) {
-            case 0: open<ShopView>(), close<ShopView>(); break;
-            case 1: open<BossView>(), close<BossView>(); break;
-            default: open<InstanceView>(), close<InstanceView>();
+        play().tap("socialBtn").tap("socialChoice/unionBtn");
+        settle();
+        for (const char* tab : {"unionBase/btn3", "unionBase/btn5"}) {
+            play().tap(tab);
+            settle();
         }
+        play().tap("unionBase/bg/closeBtn");
     });
 }
 
 TEST_F(GuildShopJourney, TheMonkeyComesBackFromEachTabWhileTheGatewayMisbehaves) {
     enter(member());
     faults(23);
-    open<ShopView>();
+    openShop();
     play().monkey(23, 40);
-    open<BossView>();
+    EXPECT_FALSE(window());
+    openBoss();
     play().monkey(29, 40);
-    open<InstanceView>();
+    EXPECT_FALSE(window());
+    openInstance();
     play().monkey(31, 40);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

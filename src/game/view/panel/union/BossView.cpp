@@ -21,8 +21,8 @@
 namespace {
 constexpr const char* SKIN = "unionBoss";
 constexpr const char* ROW = "unionBossItem";
-// The ranking stands beside the boss's card, on the page the skin draws for it.
-constexpr int LIST_X = 250, LIST_Y = 58, LIST_WIDTH = 322, LIST_HEIGHT = 280, LIST_GAP = 8;
+// The ranking stands beside the boss's card, on the page the skin draws for it: five rows of 50 at a time.
+constexpr int LIST_X = 250, LIST_Y = 58, LIST_WIDTH = 312, LIST_HEIGHT = 5 * 50 + 4 * 6, LIST_GAP = 6;
 constexpr double BOSS_X = 6, BOSS_Y = 8;
 constexpr int COMPUTED = 1;
 constexpr int BATTLE_TYPE = 3;

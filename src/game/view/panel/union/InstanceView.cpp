@@ -21,7 +21,7 @@
 namespace {
 constexpr const char* SKIN = "unionFB";
 constexpr const char* PAGE = "unionFBList";
-constexpr int LIST_X = 5, LIST_Y = 62, LIST_WIDTH = 570, LIST_HEIGHT = 600, LIST_GAP = 14;
+constexpr int LIST_X = 13, LIST_Y = 70, LIST_WIDTH = 550, LIST_HEIGHT = 534, LIST_GAP = 14;
 constexpr int COMPUTED = 1;
 constexpr int BATTLE_TYPE = 2;
 }  // namespace

@@ -30,8 +30,9 @@
 namespace {
 constexpr const char* ROW = "shopItem";
 constexpr const char* BAR = "contributionBar";
-constexpr int LIST_WIDTH = 580, LIST_HEIGHT = 500, LIST_GAP = 15;
-constexpr double BAR_Y = LIST_HEIGHT + 14;
+// The goods stand inside the window's page (576 × 618), four rows of 124 at a time, over the contribution bar.
+constexpr int LIST_X = 8, LIST_Y = 10, LIST_WIDTH = 560, LIST_HEIGHT = 4 * 124 + 3 * 10, LIST_GAP = 10;
+constexpr double BAR_X = LIST_X, BAR_Y = LIST_Y + LIST_HEIGHT + 14;
 constexpr int YUANBAO = 1, BOUND_YUANBAO = 2, SILVER = 3;
 
 const char* currencyWord(std::int32_t buyType) {
@@ -77,8 +78,9 @@ std::int64_t totalOf(const CfgLegionShop& offer) { return std::int64_t(offer.pri
 
 ShopView::ShopView() {
     list_ = addChild(make<CustomList>(CustomList::VERTICAL, LIST_WIDTH, LIST_HEIGHT, LIST_GAP));
+    list_->setPosition(LIST_X, LIST_Y);
     bar_ = addChild(Library::current().create(BAR));
-    bar_->setY(BAR_Y);
+    bar_->setPosition(BAR_X, BAR_Y);
     showContribution();
     ask();
 }
