@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,7 +125,8 @@ protected:
     static Ref<Clip> memberRow(const std::string& name) {
         auto all = names(members()->list());
         auto at = std::find(all.begin(), all.end(), name);
-        return at == all.end() ? nullptr : memberRow(static_cast<std::size_t>(at - all.begin()));
+        if (at == all.end()) throw std::runtime_error("no row of " + name);
+        return memberRow(static_cast<std::size_t>(at - all.begin()));
     }
     static bool shown(const Ref<Clip>& row, const char* part) { return row->part<Clip>(part)->visible(); }
     // The view on show lies on the window's page, and the rows of its list, if it has one, within the list.
