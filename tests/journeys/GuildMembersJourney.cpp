@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -7,8 +9,6 @@
 #include "Battles.h"
 #include "Journey.h"
 #include "game/controls/CustomList.h"
-#include "game/controls/SoundButton.h"
-#include "game/core/State.h"
 #include "game/data/Role/RoleData.h"
 #include "game/events/CustomEvent.h"
 #include "game/manager/UIManager.h"
@@ -17,9 +17,9 @@
 #include "game/view/panel/union/ChangePosView.h"
 #include "game/view/panel/union/InfoView.h"
 #include "game/view/panel/union/MembersView.h"
+#include "game/view/panel/union/UnionBasePanel.h"
 #include "platform/clip/Clip.h"
-#include "platform/clip/Library.h"
-#include "platform/events/InputEvents.h"
+#include "platform/core/Geometry.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -27,6 +27,10 @@ namespace {
 constexpr int LEADER = 2, VICE_LEADER = 1, MEMBER = 0;
 constexpr long long GUILD_ID = 1001;
 constexpr const char* HERO = "青衣";
+// The window's page, which every view stands on, in the window's space; a button's drop shadow may hang below
+// its bottom edge.
+constexpr Rect PAGE = {26, 146, 576, 618};
+constexpr double SHADOW = 7;
 
 // Players of the practice world, whose characters the gateway shows.
 struct Person {
@@ -82,71 +86,32 @@ nlohmann::json player(int position, std::vector<Person> applicants = ASKING, boo
     return game;
 }
 
-// The guild as the information view's LEGION reply leaves it.
-void know(int position) {
-    auto& info = InfoView::unionInfo;
-    info.legionId = GUILD_ID;
-    info.level = 3;
-    info.name = "青云阁";
-    info.leaderName = position == LEADER ? HERO : CHIEF.name;
-    info.position = position;
-}
-
 }  // namespace
 
-/// A stand-in for the guild window: a panel that holds one of the people views and swaps them on their events as
-/// the window does, the member list first.
-class PeopleWindow : public State {
-public:
-    static constexpr double VIEW_X = 12, VIEW_Y = 60;
-
-    PeopleWindow() {
-        auto frame = addChild(Library::current().create("kit/panel"));
-        closeBtn_ = make<SoundButton>(frame->part<Clip>("closeBtn"));
-        closeBtn_->on(MouseEvent::CLICK, this, &PeopleWindow::onClose);
-        on(MembersView::OPEN_APPLY_LIST, this, &PeopleWindow::onApplicants);
-        on(MembersView::OPEN_CHANGE_POS, this, &PeopleWindow::onChangePos);
-        on(ChangePosView::CLOSE_CHANGE_POS, this, &PeopleWindow::onMembers);
-        on(ApplicantsView::CLOSE_APPLY_LIST, this, &PeopleWindow::onMembers);
-        show(make<MembersView>());
-    }
-
-    void show(Ref<Sprite> view) {
-        if (view_) view_->removeFromParent();
-        view_ = addChild(std::move(view));
-        view_->setPosition(VIEW_X, VIEW_Y);
-    }
-    const Ref<Sprite>& view() const { return view_; }
-    int positionViews = 0;
-
-private:
-    void onMembers() { show(make<MembersView>()); }
-    void onApplicants() { show(make<ApplicantsView>()); }
-    void onChangePos(CustomEvent& e) {
-        ++positionViews;
-        show(make<ChangePosView>(e.data["name"].toText()));
-    }
-    void onClose() { UIManager::inst().openPanelInMain<PeopleWindow>(true); }
-
-    Ref<SoundButton> closeBtn_;
-    Ref<Sprite> view_;
-};
-
-// The guild's people in the guild window: the member list by the rights of each position, kicks, friend
-// requests, positions, the three ways out, and the applicants.
+// The guild's people in the guild window, reached from the map by the social chooser's guild button and the
+// members tab: the member list by the rights of each position, kicks, friend requests, positions, the three ways
+// out, and the applicants. The window's information view reads the guild first, and so the rights.
 class GuildMembersJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game, int position) {
+    void enter(const nlohmann::json& game) {
         Journey::enter(game);
         untilPolled();
-        know(position);
     }
     void open() {
-        UIManager::inst().openPanelInMain<PeopleWindow>();
+        play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").until("unionInfo");
+        settle();
+        play().tap("unionBase/btn2").until("unionMember");
         settle();
         play().wait(300);
     }
-    static Ref<PeopleWindow> window() { return UIManager::inst().getCurOpenPanel().as<PeopleWindow>(); }
+    void close() { play().tap("unionBase/bg/closeBtn").wait(300); }
+    // The account's guild as the gateway now holds it, in a window opened anew.
+    void reopen(const nlohmann::json& game) {
+        close();
+        state(game.dump());
+        open();
+    }
+    static Ref<UnionBasePanel> window() { return UIManager::inst().getCurOpenPanel().as<UnionBasePanel>(); }
     static Ref<MembersView> members() { return window() ? window()->view().as<MembersView>() : nullptr; }
     static Ref<ApplicantsView> applicants() { return window() ? window()->view().as<ApplicantsView>() : nullptr; }
     static Ref<ChangePosView> positions() { return window() ? window()->view().as<ChangePosView>() : nullptr; }
@@ -157,7 +122,32 @@ protected:
         for (const auto& row : list->content()) out.push_back(row.as<Clip>()->part<TextField>("playerName")->text());
         return out;
     }
+    static Ref<Clip> memberRow(const std::string& name) {
+        auto all = names(members()->list());
+        auto at = std::find(all.begin(), all.end(), name);
+        if (at == all.end()) throw std::runtime_error("no row of " + name);
+        return memberRow(static_cast<std::size_t>(at - all.begin()));
+    }
     static bool shown(const Ref<Clip>& row, const char* part) { return row->part<Clip>(part)->visible(); }
+    // The view on show lies on the window's page, and the rows of its list, if it has one, within the list.
+    static testing::AssertionResult fits(const Ref<CustomList>& list = nullptr) {
+        Rect view = window()->view()->visibleBounds(window().get());
+        if (view.x < PAGE.x || view.y < PAGE.y || view.right() > PAGE.right() || view.bottom() > PAGE.bottom() + SHADOW)
+            return testing::AssertionFailure()
+                   << "the view spans " << view.x << ", " << view.y << " to " << view.right() << ", " << view.bottom();
+        double across = list ? list->visibleBounds().width : 0;
+        for (const auto& row : list ? list->content() : std::vector<Ref<DisplayObject>>{})
+            if (row->width() > across)
+                return testing::AssertionFailure() << "a row " << row->width() << " wide in a list " << across;
+        return testing::AssertionSuccess();
+    }
+    // The tabs the window shows, of btn1 to btn5.
+    std::vector<int> tabsShown() {
+        std::vector<int> out;
+        for (int i = 1; i <= 5; ++i)
+            if (play().shows("unionBase/btn" + std::to_string(i))) out.push_back(i);
+        return out;
+    }
     void tapIn(const Ref<Clip>& row, const char* part) {
         play().tap(*row->part<Clip>(part));
         settle();
@@ -173,7 +163,7 @@ protected:
 
 // Each position sees what the rights table gives it, over the same list of six.
 TEST_F(GuildMembersJourney, AMemberAViceLeaderAndTheLeaderSeeTheButtonsOfTheirRights) {
-    enter(player(MEMBER), MEMBER);
+    enter(player(MEMBER));
     struct Case {
         const char* who;
         int position;
@@ -181,9 +171,9 @@ TEST_F(GuildMembersJourney, AMemberAViceLeaderAndTheLeaderSeeTheButtonsOfTheirRi
     for (const Case& c : {Case{"member", MEMBER}, Case{"vice leader", VICE_LEADER}, Case{"leader", LEADER}}) {
         SCOPED_TRACE(c.who);
         state(player(c.position).dump());
-        know(c.position);
         open();
         ASSERT_TRUE(members());
+        EXPECT_EQ(window()->lastTab(), 1);
         ASSERT_EQ(members()->list()->content().size(), 6u);
         EXPECT_EQ(play().shows("ApplyBtn"), c.position != MEMBER);
         bool leads = c.position == LEADER;
@@ -199,13 +189,15 @@ TEST_F(GuildMembersJourney, AMemberAViceLeaderAndTheLeaderSeeTheButtonsOfTheirRi
         }
         EXPECT_EQ(memberRow(1)->part<TextField>("lev")->text(), "等级：35");
         EXPECT_EQ(names(members()->list())[4], "<刀&剑>") << "a name is plain text";
+        EXPECT_TRUE(fits(members()->list()));
         shot(std::string("guild-members-") + std::to_string(c.position) + ".png");
 
-        // The applicants' buttons follow the same rights; a member never reaches them but by the window.
+        // The applicants' buttons follow the same rights; a member has no way to them, so the view's event is
+        // raised on the window here.
         if (c.position == MEMBER)
-            window()->show(make<ApplicantsView>());
+            window()->dispatch(CustomEvent(MembersView::OPEN_APPLY_LIST));
         else
-            tapPart("ApplyBtn");
+            play().tap("ApplyBtn");
         settle();
         play().wait(300);
         ASSERT_TRUE(applicants());
@@ -213,17 +205,19 @@ TEST_F(GuildMembersJourney, AMemberAViceLeaderAndTheLeaderSeeTheButtonsOfTheirRi
         EXPECT_EQ(applicantRow(1)->part<TextField>("lev")->text(), "11");
         EXPECT_EQ(shown(applicantRow(0), "okBtn"), c.position != MEMBER);
         EXPECT_EQ(shown(applicantRow(0), "cancelBtn"), c.position != MEMBER);
+        EXPECT_EQ(tabsShown(), (std::vector<int>{1, 2, 3, 5}));
+        EXPECT_TRUE(fits(applicants()->list()));
         if (c.position == VICE_LEADER) shot("guild-applicants.png");
         tapPart("unionApply/backBtn");
         ASSERT_TRUE(members());
-        play().tap("closeBtn").wait(300);
+        close();
         EXPECT_FALSE(window());
     }
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
 TEST_F(GuildMembersJourney, TheLeaderKicksAfterAskingAndTheListReloadsAndAFriendRequestToastsOnly) {
-    enter(player(LEADER), LEADER);
+    enter(player(LEADER));
     open();
     auto third = memberRow(2);
     std::string kicked = third->part<TextField>("playerName")->text();
@@ -269,22 +263,24 @@ TEST_F(GuildMembersJourney, TheLeaderKicksAfterAskingAndTheListReloadsAndAFriend
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
-// Handing the leadership over takes the leader's rights away in the very next list.
+// Handing the leadership over takes the leader's rights away in the very next list. The position view has the
+// window to itself; the member list after it brings back every tab but the instance's.
 TEST_F(GuildMembersJourney, HandingTheLeadershipOverLeavesTheFormerLeaderWithoutTheLeadersButtons) {
-    enter(player(LEADER), LEADER);
-    RoleData::inst().legionJob = LEADER;
+    enter(player(LEADER));
     open();
-    // 苏慕雪, the vice leader, is the second.
-    tapIn(memberRow(1), "postPerson");
+    tapIn(memberRow(VICE.name), "postPerson");
     ASSERT_TRUE(positions());
     EXPECT_EQ(positions()->memberName(), VICE.name);
+    EXPECT_EQ(tabsShown(), std::vector<int>{});
+    EXPECT_TRUE(fits());
     shot("guild-position.png");
     tapPart("unionChangePos/backBtn");
     ASSERT_TRUE(members());
     EXPECT_EQ(last("LEGION_POSITION"), "") << "back sends nothing";
+    EXPECT_EQ(tabsShown(), (std::vector<int>{1, 2, 3, 5}));
 
     // A refused change keeps the view and the record.
-    tapIn(memberRow(1), "postPerson");
+    tapIn(memberRow(VICE.name), "postPerson");
     next(R"({"command": "LEGION_POSITION", "action": "refuse", "code": 1603})");
     tapPart("unionChangePos/post1");
     ASSERT_TRUE(positions());
@@ -300,6 +296,7 @@ TEST_F(GuildMembersJourney, HandingTheLeadershipOverLeavesTheFormerLeaderWithout
     EXPECT_EQ(InfoView::unionInfo.leaderName, VICE.name);
     EXPECT_EQ(RoleData::inst().legionJob, LEADER) << "the enter-game position stays";
     ASSERT_TRUE(members());
+    EXPECT_EQ(tabsShown(), (std::vector<int>{1, 2, 3, 5}));
     ASSERT_EQ(members()->list()->content().size(), 6u);
     EXPECT_EQ(names(members()->list())[0], VICE.name);
     for (const auto& row : members()->list()->content()) {
@@ -309,29 +306,31 @@ TEST_F(GuildMembersJourney, HandingTheLeadershipOverLeavesTheFormerLeaderWithout
     EXPECT_FALSE(play().shows("ApplyBtn"));
 
     // The other two buttons give the vice leader's and the member's positions, by the new leader's leave.
-    state(player(LEADER).dump());
-    know(LEADER);
-    window()->show(make<ChangePosView>(OTHERS[1].name));
-    tapPart("unionChangePos/post2");
-    EXPECT_EQ(nlohmann::json::parse(last("LEGION_POSITION"))["position"], VICE_LEADER);
-    window()->show(make<ChangePosView>(OTHERS[1].name));
-    tapPart("unionChangePos/post3");
-    EXPECT_EQ(nlohmann::json::parse(last("LEGION_POSITION"))["position"], MEMBER);
-    EXPECT_EQ(InfoView::unionInfo.position, LEADER);
-    EXPECT_EQ(window()->positionViews, 2);
+    reopen(player(LEADER));
+    for (const auto& [button, position] : std::vector<std::pair<std::string, int>>{
+             {"unionChangePos/post2", VICE_LEADER}, {"unionChangePos/post3", MEMBER}}) {
+        SCOPED_TRACE(button);
+        tapIn(memberRow(OTHERS[1].name), "postPerson");
+        ASSERT_TRUE(positions());
+        tapPart(button);
+        EXPECT_EQ(nlohmann::json::parse(last("LEGION_POSITION"))["position"], position);
+        EXPECT_EQ(InfoView::unionInfo.position, LEADER);
+        ASSERT_TRUE(members());
+        EXPECT_EQ(tabsShown(), (std::vector<int>{1, 2, 3, 5}));
+    }
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
 TEST_F(GuildMembersJourney, QuittingFollowsTheThreeRules) {
     // A leader before the list has come: no box at all.
-    enter(player(LEADER), LEADER);
+    enter(player(LEADER));
     next(R"({"command": "LEGION_MEMBER", "action": "refuse", "code": 1500})");
     open();
     tapPart("quitBtn");
     EXPECT_EQ(Alert::openCount(), 0);
 
     // A leader with members is told to hand over first, and nothing is sent.
-    play().tap("closeBtn").wait(300);
+    close();
     open();
     tapPart("quitBtn");
     ASSERT_EQ(Alert::openCount(), 1);
@@ -342,10 +341,7 @@ TEST_F(GuildMembersJourney, QuittingFollowsTheThreeRules) {
     EXPECT_EQ(last("LEGION_EXIT"), "");
 
     // A member is asked; cancel sends nothing, a refused quit keeps the window and the guild.
-    state(player(MEMBER).dump());
-    know(MEMBER);
-    window()->show(make<MembersView>());
-    settle();
+    reopen(player(MEMBER));
     tapPart("quitBtn");
     EXPECT_TRUE(says(MembersView::QUIT_QUESTION));
     tapPart("AlertFrame/cancelBtn");
@@ -353,27 +349,26 @@ TEST_F(GuildMembersJourney, QuittingFollowsTheThreeRules) {
     next(R"({"command": "LEGION_EXIT", "action": "refuse", "code": 1606})");
     tapPart("quitBtn");
     tapPart("AlertFrame/okBtn");
-    EXPECT_TRUE(window());
+    EXPECT_TRUE(members());
     EXPECT_EQ(RoleData::inst().legionId, GUILD_ID);
 
-    // The last one out is asked about the dissolution; leaving closes the window.
-    state(player(LEADER, {}, true).dump());
-    know(LEADER);
-    window()->show(make<MembersView>());
-    settle();
-    play().wait(300);
+    // The last one out is asked about the dissolution; leaving closes the window, and the guild button lists the
+    // guilds after it.
+    reopen(player(LEADER, {}, true));
     tapPart("quitBtn");
     EXPECT_TRUE(says(MembersView::DISSOLVE_QUESTION));
     tapPart("AlertFrame/okBtn");
     EXPECT_NE(last("LEGION_EXIT"), "");
     EXPECT_FALSE(window());
+    EXPECT_FALSE(play().shows("unionBase"));
     EXPECT_EQ(RoleData::inst().legionId, 0);
     EXPECT_TRUE(says(MembersView::LEFT));
+    play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").until("unionList");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
 TEST_F(GuildMembersJourney, ApprovingTheOnlyApplicantLeftReloadsAnEmptyList) {
-    enter(player(VICE_LEADER), VICE_LEADER);
+    enter(player(VICE_LEADER));
     open();
     tapPart("ApplyBtn");
     ASSERT_TRUE(applicants());
@@ -400,7 +395,7 @@ TEST_F(GuildMembersJourney, ApprovingTheOnlyApplicantLeftReloadsAnEmptyList) {
 // A refused, garbled or oversized answer changes no view; a change of position answered after its view has gone
 // still changes the record.
 TEST_F(GuildMembersJourney, AnswersThatCannotBeUsedLeaveTheViewsAsTheyWere) {
-    enter(player(LEADER), LEADER);
+    enter(player(LEADER));
     open();
     auto before = names(members()->list());
     nlohmann::json many = {{"members", nlohmann::json::array()}};
@@ -421,8 +416,8 @@ TEST_F(GuildMembersJourney, AnswersThatCannotBeUsedLeaveTheViewsAsTheyWere) {
         state(player(LEADER).dump());
     }
 
-    window()->show(make<ApplicantsView>());
-    settle();
+    tapPart("ApplyBtn");
+    ASSERT_TRUE(applicants());
     std::string asking = names(applicants()->list()).at(0);
     nlohmann::json badLevel = {{"applyList", {{{"name", "x"}, {"level", -1}, {"job", 1001}, {"sex", 1}}}}};
     for (const std::string& answer : std::vector<std::string>{
@@ -434,29 +429,34 @@ TEST_F(GuildMembersJourney, AnswersThatCannotBeUsedLeaveTheViewsAsTheyWere) {
         state(player(LEADER).dump());
     }
 
-    window()->show(make<ChangePosView>(VICE.name));
+    tapPart("unionApply/backBtn");
+    tapIn(memberRow(VICE.name), "postPerson");
     next(R"({"command": "LEGION_POSITION", "action": "reply", "data": {"selfPosition": 3, "leaderName": "x"}})");
     tapPart("unionChangePos/post1");
     ASSERT_TRUE(positions());
     EXPECT_EQ(InfoView::unionInfo.position, LEADER);
 
     // Answered once the view has been switched away: the record changes, the window stays on what it shows.
+    // While the answer is awaited no tap goes through, so the view's close is raised here.
     next(R"({"command": "LEGION_POSITION", "action": "delay", "ms": 1500})");
     play().tap("unionChangePos/post1");
-    auto shownNow = make<MembersView>();
-    window()->show(shownNow);
+    window()->dispatch(CustomEvent(ChangePosView::CLOSE_CHANGE_POS));
+    auto shownNow = members();
+    ASSERT_TRUE(shownNow);
     settle();
     play().wait(300);
-    EXPECT_EQ(window()->view(), shownNow);
+    EXPECT_EQ(members(), shownNow);
     EXPECT_EQ(InfoView::unionInfo.position, MEMBER);
     EXPECT_EQ(InfoView::unionInfo.leaderName, VICE.name);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
 TEST_F(GuildMembersJourney, GoingThroughTheViewsTwoHundredTimesLeavesNothingAlive) {
-    enter(player(LEADER), LEADER);
+    enter(player(LEADER));
     expectRoundsLeaveNothing([&] {
-        UIManager::inst().openPanelInMain<PeopleWindow>();
+        play().tap("socialBtn").tap("socialChoice/unionBtn");
+        settle();
+        play().tap("unionBase/btn2");
         settle();
         play().tap("ApplyBtn");
         settle();
@@ -465,15 +465,17 @@ TEST_F(GuildMembersJourney, GoingThroughTheViewsTwoHundredTimesLeavesNothingAliv
         play().tap(*memberRow(1)->part<Clip>("postPerson"));
         play().tap("unionChangePos/backBtn");
         settle();
-        play().tap("closeBtn");
+        play().tap("unionBase/bg/closeBtn");
     });
 }
 
-// Random play from the member list, with the gateway misbehaving now and then, finds its way back to the map.
+// Random play from the window's members tab, with the gateway misbehaving now and then, finds its way back to
+// the map.
 TEST_F(GuildMembersJourney, RandomPlayFromTheMembersAgainstFaultsEndsOnTheMap) {
-    enter(player(LEADER), LEADER);
+    enter(player(LEADER));
     open();
     faults(7);
     play().monkey(7, 120);
+    EXPECT_FALSE(window());
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

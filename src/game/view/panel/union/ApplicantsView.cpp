@@ -20,8 +20,8 @@
 namespace {
 constexpr const char* SKIN = "unionApply";
 constexpr const char* ROW = "unionApplyItem";
-// The rows stand between the skin's two rules, one against the next.
-constexpr int LIST_X = 8, LIST_Y = 60, LIST_WIDTH = 560, LIST_HEIGHT = 448;
+// The rows stand in the sheet of the skin, four whole ones at a time.
+constexpr int LIST_X = 20, LIST_Y = 28, LIST_WIDTH = 536, LIST_HEIGHT = 494, LIST_GAP = 10;
 constexpr std::int32_t MEMBER = 0;
 
 ApplicantsView::Applicant readApplicant(const Value& value) {
@@ -46,7 +46,7 @@ std::optional<std::size_t> rowIndex(const SoundButton& button) {
 
 ApplicantsView::ApplicantsView() {
     skin_ = addChild(Library::current().create(SKIN));
-    list_ = skin_->addChild(make<CustomList>(CustomList::VERTICAL, LIST_WIDTH, LIST_HEIGHT));
+    list_ = skin_->addChild(make<CustomList>(CustomList::VERTICAL, LIST_WIDTH, LIST_HEIGHT, LIST_GAP));
     list_->setPosition(LIST_X, LIST_Y);
     backBtn_ = make<SoundButton>(skin_->part<Clip>("backBtn"));
     backBtn_->on(MouseEvent::CLICK, this, &ApplicantsView::onBack);

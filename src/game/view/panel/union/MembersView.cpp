@@ -27,8 +27,8 @@
 namespace {
 constexpr const char* SKIN = "unionMember";
 constexpr const char* ROW = "unionMemberItem";
-// The rows stand between the view's two rules, as wide as the window's page allows.
-constexpr int LIST_X = 8, LIST_Y = 60, LIST_WIDTH = 560, LIST_HEIGHT = 448, LIST_GAP = 10;
+// The rows stand between the view's two rules, as wide as the window's page allows, four whole ones at a time.
+constexpr int LIST_X = 8, LIST_Y = 60, LIST_WIDTH = 560, LIST_HEIGHT = 448, LIST_GAP = 8;
 constexpr ReplyReader::Range POSITION = {0, 2};
 constexpr std::int32_t LEADER = 2;
 constexpr std::int32_t MEMBER = 0;
