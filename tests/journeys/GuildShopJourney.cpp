@@ -418,13 +418,21 @@ TEST_F(GuildShopJourney, OpeningTheWindowOnTheShopAndTheBossTwoHundredTimesLeave
 
 TEST_F(GuildShopJourney, TheMonkeyComesBackFromEachTabWhileTheGatewayMisbehaves) {
     enter(member());
+    // The monkey roams the whole window, and may leave the guild from the members tab: the account is put back
+    // in it before the next tab, and a world poll brings the guild back to the hero.
+    auto rejoin = [&] {
+        state(member().dump());
+        play().until([] { return RoleData::inst().legionId == 4; }, "the guild back");
+    };
     faults(23);
     openShop();
     play().monkey(23, 40);
     EXPECT_FALSE(window());
+    rejoin();
     openBoss();
     play().monkey(29, 40);
     EXPECT_FALSE(window());
+    rejoin();
     openInstance();
     play().monkey(31, 40);
     EXPECT_EQ(play().errors(), 0) << play().lastError();
