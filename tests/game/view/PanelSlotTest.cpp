@@ -1,8 +1,10 @@
 #include "../DocumentFixture.h"
 #include "game/data/Role/RoleData.h"
+#include "game/manager/CheckServerManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
 
 namespace {
@@ -170,10 +172,6 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
         tap(middle(*skin->childByName(button)));
         EXPECT_EQ(ui.getCurOpenPanel(), chooser) << button << " has no screen yet";
     }
-    // The guild window of a hero in a guild comes with its own screen.
-    RoleData::inst().legionId = 4;
-    tap(middle(*skin->childByName("unionBtn")));
-    EXPECT_EQ(ui.getCurOpenPanel(), chooser);
     tap(hud("socialBtn"));  // under the veil now
     EXPECT_FALSE(ui.getCurOpenPanel());
     EXPECT_EQ(chooser->parent(), nullptr);
@@ -185,12 +183,19 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
     tap({300, 300});
     EXPECT_FALSE(ui.getCurOpenPanel());
 
-    // A hero without a guild is shown the guilds.
-    RoleData::inst().legionId = 0;
-    tap(hud("socialBtn"));
-    skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
-    tap(middle(*skin->childByName("unionBtn")));
-    EXPECT_TRUE(ui.isopen<UnionListPanel>());
+    // A hero without a guild is shown the guilds; a member, the guild's window.
+    for (int legionId : {0, 4}) {
+        RoleData::inst().legionId = legionId;
+        // Neither screen's first request is answered here: it is given up, and its wait with it.
+        CheckServerManager::inst().dropAll();
+        ui.closeAllOpenPanel();
+        tap(hud("socialBtn"));
+        ASSERT_TRUE(ui.getCurOpenPanel().as<SocialChoicePanel>());
+        skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
+        tap(middle(*skin->childByName("unionBtn")));
+        EXPECT_EQ(ui.isopen<UnionListPanel>(), legionId == 0);
+        EXPECT_EQ(ui.isopen<UnionBasePanel>(), legionId != 0);
+    }
 }
 
 TEST_F(PanelSlotTest, KeptViewsGoOnTheNamedLayersAndTheBarsHideAndShow) {
