@@ -1,9 +1,9 @@
 #include "ApplicantsView.h"
 
-#include <charconv>
 #include <optional>
 
 #include "InfoView.h"
+#include "RowPlace.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 #include "game/configs/ServiceName.h"
@@ -32,16 +32,6 @@ ApplicantsView::Applicant readApplicant(const Value& value) {
             R::number(entry["sex"], R::SEX, "applicant sex")};
 }
 
-// A row's buttons find their entry through the row, which is named by its index.
-std::optional<std::size_t> rowIndex(const SoundButton& button) {
-    const Container* row = button.display()->parent();
-    if (!row) return std::nullopt;
-    const std::string& name = row->name();
-    std::size_t index = 0;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
-    return index;
-}
 }  // namespace
 
 ApplicantsView::ApplicantsView() {
@@ -100,7 +90,7 @@ void ApplicantsView::addButton(Clip& row, const char* part, bool shown, void (Ap
 const ApplicantsView::Applicant* ApplicantsView::applicantOf(Event& e) const {
     if (list_->touchState() == CustomList::DRAGGING) return nullptr;
     auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
-    auto index = button ? rowIndex(*button) : std::nullopt;
+    auto index = button ? rowPlace(button->display().get()) : std::nullopt;
     return index && *index < applicants_.size() ? &applicants_[*index] : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "MembersView.h"
 
-#include <charconv>
 #include <optional>
 
 #include "InfoView.h"
+#include "RowPlace.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 #include "game/configs/ColorConst.h"
@@ -47,17 +47,6 @@ MembersView::Member readMember(const Value& value) {
     if (!isFriend.isNone() && !isFriend.isFlag()) R::refuse("member isFriend", "is no flag");
     member.isFriend = isFriend.toBool();
     return member;
-}
-
-// A row's controls find their entry through the row, which is named by its index.
-std::optional<std::size_t> rowIndex(const DisplayObject* control) {
-    const Container* row = control ? control->parent() : nullptr;
-    if (!row) return std::nullopt;
-    const std::string& name = row->name();
-    std::size_t index = 0;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
-    return index;
 }
 
 // The player leads the guild last read; a record not read yet names no leader.
@@ -133,7 +122,7 @@ const MembersView::Member* MembersView::memberOf(Event& e) const {
         control = button->display().get();
     else
         control = dynamic_cast<DisplayObject*>(e.currentTarget());
-    auto index = rowIndex(control);
+    auto index = rowPlace(control);
     return index && *index < members_.size() ? &members_[*index] : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "RowPlace.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 #include "game/configs/ColorConst.h"
@@ -151,9 +152,8 @@ const UnionShopItemVo* ShopView::entryOf(Event& e) const {
     if (auto* button = dynamic_cast<SoundButton*>(e.currentTarget())) number = button->name();
     if (auto* grid = dynamic_cast<DisplayObject*>(e.currentTarget()); grid && grid->parent())
         number = grid->parent()->name();
-    if (!number || number->empty() || number->size() > 4) return nullptr;
-    std::size_t k = std::stoul(*number);
-    return k >= 1 && k <= entries_.size() ? entries_[k - 1].get() : nullptr;
+    auto k = number ? placeNamed(*number) : std::nullopt;
+    return k && *k >= 1 && *k <= entries_.size() ? entries_[*k - 1].get() : nullptr;
 }
 
 void ShopView::onPictureTap(Event& e) {

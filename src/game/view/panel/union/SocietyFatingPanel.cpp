@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "RowPlace.h"
 #include "WarToast.h"
 #include "game/configs/ServiceName.h"
 #include "game/controls/CustomList.h"
@@ -54,12 +55,10 @@ void SocietyFatingPanel::addItem(std::vector<Ref<GongListData>> guilds) {
 void SocietyFatingPanel::onChoose(Event& e) {
     if (list_->touchState() == CustomList::DRAGGING) return;
     auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
-    auto* row = button ? button->display()->parent() : nullptr;
-    if (!row) return;
-    std::size_t index = std::stoul(row->name());
-    if (index >= guilds_.size()) return;
+    auto index = button ? rowPlace(button->display().get()) : std::nullopt;
+    if (!index || *index >= guilds_.size()) return;
     if (RoleData::inst().legionJob != LEADER) return warToast(NOT_LEADER_TEXT);
-    CheckServerManager::inst().callServer(ServiceName::LEGION_DECLARE, {{"legionId", guilds_[index]->societyId}},
+    CheckServerManager::inst().callServer(ServiceName::LEGION_DECLARE, {{"legionId", guilds_[*index]->societyId}},
                                           {this, &SocietyFatingPanel::onDeclared});
 }
 

@@ -1,5 +1,6 @@
 #include "UnionListPanel.h"
 
+#include "RowPlace.h"
 #include "UnionAlert.h"
 #include "UnionBasePanel.h"
 #include "game/configs/ColorConst.h"
@@ -130,11 +131,9 @@ void UnionListPanel::search() {
 void UnionListPanel::onJoin(Event& e) {
     if (list_->touchState() == CustomList::DRAGGING) return;
     auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
-    Container* row = button ? button->display()->parent() : nullptr;
-    if (!row) return;
-    std::size_t index = std::stoul(row->name());
-    if (index >= entries_.size()) return;
-    CheckServerManager::inst().callServer(ServiceName::LEGION_JOIN, {{"legionId", entries_[index]->legionId}},
+    auto index = button ? rowPlace(button->display().get()) : std::nullopt;
+    if (!index || *index >= entries_.size()) return;
+    CheckServerManager::inst().callServer(ServiceName::LEGION_JOIN, {{"legionId", entries_[*index]->legionId}},
                                           {this, &UnionListPanel::onJoinSent});
 }
 

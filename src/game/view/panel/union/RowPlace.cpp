@@ -1,0 +1,18 @@
+#include "RowPlace.h"
+
+#include <charconv>
+
+#include "platform/display/Container.h"
+
+std::optional<std::size_t> placeNamed(std::string_view name) {
+    std::size_t place = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), place);
+    if (name.empty() || error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    return place;
+}
+
+std::optional<std::size_t> rowPlace(const DisplayObject* control) {
+    const Container* row = control ? control->parent() : nullptr;
+    if (!row) return std::nullopt;
+    return placeNamed(row->name());
+}
