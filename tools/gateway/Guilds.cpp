@@ -44,14 +44,16 @@ long long whole(const nlohmann::json& object, const char* key) {
     return found != object.end() && found->is_number_integer() ? found->get<long long>() : 0;
 }
 
+// What a state holds of a player, read so that a state without some of it (a made-up one, an older one) still
+// makes a member; a part of the wrong kind is refused by the reading.
 nlohmann::json person(const nlohmann::json& game) {
-    const auto& role = game["roleData"];
-    const auto& hero = game["hero"];
-    return {{"roleId", role["roleId"]},
-            {"name", role["name"]},
-            {"level", hero["level"]},
-            {"job", hero["job"]},
-            {"sex", role["sex"]}};
+    const auto role = game.value("roleData", nlohmann::json::object());
+    const auto hero = game.value("hero", nlohmann::json::object());
+    return {{"roleId", role.value("roleId", 0LL)},
+            {"name", role.value("name", "")},
+            {"level", hero.value("level", 1LL)},
+            {"job", hero.value("job", 0LL)},
+            {"sex", role.value("sex", 1LL)}};
 }
 
 // The guild's boss has been fought by its strongest, each a little less than the one before.
@@ -125,10 +127,36 @@ long long Guilds::numberLimit(const nlohmann::json& guild) const {
     return guild.contains("members") ? static_cast<long long>(guild["members"].size()) : 0;
 }
 
+// Each part missing from a stored record takes its empty value; a part of another kind makes the record unreadable.
+bool Guilds::complete(nlohmann::json& guild) {
+    if (!guild.is_object()) return false;
+    auto fill = [](nlohmann::json& record, const char* key, const nlohmann::json& empty, auto isKind) {
+        if (!record.contains(key)) record[key] = empty;
+        return (record[key].*isKind)();
+    };
+    using J = nlohmann::json;
+    bool whole = true;
+    for (const char* key : {"legionId", "level", "experience", "material"})
+        whole = whole && fill(guild, key, 0, &J::is_number_integer);
+    for (const char* key : {"name", "notice", "leaderName"}) whole = whole && fill(guild, key, "", &J::is_string);
+    for (const char* key : {"members", "applicants"}) {
+        if (!whole || !fill(guild, key, J::array(), &J::is_array)) return false;
+        for (auto& person : guild[key]) {
+            if (!person.is_object()) return false;
+            for (const char* part : {"roleId", "level", "job", "sex", "position", "goldContribute", "goldCount",
+                                     "silverContribute", "silverCount"})
+                whole = whole && fill(person, part, 0, &J::is_number_integer);
+            whole = whole && fill(person, "name", "", &J::is_string);
+        }
+    }
+    return whole && fill(guild, "boss", J::object(), &J::is_object);
+}
+
 nlohmann::json& Guilds::own(nlohmann::json& game) {
     auto& role = game["roleData"];
     if (whole(role, "legionId") == 0 || !game.contains("legion") || !game["legion"].is_object())
         throw Refused{refusal::NOT_IN_GUILD};
+    if (!complete(game["legion"])) throw Refused{refusal::BAD_ARGUMENTS};
     return game["legion"];
 }
 

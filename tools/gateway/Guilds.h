@@ -47,7 +47,10 @@ public:
     /// The members a guild of this level may hold: its cfg_legion_level row's, else as many as it has.
     long long numberLimit(const nlohmann::json& guild) const;
 
-    /// The hero's own guild; refused when the hero belongs to none.
+    /// Gives a stored guild record every part of a guild it lacks, and every member and applicant the parts of a
+    /// person, each empty; false when a part it has is of another kind.
+    static bool complete(nlohmann::json& guild);
+    /// The hero's own guild; refused when the hero belongs to none, and when its record cannot be read.
     static nlohmann::json& own(nlohmann::json& game);
     /// The hero as a member of a guild, in this position, having given nothing yet.
     static nlohmann::json member(const nlohmann::json& game, int position);

@@ -30,9 +30,8 @@ void LegionCommands::enlist(CommandTable& table) {
 
 nlohmann::json LegionCommands::entry(const nlohmann::json& guild, const nlohmann::json& game) const {
     const nlohmann::json* shown = &guild;
-    if (inGuild(game) && game.contains("legion") && game["legion"].is_object() &&
-        game["legion"].value("legionId", 0LL) == whole(guild, "legionId"))
-        shown = &game["legion"];
+    nlohmann::json own = game.value("legion", nlohmann::json());
+    if (inGuild(game) && Guilds::complete(own) && own.value("legionId", 0LL) == whole(guild, "legionId")) shown = &own;
     return {{"legionId", (*shown)["legionId"]}, {"level", (*shown)["level"]},
             {"number", members(*shown)},        {"numberLimit", context_.guilds.numberLimit(*shown)},
             {"name", (*shown)["name"]},         {"leaderName", (*shown)["leaderName"]}};

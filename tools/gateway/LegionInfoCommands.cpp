@@ -11,7 +11,7 @@ constexpr const char* LEVELS = "cfg_legion_level";
 
 // The hero's own entry among the guild's members; a copy without it is no guild of the hero's.
 nlohmann::json& self(nlohmann::json& guild, const nlohmann::json& game) {
-    const auto& roleId = game["roleData"]["roleId"];
+    const auto roleId = game.at("roleData").value("roleId", nlohmann::json());
     for (auto& member : guild["members"])
         if (member["roleId"] == roleId) return member;
     throw Refused{refusal::NOT_IN_GUILD};

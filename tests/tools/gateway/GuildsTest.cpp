@@ -68,3 +68,69 @@ TEST_F(GuildWorldTest, EnteringAndThePollCarryTheHerosGuild) {
     EXPECT_EQ(call("ENTER_GAME").data["roleData"]["position"], 1);
     EXPECT_EQ(call("WORLD_INFO").data["legionId"], 4);
 }
+
+// A stored state the gateway did not make itself (a role without its id, no guild record) is refused or answered,
+// never the end of the gateway: every guild command, in a guild and out of one.
+TEST_F(GuildWorldTest, EveryGuildCommandAnswersABareStateWithoutStopping) {
+    newHero();
+    const char* commands[] = {"LEGION_LIST",
+                              "LEGION_SEARCH",
+                              "LEGION_JOIN",
+                              "LEGION_CREATE",
+                              "LEGION",
+                              "LEGION_NOTICE",
+                              "LEGION_CONTRIBUTE",
+                              "LEGION_CONTRIBUTE_LIST",
+                              "LEGION_MEMBER",
+                              "FRIEND_REQUEST",
+                              "LEGION_KICK",
+                              "LEGION_EXIT",
+                              "LEGION_POSITION",
+                              "LEGION_APPLY_LIST",
+                              "LEGION_APPROVE",
+                              "LEGION_APPLY_DELETE",
+                              "LEGION_SHOP",
+                              "LEGION_SHOP_BUY",
+                              "LEGION_BOSS",
+                              "BUY_LEGION_BUFF_COUNT",
+                              "BUY_LEGION_BOSS_COUNTS",
+                              "LEGION_RAID_ENTER",
+                              "LEGION_BATTLE_LIST",
+                              "LEGION_BATTLE_INFO",
+                              "LEGION_DECLARE",
+                              "LEGION_MATCH",
+                              "LEGION_MATCH_STATUS",
+                              "LEGION_MATCH_QUIT",
+                              "CITY_DECLARE",
+                              "CITY_TEAM",
+                              "CITY_TEAM_MESSAGE",
+                              "CITY_TEAM_CREATE",
+                              "LEGION_TEAM_MEMBER",
+                              "CITY_TEAM_INVITE",
+                              "CITY_TEAM_MATCH",
+                              "CITY_TEAM_MATCH_STATUS",
+                              "CITY_TEAM_QUIT",
+                              "WORLD_INFO"};
+    const nlohmann::json data = {{"name", "青衣"},
+                                 {"legionId", 4},
+                                 {"notice", "公告"},
+                                 {"recordId", 1},
+                                 {"position", 1},
+                                 {"contributeGold", true},
+                                 {"targetId", 901001},
+                                 {"contributeSilver", false},
+                                 {"cfgRaidMissionId", 400101}};
+    const nlohmann::json bare = {{"roleData", {{"name", "青衣"}, {"sex", 1}}},
+                                 {"hero", {{"job", 1002}, {"level", 30}}}};
+    nlohmann::json member = bare;
+    member["roleData"]["legionId"] = 4;
+    member["legion"] = {{"legionId", 4}, {"name", "听雨楼"}};
+    for (const auto& game : {bare, member}) {
+        for (const char* command : commands) {
+            SCOPED_TRACE(command);
+            setState(game);
+            auto reply = call(command, data);
+            EXPECT_NE(reply.code, 0) << "the gateway answers";
+        }
+    }
+}
