@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Attributes.h"
+#include "GameState.h"
 #include "Inventory.h"
 
 namespace {
@@ -13,12 +14,6 @@ constexpr long long WANDERER_ID = 900099;
 constexpr const char* WANDERER_NAME = "无名客";
 constexpr int WANDERER_JOB = 1004;
 constexpr int WANDERER_LEVEL = 33;
-
-long long roleIdOf(const nlohmann::json& game) {
-    if (!game.is_object() || !game.contains("roleData") || !game["roleData"].is_object()) return 0;
-    const auto& id = game["roleData"].value("roleId", nlohmann::json());
-    return id.is_number_integer() ? id.get<long long>() : 0;
-}
 
 long long whole(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);

@@ -60,6 +60,8 @@ private:
     nlohmann::json login(const Envelope& request);
     nlohmann::json enterGame(const Call& call);
     nlohmann::json worldInfo(const Call& call);
+    /// What every family works with; the members it names come before the families.
+    Context context() { return {tables_, accounts_, others_, guilds_, random_}; }
 
     static constexpr std::size_t PROMPT_FLAGS = 11;
     static constexpr std::size_t ARENA_FLAG = 3;

@@ -4,6 +4,7 @@
 
 #include "Battle.h"
 #include "Fighters.h"
+#include "GameState.h"
 #include "Run.h"
 #include "Tables.h"
 
@@ -18,8 +19,6 @@ nlohmann::json& section(nlohmann::json& game, const char* key) {
     if (!record.is_object()) record = nlohmann::json::object();
     return record;
 }
-
-long long roleIdOf(const nlohmann::json& game) { return game["roleData"].value("roleId", 0LL); }
 
 long long stageOf(const nlohmann::json& guild) {
     long long stage = whole(guild, "warStage");

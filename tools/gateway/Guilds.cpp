@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Call.h"
+#include "GameState.h"
 
 namespace {
 struct Founding {
@@ -39,18 +40,13 @@ constexpr long long BOSS_HEALTH_A_LEVEL = 100000;
 const long long FRIENDLY_GUILDS[] = {1, 2, 4, 7, 15};
 constexpr std::size_t FRIEND_PLACE = 3;
 
-long long whole(const nlohmann::json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_number_integer() ? found->get<long long>() : 0;
-}
-
 // What a state holds of a player, read so that a state without some of it (a made-up one, an older one) still
 // makes a member; a part of the wrong kind is refused by the reading.
 nlohmann::json person(const nlohmann::json& game) {
     const auto role = game.value("roleData", nlohmann::json::object());
     const auto hero = game.value("hero", nlohmann::json::object());
-    return {{"roleId", role.value("roleId", 0LL)},
-            {"name", role.value("name", "")},
+    return {{"roleId", roleIdOf(game)},
+            {"name", nameOf(game)},
             {"level", hero.value("level", 1LL)},
             {"job", hero.value("job", 0LL)},
             {"sex", role.value("sex", 1LL)}};
@@ -158,6 +154,14 @@ nlohmann::json& Guilds::own(nlohmann::json& game) {
         throw Refused{refusal::NOT_IN_GUILD};
     if (!complete(game["legion"])) throw Refused{refusal::BAD_ARGUMENTS};
     return game["legion"];
+}
+
+nlohmann::json& Guilds::self(nlohmann::json& game) {
+    auto& guild = own(game);
+    long long roleId = roleIdOf(game);
+    for (auto& member : guild["members"])
+        if (whole(member, "roleId") == roleId) return member;
+    throw Refused{refusal::NOT_IN_GUILD};
 }
 
 nlohmann::json Guilds::member(const nlohmann::json& game, int position) {

@@ -52,6 +52,8 @@ public:
     static bool complete(nlohmann::json& guild);
     /// The hero's own guild; refused when the hero belongs to none, and when its record cannot be read.
     static nlohmann::json& own(nlohmann::json& game);
+    /// The hero's own member entry in its guild; refused as `own` is, and when the guild has lost the hero.
+    static nlohmann::json& self(nlohmann::json& game);
     /// The hero as a member of a guild, in this position, having given nothing yet.
     static nlohmann::json member(const nlohmann::json& game, int position);
     /// Makes the hero a member of this guild record in this position: the account's copy of it, with the hero added.

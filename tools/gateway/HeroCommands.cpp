@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Attributes.h"
+#include "GameState.h"
 #include "Inventory.h"
 #include "Names.h"
 #include "Starter.h"
@@ -10,12 +11,6 @@
 namespace {
 constexpr int MALE = 1;
 constexpr int FEMALE = 2;
-
-long long roleIdOf(const nlohmann::json& game) {
-    if (!game.is_object() || !game.contains("roleData") || !game["roleData"].is_object()) return 0;
-    const auto& id = game["roleData"].value("roleId", nlohmann::json());
-    return id.is_number_integer() ? id.get<long long>() : 0;
-}
 
 bool hasRole(const nlohmann::json& game) {
     return game.is_object() && game.contains("roleData") && game["roleData"].is_object();

@@ -9,14 +9,6 @@
 namespace {
 constexpr const char* LEVELS = "cfg_legion_level";
 
-// The hero's own entry among the guild's members; a copy without it is no guild of the hero's.
-nlohmann::json& self(nlohmann::json& guild, const nlohmann::json& game) {
-    const auto roleId = game.at("roleData").value("roleId", nlohmann::json());
-    for (auto& member : guild["members"])
-        if (member["roleId"] == roleId) return member;
-    throw Refused{refusal::NOT_IN_GUILD};
-}
-
 // A flag argument; anything but true or false refuses the command.
 bool flag(const Call& call, const char* key) {
     auto found = call.data.find(key);
@@ -42,7 +34,7 @@ long long LegionInfoCommands::price(long long base, long long count) {
 nlohmann::json LegionInfoCommands::info(const Call& call) {
     auto game = context_.accounts.game(call.account);
     auto& guild = Guilds::own(game);
-    const auto& hero = self(guild, game);
+    const auto& hero = Guilds::self(game);
     const auto* row = context_.tables.row(LEVELS, "level", whole(guild, "level"));
     return {{"legionId", guild["legionId"]},
             {"name", guild["name"]},
@@ -66,7 +58,7 @@ nlohmann::json LegionInfoCommands::notice(const Call& call) {
     auto game = context_.accounts.game(call.account);
     auto& guild = Guilds::own(game);
     std::string text = call.text("notice");
-    if (self(guild, game)["position"] != Guilds::LEADER) throw Refused{refusal::NOT_THE_LEADER};
+    if (Guilds::self(game)["position"] != Guilds::LEADER) throw Refused{refusal::NOT_THE_LEADER};
     int length = names::length(text);
     if (length < 0) throw Refused{refusal::BAD_ARGUMENTS};
     if (std::size_t(length) > NOTICE_CHARS) throw Refused{refusal::NOTICE_TOO_LONG};
@@ -81,7 +73,7 @@ nlohmann::json LegionInfoCommands::contribute(const Call& call) {
     auto game = context_.accounts.game(call.account);
     Inventory inventory(game, context_.tables);
     auto& guild = Guilds::own(game);
-    auto& hero = self(guild, game);
+    auto& hero = Guilds::self(game);
     bool gold = flag(call, "contributeGold");
     if (gold == flag(call, "contributeSilver")) throw Refused{refusal::ONE_DONATION};
 

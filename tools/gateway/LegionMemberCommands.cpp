@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
+#include "GameState.h"
 #include "Inventory.h"
 
 namespace {
-std::string nameOf(const nlohmann::json& game) {
-    const auto& role = game.value("roleData", nlohmann::json::object());
-    return role.is_object() ? role.value("name", "") : "";
-}
-
-long long roleIdOf(const nlohmann::json& game) {
-    const auto& role = game.value("roleData", nlohmann::json::object());
-    return role.is_object() ? whole(role, "roleId") : 0;
-}
-
 bool holds(const nlohmann::json& ids, long long id) {
     return ids.is_array() && std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -47,12 +38,8 @@ struct Standing {
 };
 
 Standing standingIn(nlohmann::json& game) {
-    auto& guild = Guilds::own(game);
-    if (!guild["members"].is_array()) throw Refused{refusal::NOT_IN_GUILD};
-    long long roleId = roleIdOf(game);
-    for (auto& member : guild["members"])
-        if (member.is_object() && whole(member, "roleId") == roleId) return {game, guild, member};
-    throw Refused{refusal::NOT_IN_GUILD};
+    auto& self = Guilds::self(game);
+    return {game, Guilds::own(game), self};
 }
 
 // The member of this name other than the hero; refused for the hero or a name the guild lacks.

@@ -4,6 +4,7 @@
 
 #include "BattleCommands.h"
 #include "ForgeCommands.h"
+#include "GameState.h"
 #include "Guilds.h"
 #include "Inventory.h"
 #include "Tables.h"
@@ -197,7 +198,7 @@ void LegionShopCommands::settleBoss(nlohmann::json& game, long long damage) {
     auto found = game.find("legion");
     if (found == game.end() || !found->is_object() || damage <= 0) return;
     auto& list = bossOf(*found)["damageList"];
-    const auto name = game.at("roleData").value("name", nlohmann::json());
+    const std::string name = nameOf(game);
     auto mine =
         std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.value("name", "") == name; });
     if (mine != list.end())
