@@ -41,7 +41,7 @@ protected:
     }
     static Ref<UnionListPanel> guilds() { return UIManager::inst().getCurOpenPanel().as<UnionListPanel>(); }
     void openList() {
-        play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").until("unionList");
+        tapGuildButton().until("unionList");
         settle();
         play().wait(300);
         ASSERT_TRUE(guilds());
@@ -136,7 +136,7 @@ TEST_F(GuildListJourney, WithoutAGuildTheListScrollsSearchesAndJoinsAndTheGrante
     play().until([] { return !guilds(); }, "the list closed by the poll");
     play().untilText("恭喜您加入了一个新公会!");
     EXPECT_EQ(RoleData::inst().legionId, 2);
-    play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").wait(500);
+    tapGuildButton().wait(500);
     EXPECT_FALSE(guilds());
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
@@ -204,7 +204,7 @@ TEST_F(GuildListJourney, FoundingAGuildOffersTheFirstSevenCharactersAndTheFounde
     EXPECT_TRUE(UIManager::inst().isopen<UnionBasePanel>());
     play().tap("unionBase/bg/closeBtn").wait(300);
     EXPECT_FALSE(UIManager::inst().isopen<UnionBasePanel>());
-    play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn");
+    tapGuildButton();
     play().until([] { return UIManager::inst().isopen<UnionBasePanel>(); }, "the guild window");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }

@@ -98,7 +98,7 @@ protected:
         untilPolled();
     }
     void open() {
-        play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").until("unionInfo");
+        tapGuildButton().until("unionInfo");
         settle();
         play().tap("unionBase/btn2").until("unionMember");
         settle();
@@ -363,7 +363,7 @@ TEST_F(GuildMembersJourney, QuittingFollowsTheThreeRules) {
     EXPECT_FALSE(play().shows("unionBase"));
     EXPECT_EQ(RoleData::inst().legionId, 0);
     EXPECT_TRUE(says(MembersView::LEFT));
-    play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").until("unionList");
+    tapGuildButton().until("unionList");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 

@@ -101,7 +101,7 @@ protected:
     static Ref<UnionBasePanel> window() { return UIManager::inst().getCurOpenPanel().as<UnionBasePanel>(); }
     /// From the world map to the guild window, whose information view reads the guild.
     void openWindow() {
-        play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn").until("unionInfo");
+        tapGuildButton().until("unionInfo");
         settle();
         play().wait(300);
     }

@@ -76,6 +76,8 @@ protected:
     void untilPolled() {
         play().until([] { return UpdateData::inst().prompt().isList(); }, "the first world poll");
     }
+    /// From the world map, taps the social chooser's guild button: the guild list, or the window of a member.
+    Player& tapGuildButton() { return play().tap("socialBtn").until("socialChoice").tap("socialChoice/unionBtn"); }
     /// Plays on until every request the game sent is answered.
     void settle() {
         play().until([] { return CheckServerManager::inst().waiting() == 0; }, "the requests answered");

@@ -47,10 +47,14 @@ void InstanceView::showLeftTimes() {
 void InstanceView::build() {
     auto& config = ConfigManager::inst();
     std::vector<Ref<CfgRaidMission>> missions;
+    // The missions are looked up among those the table has, so that a chapter's range, however wide, costs no
+    // more than the table.
     for (const auto& chapter : config.getCFGCache<CfgNewRaid>()) {
         if (chapter->type != GUILD_CHAPTER) continue;
-        for (std::int32_t id = chapter->startMissionId; id <= chapter->endMissionId && id > 0; ++id)
-            if (auto mission = config.getCFGById<CfgRaidMission>(id)) missions.push_back(mission);
+        for (const auto& mission : config.getCFGCache<CfgRaidMission>())
+            if (mission->cfgRaidMissionId >= chapter->startMissionId &&
+                mission->cfgRaidMissionId <= chapter->endMissionId)
+                missions.push_back(mission);
     }
     std::stable_sort(missions.begin(), missions.end(),
                      [](const auto& a, const auto& b) { return a->cfgRaidMissionId < b->cfgRaidMissionId; });
