@@ -202,7 +202,9 @@ TEST_F(GuildWindowJourney, ADonationIsPricedFromTheCountsAndComesOffTheBalanceAt
     EXPECT_EQ(RoleData::inst().gold(), 500);
     EXPECT_EQ(InfoView::unionInfo.goldCount, 3);
 
-    // The yuanbao come off at once, though this server's answer changed no balance; the guild is read again.
+    // The yuanbao come off at once, though this server's answer changed no balance; the guild is read again. The
+    // next world poll, which would bring the server's balance back, is held off meanwhile.
+    next(R"({"command": "WORLD_INFO", "action": "delay", "ms": 3000})");
     next(R"({"command": "LEGION_CONTRIBUTE", "action": "reply", "data": {}})");
     donate();
     play().tap("donateAlert/item1").tap("donateAlert/okBtn");
