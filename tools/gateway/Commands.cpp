@@ -7,6 +7,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       accounts_(accounts),
       others_(tables),
       guilds_(tables, others_),
+      market_(tables, others_),
       random_(seed),
       heroes_(context()),
       items_(context()),

@@ -26,6 +26,7 @@
 #include "LegionInfoCommands.h"
 #include "LegionMemberCommands.h"
 #include "LegionShopCommands.h"
+#include "Market.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
@@ -61,7 +62,7 @@ private:
     nlohmann::json enterGame(const Call& call);
     nlohmann::json worldInfo(const Call& call);
     /// What every family works with; the members it names come before the families.
-    Context context() { return {tables_, accounts_, others_, guilds_, random_}; }
+    Context context() { return {tables_, accounts_, others_, guilds_, market_, random_}; }
 
     static constexpr std::size_t PROMPT_FLAGS = 11;
     static constexpr std::size_t ARENA_FLAG = 3;
@@ -75,6 +76,7 @@ private:
     Accounts& accounts_;
     OtherPlayers others_;
     Guilds guilds_;
+    Market market_;
     std::mt19937 random_;
     HeroCommands heroes_;
     ItemCommands items_;

@@ -4,15 +4,17 @@
 
 #include "Accounts.h"
 #include "Guilds.h"
+#include "Market.h"
 #include "OtherPlayers.h"
 #include "Tables.h"
 
-/// What the command families work with: the tables, every account's state, the made-up players and their guilds,
-/// and the dice.
+/// What the command families work with: the tables, every account's state, the made-up players, their guilds and
+/// their market, and the dice.
 struct Context {
     const Tables& tables;
     Accounts& accounts;
     const OtherPlayers& others;
     const Guilds& guilds;
+    const Market& market;
     std::mt19937& random;
 };
