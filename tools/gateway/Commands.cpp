@@ -147,6 +147,9 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     prompt[ACTIVITIES_FLAG] = waiting ? 1 : 0;
     reply["prompt"] = prompt;
     reply["gold"] = game["roleData"].value("gold", 0LL);
+    // A payment reaches the client here: its yuanbao above, the level and total it brought here.
+    reply["vipLevel"] = game["roleData"].value("vipLevel", 0LL);
+    reply["totalCharge"] = game["roleData"].value("totalCharge", 0LL);
     reply["legionId"] = game["roleData"].value("legionId", 0LL);
     // The guild war's phase is the hero's guild's; a hero of no guild hears of none.
     if (auto stage = GuildWarCommands::stage(game)) reply["legionStage"] = *stage;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <set>
 
+#include "Recharge.h"
 #include "Signing.h"
 
 namespace {
@@ -141,4 +142,12 @@ nlohmann::json Gateway::game(const std::string& account) {
 void Gateway::setGame(const std::string& account, nlohmann::json game) {
     std::lock_guard lock(mutex_);
     accounts_.setGame(account, std::move(game));
+}
+
+bool Gateway::pay(const std::string& account, long long yuanbao) {
+    std::lock_guard lock(mutex_);
+    auto game = accounts_.game(account);
+    if (!recharge::credit(tables_, game, yuanbao)) return false;
+    accounts_.setGame(account, std::move(game));
+    return true;
 }

@@ -54,6 +54,9 @@ public:
     void throwFaults(unsigned seed, int every = Faults::EVERY);
     nlohmann::json game(const std::string& account);
     void setGame(const std::string& account, nlohmann::json game);
+    /// A payment of `yuanbao` made at the operator reaches the account's hero (see recharge::credit); false when
+    /// it cannot.
+    bool pay(const std::string& account, long long yuanbao);
 
 private:
     std::optional<std::string> whoSigned(const Envelope& request, const std::string& authorization) const;

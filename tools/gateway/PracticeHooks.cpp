@@ -19,6 +19,9 @@
 //                                                          refused with a code of cfg_error or garbled, as the seed
 //                                                          throws the dice; scripted answers come first; E = 0
 //                                                          stops it
+//   POST /practice/pay   {"account": A, "yuanbao": N}       a payment of N yuanbao (1..1000000) made at the
+//                                                          operator reaches A's hero: balance, recharge total and
+//                                                          VIP level; 400 for an account without a hero
 //   GET  /practice/last?command=C                          the data of the last request of command C
 //   POST /practice/reset                                   forgets every scripted answer and every request heard
 
@@ -75,6 +78,15 @@ void throwFaults(Gateway& gateway, const httplib::Request& request, httplib::Res
     gateway.throwFaults((*body)["seed"].get<unsigned>(), every.get<int>());
     reply(response, nlohmann::json::object());
 }
+void pay(Gateway& gateway, const httplib::Request& request, httplib::Response& response) {
+    auto body = readObject(request);
+    if (!body || !(*body)["account"].is_string() || !(*body)["yuanbao"].is_number_integer() ||
+        !gateway.pay((*body)["account"].get<std::string>(), (*body)["yuanbao"].get<long long>())) {
+        response.status = BAD_REQUEST;
+        return;
+    }
+    reply(response, nlohmann::json::object());
+}
 }  // namespace
 
 void servePracticeHooks(Routes& routes, Gateway& gateway) {
@@ -90,6 +102,9 @@ void servePracticeHooks(Routes& routes, Gateway& gateway) {
     });
     routes.post("/practice/faults", [&gateway](const httplib::Request& request, httplib::Response& response) {
         throwFaults(gateway, request, response);
+    });
+    routes.post("/practice/pay", [&gateway](const httplib::Request& request, httplib::Response& response) {
+        pay(gateway, request, response);
     });
     routes.get("/practice/last", [&gateway](const httplib::Request& request, httplib::Response& response) {
         if (!request.has_param("command")) return void(response.status = BAD_REQUEST);

@@ -26,8 +26,8 @@ nlohmann::json role(const Hero& hero) {
     nlohmann::json role = {{"roleId", hero.roleId}, {"account", hero.account},   {"name", hero.name}, {"sex", hero.sex},
                            {"gold", YUANBAO},       {"bindGold", BOUND_YUANBAO}, {"silver", SILVER},  {"rookie", true}};
     for (const char* zero : {"banned", "bannedTime", "cityId", "guideId", "identity", "lastChargeTime", "legionId",
-                             "position", "missionId", "areaMissionId", "totalCharge", "totalConsume", "zombieCount",
-                             "skillPoint", "raidCount", "recordId"})
+                             "position", "missionId", "areaMissionId", "totalCharge", "totalConsume", "vipLevel",
+                             "zombieCount", "skillPoint", "raidCount", "recordId"})
         role[zero] = 0;
     role["banned"] = false;
     return role;
