@@ -45,6 +45,7 @@
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
 #include "game/view/panel/rank/RankPanel.h"
+#include "game/view/panel/recharge/RechargePanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "game/view/panel/skill/SkillPanelNew.h"
 #include "platform/clip/Clip.h"
@@ -181,7 +182,7 @@ void Main::wrapHud() {
     gold_ = frontUI_->part<TextField>("gold");
     bindGold_ = frontUI_->part<TextField>("bindGold");
     userName_ = frontUI_->part<TextField>("userName");
-    wrap(frontUI_->part<Clip>("chargeBtn"));
+    wrap(frontUI_->part<Clip>("chargeBtn"))->on(MouseEvent::CLICK, this, &Main::openRecharge);
     wrap(frontUI_->part<Clip>("homePageBtn"))->on(MouseEvent::CLICK, this, &Main::openHome);
     wrap(frontUI_->part<Clip>("skillBtn"))->on(MouseEvent::CLICK, this, &Main::openSkills);
     wrap(frontUI_->part<Clip>("mallBtn"))->on(MouseEvent::CLICK, this, &Main::openMall);
@@ -255,6 +256,8 @@ void Main::openChat() {
 void Main::openArena() { ArenaPanel::open(); }
 
 void Main::openRank() { UIManager::inst().openPanelInMain<RankPanel>(); }
+
+void Main::openRecharge() { UIManager::inst().openPanelInMain<RechargePanel>(); }
 
 void Main::advanceGuide() { GuideManager::inst().guideManeger(); }
 
