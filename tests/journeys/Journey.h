@@ -122,6 +122,11 @@ protected:
     void next(const std::string& body) { post("/practice/next", body); }
     /// From now on the gateway delays, drops, refuses or garbles about one answer in ten, as `seed` throws it.
     void faults(unsigned seed) { post("/practice/faults", R"({"seed": )" + std::to_string(seed) + "}"); }
+    /// A payment of `yuanbao` made at the operator reaches the account's hero at the gateway; the client hears of
+    /// it with its next world poll.
+    void pay(long long yuanbao, const std::string& account = "player") {
+        post("/practice/pay", R"({"account": ")" + account + R"(", "yuanbao": )" + std::to_string(yuanbao) + "}");
+    }
     /// What the gateway last heard of a command.
     std::string last(const std::string& command) {
         auto answer = httplib::Client(base()).Get("/practice/last?command=" + command);
