@@ -89,6 +89,19 @@ TEST_F(RechargeJourney, APackPaysThroughTheOperatorAndACreditedPaymentReachesBot
     EXPECT_EQ(payments().back()[1].text(), "元宝");
     EXPECT_EQ(text("rechargeMC/goldTxt"), "100") << "a payment alone changes nothing";
 
+    // A poll refused, garbled or out of range leaves every line as it was.
+    for (const std::string& answer :
+         {std::string(R"("action": "refuse", "code": 1001)"), std::string(R"("action": "garble")"),
+          std::string(R"("action": "reply", "data": {"gold": 7, "totalCharge": 9999999999})"),
+          std::string(R"("action": "reply", "data": {"gold": 7, "vipLevel": -1})")}) {
+        SCOPED_TRACE(answer);
+        next(R"({"command": "WORLD_INFO", )" + answer + "}");
+        play().wait(3500);
+        EXPECT_EQ(text("rechargeMC/goldTxt"), "100");
+        EXPECT_EQ(text("rechargeMC/vipTxt"), "vip权限等级：0");
+        EXPECT_EQ(text("rechargeMC/rechargeTxt"), "再充值100元宝,您可以升级为VIP1");
+    }
+
     // 400 yuanbao reach the gateway: level 2, 100 short of level 3, within a poll of the open panel.
     pay(400);
     play().untilText("再充值100元宝,您可以升级为VIP3");
