@@ -36,8 +36,8 @@ RechargePanel::RechargePanel() {
     showToNext(RoleData::inst().totalCharge());
 
     std::vector<Ref<DisplayObject>> rows;
-    for (std::size_t i = 0; i < std::size(PACKS); ++i) {
-        int price = PACKS[i];
+    for (std::size_t i = 0; i < std::size(chargeArr); ++i) {
+        int price = chargeArr[i];
         auto row = Library::current().create(ROW);
         row->setName(std::to_string(i));
         row->part<Clip>("bg")->gotoAndStop(i % 2 == 0 ? 1 : 2);
@@ -78,8 +78,8 @@ void RechargePanel::onBuy(Event& e) {
     auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
     auto* row = button ? button->display()->parent() : nullptr;
     if (!row) return;
-    for (std::size_t i = 0; i < std::size(PACKS); ++i)
-        if (row->name() == std::to_string(i)) return AneManager::getInstance().pay(PACKS[i] * FEN, RATE);
+    for (std::size_t i = 0; i < std::size(chargeArr); ++i)
+        if (row->name() == std::to_string(i)) return AneManager::getInstance().pay(chargeArr[i] * FEN, RATE);
 }
 
 // Only the lines of the keys the reply carries change. The poll has stored its values by now, and its level in

@@ -17,7 +17,7 @@ class UpdateChangeEvent;
 class RechargePanel : public State {
 public:
     /// The packs' prices in yuan, in their order; a pack brings its price × `RATE` yuanbao.
-    static constexpr int PACKS[] = {10, 30, 50, 100, 200, 500, 1000, 2000};
+    static constexpr int chargeArr[] = {10, 30, 50, 100, 200, 500, 1000, 2000};
     static constexpr int RATE = 10;
     /// The picture of a pack: the yuanbao's.
     static constexpr int YUANBAO_ITEM = 1001;
