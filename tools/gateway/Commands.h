@@ -8,6 +8,7 @@
 
 #include "Accounts.h"
 #include "ArenaCommands.h"
+#include "AuctionCommands.h"
 #include "BattleCommands.h"
 #include "BossCommands.h"
 #include "BountyCommands.h"
@@ -98,5 +99,6 @@ private:
     LegionMemberCommands legionMembers_;
     LegionShopCommands legionShop_;
     GuildWarCommands guildWar_;
+    AuctionCommands auction_;
     CommandTable table_;
 };

@@ -15,6 +15,7 @@
 #include "game/sounds/SoundManager.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/forge/StrengthPanel.h"
+#include "game/view/panel/market/MarketPanel.h"
 #include "game/view/panel/rank/RankPanel.h"
 #include "platform/events/InputEvents.h"
 
@@ -128,7 +129,12 @@ void TownControls::openForge() {
     GuideManager::inst().guideManeger();
 }
 
-void TownControls::openMarket() {}
+// The market too lies over the town's skin.
+void TownControls::openMarket() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<MarketPanel>();
+    if (ui.isopen<MarketPanel>()) skin_->addChild(ui.getCurOpenPanel());
+}
 
 // The leaderboards too lie over the town's skin.
 void TownControls::openRank() {
