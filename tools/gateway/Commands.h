@@ -30,6 +30,7 @@
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
+#include "ShopCommands.h"
 #include "SkillCommands.h"
 #include "SpaceCommands.h"
 #include "Tables.h"
@@ -98,5 +99,6 @@ private:
     LegionMemberCommands legionMembers_;
     LegionShopCommands legionShop_;
     GuildWarCommands guildWar_;
+    ShopCommands shop_;
     CommandTable table_;
 };
