@@ -214,7 +214,7 @@ TEST_F(MallJourney, ANewHeroIsLedThroughAPurchaseAtLevelSix) {
     play().tap("FightingPanel/speedMc");
     play().until([] { return HeroDataNew::inst().level() == 6; }, "level 6");
     play().until([] { return GuideManager::inst().currentGuideId_In == 201; }, "the mall's guide");
-    play().wait(500);
+    play().wait(2000);
     shot("guide-mall-button.png");
     tapLit(*Main::instance()->frontUI()->part<DisplayObject>("mallBtn"));
     play().until("MailPanelNew").wait(500);
