@@ -112,6 +112,28 @@ Paths storyPortraits(const Row& row) {
     return {Assets::npcHead(STORY_BOX), Assets::npcHead(id(row, "roleIconId"))};
 }
 
+// A mall row shows its goods' picture by the row's own kind: a fragment sold as an item shows its equipment, the
+// kind of plain items always the item picture. Goods no table holds are not listed.
+constexpr int SHOP_ITEM = 1, SHOP_EQUIPMENT = 2, SHOP_CARD = 3, SHOP_PLAIN_ITEM = 4;
+Paths mallPicture(const Row& row, const TableRows& tables) {
+    int type = id(row, "type"), value = id(row, "value");
+    if (type == SHOP_ITEM || type == SHOP_PLAIN_ITEM) {
+        const Row* item = find(tables, "cfg_item", "cfgItemId", value);
+        if (!item) return {};
+        bool fragment = type == SHOP_ITEM && id(*item, "type") == ITEM_FRAGMENT;
+        return {fragment ? Assets::equip(id(*item, "icon")) : Assets::item(id(*item, "icon"))};
+    }
+    if (type == SHOP_EQUIPMENT) {
+        const Row* piece = find(tables, "cfg_equipment", "cfgEquipmentId", value);
+        return piece ? Paths{Assets::equip(id(*piece, "icon"))} : Paths{};
+    }
+    if (type == SHOP_CARD) {
+        const Row* card = find(tables, "cfg_card", "cfgCardId", value);
+        return card ? Paths{Assets::card(id(*card, "icon"))} : Paths{};
+    }
+    return {};
+}
+
 // The battle shows the card of a battle step as well as of a card step.
 Paths battleCard(const Row& row) {
     int type = id(row, "type"), step = id(row, "id");
@@ -157,6 +179,7 @@ const std::vector<AssetRule>& assetRules() {
         {"cfg_job", "cfgJobId", [](const Row& r, const TableRows&) { return heroOfJob(id(r, "cfgJobId")); }},
         {"cfg_newbie_guide", "roleIconId", [](const Row& r, const TableRows&) { return storyPortraits(r); }},
         {"cfg_newbie_guide", "id", [](const Row& r, const TableRows&) { return battleCard(r); }},
+        {"cfg_shop", "value", mallPicture},
     };
     return rules;
 }

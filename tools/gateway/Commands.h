@@ -31,6 +31,7 @@
 #include "OtherPlayers.h"
 #include "Packing.h"
 #include "RaidCommands.h"
+#include "ShopCommands.h"
 #include "SkillCommands.h"
 #include "SpaceCommands.h"
 #include "Tables.h"
@@ -100,5 +101,6 @@ private:
     LegionShopCommands legionShop_;
     GuildWarCommands guildWar_;
     AuctionCommands auction_;
+    ShopCommands shop_;
     CommandTable table_;
 };

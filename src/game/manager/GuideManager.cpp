@@ -14,6 +14,7 @@
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
+#include "game/view/panel/mall/MallPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "game/view/panel/skill/SkillPanelNew.h"
 #include "game/view/panel/spaceTreasure/SpaceTreasurePanel.h"
@@ -123,7 +124,7 @@ void GuideManager::route(const Cfg_newbie_guide& step) {
 }
 
 // A screen hears of its step only while it is the open panel; otherwise the module waits on this step. The
-// mall and mail screens take their steps once they are built.
+// mail screen takes its steps once it is built.
 void GuideManager::routeToScreen(const std::string& panelName, const std::string& buttonName) {
     if (panelName == UIManager::BAGPANEL) {
         if (auto bag = openPanel<ItemPanelNew>()) bag->bagGuideBtn(buttonName);
@@ -138,6 +139,8 @@ void GuideManager::routeToScreen(const std::string& panelName, const std::string
         if (auto forge = openPanel<ForgeMainPanel>()) forge->forgeGuideBtn(buttonName);
     } else if (panelName == UIManager::ACTIVITYPANEL) {
         if (auto hub = openPanel<ActivityPanel>()) hub->guide(buttonName);
+    } else if (panelName == UIManager::MALLPANEL) {
+        if (auto mall = openPanel<MallPanel>()) mall->mallGuideBtn(buttonName);
     } else if (panelName == UIManager::SPACETREASUREPANEL) {
         if (auto treasure = openPanel<SpaceTreasurePanel>()) treasure->guide(buttonName);
     }

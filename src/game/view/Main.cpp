@@ -44,6 +44,7 @@
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/main/CityButton.h"
 #include "game/view/panel/main/TownControls.h"
+#include "game/view/panel/mall/MallPanel.h"
 #include "game/view/panel/rank/RankPanel.h"
 #include "game/view/panel/recharge/RechargePanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
@@ -240,8 +241,11 @@ void Main::openHome() {
     advanceGuide();
 }
 
-// The mall comes with its own screen; its button already leads the guide on.
-void Main::openMall() { advanceGuide(); }
+void Main::openMall() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<MallPanel>(ui.isopen<MallPanel>(), MallPanel::mall());
+    advanceGuide();
+}
 
 void Main::openForge() {
     UIManager::inst().openPanelInMain<ForgeMainPanel>();

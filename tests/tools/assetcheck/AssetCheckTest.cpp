@@ -92,6 +92,27 @@ TEST(AssetRules, AMonsterNamesTheActionsOfItsSkills) {
     EXPECT_EQ(paths[5], "ftData/50/skillFt4.dat");
 }
 
+// A mall row's picture follows the row's kind, not the goods' table alone.
+TEST(AssetRules, AMallRowShowsItsGoodsByTheRowsKind) {
+    TableRows tables;
+    tables["cfg_item"] = {Json::parse(R"({"cfgItemId": 10, "icon": 31, "type": 9})")};
+    tables["cfg_equipment"] = {Json::parse(R"({"cfgEquipmentId": 20, "icon": 32})")};
+    tables["cfg_card"] = {Json::parse(R"({"cfgCardId": 30, "icon": 33})")};
+    struct Case {
+        const char* row;
+        Paths paths;
+    };
+    const Case cases[] = {
+        {R"({"recordId": 1, "type": 1, "value": 10})", {"assets/icon/equip/31.png"}},
+        {R"({"recordId": 2, "type": 4, "value": 10})", {"assets/icon/item/31.png"}},
+        {R"({"recordId": 3, "type": 2, "value": 20})", {"assets/icon/equip/32.png"}},
+        {R"({"recordId": 4, "type": 3, "value": 30})", {"assets/icon/card/33.png"}},
+        {R"({"recordId": 5, "type": 2, "value": 10})", {}},
+        {R"({"recordId": 6, "type": 5, "value": 10})", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pathsOf("cfg_shop", Json::parse(c.row), tables), c.paths) << c.row;
+}
+
 // Every job's hero needs its heads, its portrait and its battle figure for both sexes.
 TEST(AssetRules, AJobNamesItsHeroForBothSexes) {
     auto paths = pathsOf("cfg_job", Json::parse(R"({"cfgJobId": 1002})"));

@@ -15,6 +15,7 @@
 #include "game/sounds/SoundManager.h"
 #include "game/view/panel/SocialChoicePanel.h"
 #include "game/view/panel/forge/StrengthPanel.h"
+#include "game/view/panel/mall/MallPanel.h"
 #include "game/view/panel/market/MarketPanel.h"
 #include "game/view/panel/rank/RankPanel.h"
 #include "platform/events/InputEvents.h"
@@ -117,8 +118,13 @@ void TownControls::closeSocial() {
     if (ui.isopen<SocialChoicePanel>()) ui.openPanelInMain<SocialChoicePanel>(true);
 }
 
-// The grocery: the mall opened with {type: 1}, toggled as the HUD's mall button toggles the mall.
-void TownControls::toggleGrocery() {}
+// The grocery: the mall opened with {type: 1}, toggled as the HUD's mall button toggles the mall, and laid over
+// the town's skin as the forge is.
+void TownControls::toggleGrocery() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<MallPanel>(ui.isopen<MallPanel>(), MallPanel::grocery());
+    if (ui.isopen<MallPanel>()) skin_->addChild(ui.getCurOpenPanel());
+}
 
 // The town's forge strengthens only: the view alone, in a frame of its own, over the town's skin, whose buttons
 // would otherwise lie over it. The guide moves on, as after every control it can name.

@@ -11,9 +11,11 @@
 #include "game/data/Role/RoleData.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/ReplyReader.h"
+#include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "game/view/Main.h"
 #include "game/view/compement/Alert.h"
+#include "game/view/panel/mall/MallPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -53,8 +55,8 @@ SpaceSearchView::SpaceSearchView() {
     skin_ = addChild(Library::current().create(SKIN));
     list_ = skin_->addChild(make<CustomList>(CustomList::VERTICAL, LIST_WIDTH, LIST_HEIGHT, LIST_GAP));
     list_->setPosition(LIST_X, LIST_Y);
-    // The mall comes with its own screen; until then its button only sounds.
     chargeBtn_ = make<SoundButton>(skin_->part<Clip>("chargeBtn"));
+    chargeBtn_->on(MouseEvent::CLICK, this, &SpaceSearchView::openMall);
     freshBtn_ = make<SoundButton>(skin_->part<Clip>("freshBtn"));
     freshBtn_->on(MouseEvent::CLICK, this, &SpaceSearchView::ask);
     ask();
@@ -133,3 +135,6 @@ void SpaceSearchView::onBattle(const Value& reply) {
     if (auto main = Main::instance()) main->reidBattleBattle(reply);
     if (stage()) dispatch(FOUGHT);
 }
+
+// The mall takes the screen's place in the panel slot.
+void SpaceSearchView::openMall() { UIManager::inst().openPanelInMain<MallPanel>(false, MallPanel::mall()); }

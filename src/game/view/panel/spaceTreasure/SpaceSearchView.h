@@ -38,6 +38,7 @@ private:
     void onBought(const Value& reply);
     void fight(const Value& fight);
     void onBattle(const Value& reply);
+    void openMall();
 
     Ref<Clip> skin_;
     Ref<CustomList> list_;

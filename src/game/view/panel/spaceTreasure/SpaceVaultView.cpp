@@ -12,8 +12,10 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/GuideManager.h"
 #include "game/manager/ReplyReader.h"
+#include "game/manager/UIManager.h"
 #include "game/utils/DateUtil.h"
 #include "game/utils/GameTimer.h"
+#include "game/view/panel/mall/MallPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -34,8 +36,8 @@ SpaceVaultView::SpaceVaultView() {
     skin_ = addChild(Library::current().create(SKIN));
     startBtn_ = make<SoundButton>(skin_->part<Clip>("startBtn"));
     startBtn_->on(MouseEvent::CLICK, this, &SpaceVaultView::onStart);
-    // The mall comes with its own screen; until then its button only sounds.
     buyBtn_ = make<SoundButton>(skin_->part<Clip>("buyBtn"));
+    buyBtn_->on(MouseEvent::CLICK, this, &SpaceVaultView::openMall);
     ask();
 }
 
@@ -90,3 +92,6 @@ void SpaceVaultView::onDrawn(const Value& reply) {
     skin_->part<TextField>("txt1")->setText(std::to_string(counts));
     make<SpaceTreasureAlert>(index, reward)->open();
 }
+
+// The mall takes the screen's place in the panel slot, and the countdown goes with the screen.
+void SpaceVaultView::openMall() { UIManager::inst().openPanelInMain<MallPanel>(false, MallPanel::mall()); }

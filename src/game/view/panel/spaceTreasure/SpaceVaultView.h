@@ -34,6 +34,7 @@ private:
     void showCountdown();
     void onStart();
     void onDrawn(const Value& reply);
+    void openMall();
 
     Ref<Clip> skin_;
     Ref<SoundButton> startBtn_;
