@@ -29,7 +29,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       legionMembers_(context()),
       legionShop_(context()),
       guildWar_(context()),
-      auction_(context()) {
+      auction_(context()),
       shop_(context()) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
