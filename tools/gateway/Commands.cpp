@@ -28,7 +28,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       legionInfo_(context()),
       legionMembers_(context()),
       legionShop_(context()),
-      guildWar_(context()) {
+      guildWar_(context()),
+      auctionShelf_(context()) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -51,6 +52,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     legionMembers_.enlist(table_);
     legionShop_.enlist(table_);
     guildWar_.enlist(table_);
+    auctionShelf_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

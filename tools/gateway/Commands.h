@@ -8,6 +8,7 @@
 
 #include "Accounts.h"
 #include "ArenaCommands.h"
+#include "AuctionShelfCommands.h"
 #include "BattleCommands.h"
 #include "BossCommands.h"
 #include "BountyCommands.h"
@@ -98,5 +99,6 @@ private:
     LegionMemberCommands legionMembers_;
     LegionShopCommands legionShop_;
     GuildWarCommands guildWar_;
+    AuctionShelfCommands auctionShelf_;
     CommandTable table_;
 };
