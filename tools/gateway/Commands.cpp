@@ -30,7 +30,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       legionShop_(context()),
       guildWar_(context()),
       auction_(context()),
-      shop_(context()) {
+      shop_(context()),
+      auctionShelf_(context()) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -55,6 +56,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     guildWar_.enlist(table_);
     auction_.enlist(table_);
     shop_.enlist(table_);
+    auctionShelf_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

@@ -9,6 +9,7 @@
 #include "Accounts.h"
 #include "ArenaCommands.h"
 #include "AuctionCommands.h"
+#include "AuctionShelfCommands.h"
 #include "BattleCommands.h"
 #include "BossCommands.h"
 #include "BountyCommands.h"
@@ -102,5 +103,6 @@ private:
     GuildWarCommands guildWar_;
     AuctionCommands auction_;
     ShopCommands shop_;
+    AuctionShelfCommands auctionShelf_;
     CommandTable table_;
 };

@@ -104,6 +104,13 @@ void Inventory::removePiece(long long equipmentId) {
                  pieces.end());
 }
 
+void Inventory::removeCard(long long cardId) {
+    auto& cards = list("cardData", "cards");
+    cards.erase(std::remove_if(cards.begin(), cards.end(),
+                               [&](const nlohmann::json& entry) { return idOf(entry, "cardId") == cardId; }),
+                cards.end());
+}
+
 long long Inventory::addBalance(const std::string& balance, long long amount) {
     long long now = idOf(role(), balance.c_str()) + amount;
     role()[balance] = now;
@@ -143,6 +150,14 @@ void Inventory::giveCard(Reward& reward, long long cfgCardId) {
     auto& cards = list("cardData", "cards");
     cards.push_back({{"cardId", nextId()}, {"cfgCardId", cfgCardId}, {"isBand", false}, {"isEquip", false}});
     reward.card(cards.back());
+}
+
+void Inventory::givePiece(Reward& reward, nlohmann::json piece) {
+    piece["equipmentId"] = nextId();
+    piece["isEquip"] = false;
+    auto& pieces = list("equipmentData", "equipments");
+    pieces.push_back(std::move(piece));
+    reward.equipment(pieces.back());
 }
 
 nlohmann::json Inventory::makePiece(const Tables& tables, long long cfgEquipmentId, long long equipmentId,

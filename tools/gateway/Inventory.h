@@ -62,6 +62,7 @@ public:
     /// Lowers a stack; a stack lowered to nothing is gone.
     void take(long long itemId, long long amount);
     void removePiece(long long equipmentId);
+    void removeCard(long long cardId);
 
     /// A balance of roleData ("gold", "bindGold", "silver") after adding `amount`.
     long long addBalance(const std::string& balance, long long amount);
@@ -74,6 +75,8 @@ public:
     void giveItem(Reward& reward, long long cfgItemId, long long amount);
     void giveEquipment(Reward& reward, long long cfgEquipmentId, std::mt19937& random);
     void giveCard(Reward& reward, long long cfgCardId);
+    /// Gives back a piece that once left the player, with its level and attributes, under an id of its own now.
+    void givePiece(Reward& reward, nlohmann::json piece);
 
     /// A new piece of equipment with its extra attributes rolled: a piece of quality q rolls q − 1 of the
     /// attributes its type may have at that quality (cfg_equipment_attribute by `type` and quality `level`), three
