@@ -368,7 +368,7 @@ TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStil
     ASSERT_EQ(view->listings().size(), 4u);
     auto bag = ItemCenter::inst().itemIdDic.size();
 
-    next(R"({"command": "AUCTION_FETCH", "action": "refuse", "code": 1804})");
+    next(R"({"command": "AUCTION_FETCH", "action": "refuse", "code": 1760})");
     play().tap(*row(*skin, 1)->part<Clip>("fetchBtn")).untilText("该物品已不在拍卖行中");
     settle();
     nlohmann::json many = nlohmann::json::array();

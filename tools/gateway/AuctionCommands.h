@@ -4,7 +4,6 @@
 #include "Context.h"
 
 namespace refusal {
-constexpr int LISTING_GONE = 1760;
 constexpr int OWN_LISTING = 1761;
 constexpr int NO_SEARCH_NAME = 1762;
 constexpr int BAD_PAGE_SIZE = 1763;

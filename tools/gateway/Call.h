@@ -12,6 +12,7 @@ constexpr int UNKNOWN_COMMAND = 1000;
 constexpr int NO_YUANBAO = 1001;
 constexpr int NO_SILVER = 1002;
 constexpr int BAD_ARGUMENTS = 1003;
+constexpr int BAG_FULL = 1005;
 constexpr int LEVEL_TOO_LOW = 1006;
 constexpr int HAS_ROLE = 1008;
 constexpr int NAME_TAKEN = 1009;

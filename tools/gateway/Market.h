@@ -10,6 +10,11 @@
 #include "OtherPlayers.h"
 #include "Tables.h"
 
+namespace refusal {
+/// The listing was bought or taken off the shelf.
+constexpr int LISTING_GONE = 1760;
+}  // namespace refusal
+
 /// The auction market of the practice world. A listing is one JSON record:
 ///   {recordId, price (yuanbao), amount, type: 1 item, 2 equipment, 3 card, secondType (the goods' kind in its
 ///    table: an item's or a piece's `type`, 0 for a card), id (the goods' row in cfg_item, cfg_equipment or cfg_card),

@@ -54,7 +54,7 @@ nlohmann::json ShopCommands::buy(const Call& call) {
     Inventory inventory(game, context_.tables);
     long long pieces = lots * number, total = lots * price;
     bool room = type == EQUIPMENT ? inventory.roomForPieces(pieces) : type == CARD || inventory.roomForItem(value);
-    if (!room) throw Refused{refusal::NO_ROOM_FOR_PURCHASE};
+    if (!room) throw Refused{refusal::BAG_FULL};
     Currency currency = currencyOf(sellType);
     if (whole(inventory.role(), currency.balance) < total) throw Refused{currency.shortOf};
     long long left = inventory.addBalance(currency.balance, -total);

@@ -6,7 +6,6 @@
 namespace refusal {
 constexpr int NO_SUCH_OFFER = 1850;
 constexpr int BAD_PURCHASE_COUNT = 1851;
-constexpr int NO_ROOM_FOR_PURCHASE = 1852;
 }  // namespace refusal
 
 /// The mall and the grocery, both selling the rows of cfg_shop. A row's `sellType` is its currency: 1 yuanbao

@@ -122,8 +122,8 @@ TEST_F(AuctionShelfCommandsTest, TakingOffAndCollectingPutTheGoodsBackIntoTheBag
         if (piece["equipmentId"] == back[0]["id"]) level = piece["level"];
     EXPECT_EQ(level, 3);
     EXPECT_EQ(call("AUCTION_SELL_LIST").data["auctions"].size(), 1u);
-    refused("taken off twice", "AUCTION_FETCH", {{"recordId", piece}, {"type", 1}}, 1804);
-    refused("one's own listing collected", "AUCTION_FETCH", {{"recordId", stack}, {"type", 2}}, 1804);
+    refused("taken off twice", "AUCTION_FETCH", {{"recordId", piece}, {"type", 1}}, refusal::LISTING_GONE);
+    refused("one's own listing collected", "AUCTION_FETCH", {{"recordId", stack}, {"type", 2}}, refusal::LISTING_GONE);
     refused("no such fetch", "AUCTION_FETCH", {{"recordId", stack}, {"type", 3}}, 1003);
 
     // Goods bought wait under `waiting` until collected.
@@ -139,6 +139,6 @@ TEST_F(AuctionShelfCommandsTest, TakingOffAndCollectingPutTheGoodsBackIntoTheBag
     EXPECT_EQ(call("AUCTION_FETCH", {{"recordId", 33}, {"type", 2}}).data["reward"]["cardRewardList"].size(), 1u);
     EXPECT_EQ(call("AUCTION_FETCH", {{"recordId", 21}, {"type", 2}}).data["reward"]["equipRewardList"].size(), 1u);
     EXPECT_EQ(call("AUCTION_LIST").data["auctions"], nlohmann::json::array());
-    refused("collected twice", "AUCTION_FETCH", {{"recordId", 12}, {"type", 2}}, 1804);
+    refused("collected twice", "AUCTION_FETCH", {{"recordId", 12}, {"type", 2}}, refusal::LISTING_GONE);
     EXPECT_EQ(state()["roleData"]["silver"], 6000) << "fetching costs nothing";
 }

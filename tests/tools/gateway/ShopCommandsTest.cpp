@@ -73,7 +73,7 @@ TEST_F(ShopCommandsTest, WhatCannotBePaidOrHeldIsRefusedAndChangesNothing) {
     for (int k = 0; k < 64; ++k)
         items.push_back({{"itemId", 100 + k}, {"cfgItemId", k == 0 ? 10001 : 10002}, {"amount", 1}, {"isBand", false}});
     give(items);
-    refused("a new kind in a full bag", "SHOP_BUY", buying(2, 1), 1852);
+    refused("a new kind in a full bag", "SHOP_BUY", buying(2, 1), refusal::BAG_FULL);
     auto stacked = call("SHOP_BUY", buying(1, 1));
     ASSERT_EQ(stacked.code, 200) << "a kind the bag holds stacks";
     EXPECT_EQ(stacked.data["reward"]["itemRewardList"][0]["amount"], 6);
