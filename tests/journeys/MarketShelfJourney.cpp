@@ -369,7 +369,7 @@ TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStil
     auto bag = ItemCenter::inst().itemIdDic.size();
 
     next(R"({"command": "AUCTION_FETCH", "action": "refuse", "code": 1760})");
-    play().tap(*row(*skin, 1)->part<Clip>("fetchBtn")).untilText("该物品已不在拍卖行中");
+    play().tap(*row(*skin, 1)->part<Clip>("fetchBtn")).untilText("该物品已被买走或已下架");
     settle();
     nlohmann::json many = nlohmann::json::array();
     for (int k = 0; k < 1001; ++k) many.push_back(waiting(k + 1, 1, 10001, 1));
