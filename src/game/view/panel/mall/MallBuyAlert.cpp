@@ -3,8 +3,6 @@
 #include <string>
 
 #include "MallGoods.h"
-#include "framework/core/Config.h"
-#include "framework/core/Kelvo.h"
 #include "game/configs/ServiceName.h"
 #include "game/controls/SoundButton.h"
 #include "game/data/cfg/CfgShop.h"
@@ -14,16 +12,14 @@
 #include "game/manager/ReplyReader.h"
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
+#include "game/view/compement/PopupDimming.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
-#include "platform/display/Graphics.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 
 namespace {
 constexpr const char* SKIN = "mallBuyAlert";
-constexpr std::uint32_t VEIL_COLOR = 0x665754;
-constexpr double VEIL_ALPHA = 0.7;
 // The dialog's own box; its plaque and close button reach past it.
 constexpr double WIDTH = 460, HEIGHT = 400;
 constexpr std::uint32_t BOUGHT_COLOR = 0x00FF00;
@@ -61,16 +57,7 @@ void MallBuyAlert::wrapSteps() {
     wrap("close", &MallBuyAlert::close);
 }
 
-void MallBuyAlert::open() {
-    Container* app = Kelvo::app();
-    if (!app) throw MissingError("the buy dialog needs the document object to lie on");
-    app->addChild(Ref<DisplayObject>(this));
-    setPosition((Config::gameWidth() - WIDTH) / 2, (Config::gameHeight() - HEIGHT) / 2);
-    auto& veil = graphics();
-    veil.beginFill(VEIL_COLOR, VEIL_ALPHA);
-    veil.drawRect(-x(), -y(), Config::gameWidth(), Config::gameHeight());
-    veil.endFill();
-}
+void MallBuyAlert::open() { openOverVeil(*this, WIDTH, HEIGHT, "the buy dialog"); }
 
 Ref<Clip> MallBuyAlert::okBtn() const { return okBtn_->display(); }
 

@@ -1,22 +1,18 @@
 #include "SpaceTreasureAlert.h"
 
 #include "SpacePrize.h"
-#include "framework/core/Config.h"
-#include "framework/core/Kelvo.h"
 #include "framework/utils/Debug.h"
 #include "game/controls/SoundButton.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ReplyReader.h"
+#include "game/view/compement/PopupDimming.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
-#include "platform/display/Graphics.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 
 namespace {
 constexpr const char* SKIN = "spaceTreasureMC/spaceTreasureAlert";
-constexpr std::uint32_t VEIL_COLOR = 0x665754;
-constexpr double VEIL_ALPHA = 0.7;
 // The dialog's own box; its plaque and close button reach past it.
 constexpr double WIDTH = 420, HEIGHT = 420;
 }  // namespace
@@ -31,16 +27,7 @@ SpaceTreasureAlert::SpaceTreasureAlert(std::int32_t index, Value reward) : rewar
     closeBtn_->on(MouseEvent::CLICK, this, &SpaceTreasureAlert::onDismiss);
 }
 
-void SpaceTreasureAlert::open() {
-    Container* app = Kelvo::app();
-    if (!app) throw MissingError("the prize needs the document object to lie on");
-    app->addChild(Ref<DisplayObject>(this));
-    setPosition((Config::gameWidth() - WIDTH) / 2, (Config::gameHeight() - HEIGHT) / 2);
-    auto& veil = graphics();
-    veil.beginFill(VEIL_COLOR, VEIL_ALPHA);
-    veil.drawRect(-x(), -y(), Config::gameWidth(), Config::gameHeight());
-    veil.endFill();
-}
+void SpaceTreasureAlert::open() { openOverVeil(*this, WIDTH, HEIGHT, "the prize"); }
 
 // The prize is credited as the pop-up goes, once, whichever button sends it.
 void SpaceTreasureAlert::onDismiss() {
