@@ -95,11 +95,11 @@ nlohmann::json AuctionShelfCommands::fetch(const Call& call) {
     Inventory inventory(game, context_.tables);
     auto& list = type == TAKE_OFF ? Market::selling(game) : Market::waiting(game);
     auto entry = entryOf(list, recordId);
-    if (entry == list.end()) throw Refused{refusal::LISTING_GONE};
+    if (entry == list.end()) throw Refused{refusal::NOT_ON_SHELF};
 
     const nlohmann::json listing = *entry;
     long long kind = whole(listing, "type"), id = whole(listing, "id"), amount = whole(listing, "amount");
-    if (!context_.market.goods(kind, id)) throw Refused{refusal::LISTING_GONE};
+    if (!context_.market.goods(kind, id)) throw Refused{refusal::NOT_ON_SHELF};
     bool room = kind == ITEM ? inventory.roomForItem(id) : kind == EQUIPMENT ? inventory.roomForPieces(1) : true;
     if (!room) throw Refused{refusal::BAG_FULL};
 

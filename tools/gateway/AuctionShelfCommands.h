@@ -10,7 +10,7 @@ constexpr int NOT_YOUR_GOODS = 1800;
 constexpr int NOT_TRADABLE = 1801;
 constexpr int BAD_PRICE = 1802;
 constexpr int BAD_DURATION = 1803;
-constexpr int LISTING_GONE = 1804;
+constexpr int NOT_ON_SHELF = 1804;
 constexpr int BAG_FULL = 1005;
 }  // namespace refusal
 
