@@ -201,6 +201,6 @@ void MarketSellView::onSold(const Value& reply) {
     if (kind == ShelfGoods::EQUIPMENT) store.delEquipData(id);
     if (kind == ShelfGoods::CARD) store.delCardData(id);
     UIManager::inst().info(Utils::getHtmlText(SOLD, ColorConst::INFO_COLOR));
-    if (!parent()) return;
+    if (!stage()) return;
     startForm();
 }

@@ -39,7 +39,7 @@ void ShelfList::onList(const Value& reply) {
     listings_ = ShelfGoods::listings(data, command_);
     totalPage_ = ShelfGoods::pages(listings_.size());
     curPage_ = 1;
-    if (parent()) drawPage();
+    if (stage()) drawPage();
 }
 
 void ShelfList::drawPage() {
@@ -60,7 +60,7 @@ void ShelfList::fetched(const Value& reply, const char* what, const char* toast)
     const Value& reward = ReplyReader::object(data["reward"], what);
     ItemCenter::inst().getReward(reward);
     if (toast) UIManager::inst().info(Utils::getHtmlText(toast, ColorConst::INFO_COLOR));
-    if (!parent()) return;
+    if (!stage()) return;
     curPage_ = totalPage_ = 1;
     ask();
 }
