@@ -4,45 +4,22 @@
 
 #include "Journey.h"
 #include "game/assets/IconLoader.h"
-#include "game/controls/SoundButton.h"
 #include "game/data/Role/RoleData.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/UIManager.h"
+#include "game/view/Main.h"
 #include "game/view/compement/Alert.h"
 #include "game/view/panel/market/MarketFetchView.h"
 #include "game/view/panel/market/MarketOffShelve.h"
+#include "game/view/panel/market/MarketPanel.h"
+#include "game/view/panel/market/MarketSearchView.h"
 #include "game/view/panel/market/MarketSellView.h"
 #include "game/view/tips/TipManager.h"
 #include "platform/clip/Clip.h"
-#include "platform/clip/Library.h"
-#include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 
 namespace {
-
-// A seller's view on a panel of its own, where the market's page would lay it, opened and closed as a panel.
-template <class View>
-class ShelfHost : public Sprite {
-public:
-    ShelfHost() {
-        auto frame = addChild(Library::current().create("kit/panel"));
-        view_ = addChild(make<View>());
-        view_->setPosition(24, 36);
-        close_ = make<SoundButton>(frame->part<Clip>("closeBtn"));
-        close_->on(MouseEvent::CLICK, this, &ShelfHost::onClose);
-    }
-    const Ref<View>& view() const { return view_; }
-
-private:
-    void onClose() { UIManager::inst().openPanelInMain<ShelfHost>(true); }
-    Ref<View> view_;
-    Ref<SoundButton> close_;
-};
-
-using SellHost = ShelfHost<MarketSellView>;
-using FetchHost = ShelfHost<MarketFetchView>;
-using OffHost = ShelfHost<MarketOffShelve>;
 
 nlohmann::json stack(int itemId, int cfgItemId, int amount, bool bound = false) {
     return {{"itemId", itemId}, {"cfgItemId", cfgItemId}, {"amount", amount}, {"isBand", bound}};
@@ -85,22 +62,36 @@ std::string pictureIn(const Clip& grid) {
 
 }  // namespace
 
-// The seller's side of the market, each view on a panel of its own, against the practice gateway.
+// The seller's side of the market, opened by a trading town's market button and the tab of each view, against the
+// practice gateway.
 class MarketShelfJourney : public Journey {
 protected:
     void enter(const nlohmann::json& game) {
         Journey::enter(game);
         untilPolled();
     }
-    template <class Host>
-    Ref<Host> open() {
-        UIManager::inst().openPanelInMain<Host>();
+    static Ref<MarketPanel> panel() { return UIManager::inst().getCurOpenPanel().as<MarketPanel>(); }
+    template <class View>
+    static Ref<View> shown() {
+        auto market = panel();
+        return market ? market->view().as<View>() : nullptr;
+    }
+    void tapAndSettle(const std::string& path) {
+        play().tap(path);
         settle();
-        play().wait(400);
-        return UIManager::inst().getCurOpenPanel().as<Host>();
+        play().wait(300);
+    }
+    /// Opens the market by the town's market button and taps the tab of `View`.
+    template <class View>
+    Ref<View> open(const char* tab) {
+        if (Main::instance()->midUI()->symbol() != "townUI") Main::instance()->gotoTown(TRADE_TOWN);
+        play().wait(300).tap("townUI/marketBtn").until("market");
+        play().wait(300);
+        tapAndSettle(std::string("market/") + tab);
+        return shown<View>();
     }
     static Ref<Clip> row(const Clip& skin, int k) { return skin.part<Clip>("item" + std::to_string(k)); }
-    void closeHost() { play().tap("closeBtn").wait(300); }
+    void closeMarket() { play().tap("market/bg/closeBtn").wait(300); }
     /// Types into the sell view's price, entered by a tap.
     void typePrice(const Clip& skin, const std::string& text) {
         play().tap(*skin.part<TextField>("salePrice")).wait(100).type(text).wait(100);
@@ -120,13 +111,15 @@ protected:
         settle();
         play().wait(300);
     }
+
+    static constexpr int TRADE_TOWN = 1002;
 };
 
 TEST_F(MarketShelfJourney, SevenTradableGoodsMakeThreePagesWithoutTheBoundOrWornOnes) {
     enter(seller());
-    auto host = open<SellHost>();
-    ASSERT_TRUE(host);
-    auto skin = host->view()->skin();
+    auto view = open<MarketSellView>("tab2");
+    ASSERT_TRUE(view);
+    auto skin = view->skin();
     shot("market-sell.png");
 
     // Page, row, name, level, count, picture, whether a fragment badge and a quality frame show.
@@ -144,7 +137,7 @@ TEST_F(MarketShelfJourney, SevenTradableGoodsMakeThreePagesWithoutTheBoundOrWorn
                           {3, 1, "朱雀卡", "Lv.1", "1", "assets/icon/card/4003.png", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        while (host->view()->curPage() < std::size_t(c.page)) play().tap(*skin->part<Clip>("right")).wait(200);
+        while (view->curPage() < std::size_t(c.page)) play().tap(*skin->part<Clip>("right")).wait(200);
         auto shown = row(*skin, c.row);
         ASSERT_TRUE(shown->visible());
         EXPECT_EQ(textIn(*shown, "itsname"), c.name);
@@ -159,9 +152,9 @@ TEST_F(MarketShelfJourney, SevenTradableGoodsMakeThreePagesWithoutTheBoundOrWorn
     EXPECT_FALSE(row(*skin, 3)->visible());
     shot("market-sell-last.png");
     play().tap(*skin->part<Clip>("right")).wait(200);
-    EXPECT_EQ(host->view()->curPage(), 3u) << "right stops on the last page";
+    EXPECT_EQ(view->curPage(), 3u) << "right stops on the last page";
     for (int k = 0; k < 3; ++k) play().tap(*skin->part<Clip>("left")).wait(200);
-    EXPECT_EQ(host->view()->curPage(), 1u);
+    EXPECT_EQ(view->curPage(), 1u);
 
     // The detail follows the goods chosen: a count only above 0, a quality frame only off a card, the level of the
     // piece's table row.
@@ -183,9 +176,9 @@ TEST_F(MarketShelfJourney, SevenTradableGoodsMakeThreePagesWithoutTheBoundOrWorn
 
 TEST_F(MarketShelfJourney, OnlyAWholePriceSellsAndASaleTakesTheStackButNotThePieceOfItsId) {
     enter(seller());
-    auto host = open<SellHost>();
-    ASSERT_TRUE(host);
-    auto skin = host->view()->skin();
+    auto view = open<MarketSellView>("tab2");
+    ASSERT_TRUE(view);
+    auto skin = view->skin();
     EXPECT_EQ(textIn(*skin, "salePrice"), MarketSellView::PRICE_HINT);
 
     refusedSale(*skin, MarketSellView::NO_CHOICE);
@@ -248,9 +241,8 @@ nlohmann::json collector() {
 
 TEST_F(MarketShelfJourney, CollectingOneOfFourEntriesShowsPageOneWithTheThreeLeft) {
     enter(collector());
-    auto host = open<FetchHost>();
-    ASSERT_TRUE(host);
-    auto view = host->view();
+    auto view = open<MarketFetchView>("tab3");
+    ASSERT_TRUE(view);
     auto skin = view->skin();
     ASSERT_EQ(view->listings().size(), 4u);
     EXPECT_EQ(view->totalPage(), 2u);
@@ -307,10 +299,10 @@ TEST_F(MarketShelfJourney, TakeOffRowsCountTheDaysLeftUpwardsFromThePollsTime) {
     }
     next(nlohmann::json({{"command", "AUCTION_SELL_LIST"}, {"action", "reply"}, {"data", {{"auctions", auctions}}}})
              .dump());
-    auto host = open<OffHost>();
-    ASSERT_TRUE(host);
+    auto view = open<MarketOffShelve>("tab4");
+    ASSERT_TRUE(view);
     ASSERT_EQ(UpdateData::inst().time(), now);
-    auto skin = host->view()->skin();
+    auto skin = view->skin();
     const char* days[] = {"剩余下架时间： 1天", "剩余下架时间： 1天", "剩余下架时间： 2天"};
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(textIn(*row(*skin, k), "time"), days[k - 1]) << k;
@@ -330,14 +322,14 @@ TEST_F(MarketShelfJourney, TakeOffRowsCountTheDaysLeftUpwardsFromThePollsTime) {
 
 TEST_F(MarketShelfJourney, TakingOffAsksFirstAndBringsTheGoodsBackIntoTheBag) {
     enter(seller());
-    auto sold = open<SellHost>();
+    auto sold = open<MarketSellView>("tab2");
     ASSERT_TRUE(sold);
-    sell(*sold->view()->skin(), 1, "300");
-    closeHost();
-    auto host = open<OffHost>();
-    ASSERT_TRUE(host);
-    auto skin = host->view()->skin();
-    ASSERT_EQ(host->view()->listings().size(), 1u);
+    sell(*sold->skin(), 1, "300");
+    closeMarket();
+    auto view = open<MarketOffShelve>("tab4");
+    ASSERT_TRUE(view);
+    auto skin = view->skin();
+    ASSERT_EQ(view->listings().size(), 1u);
     EXPECT_EQ(textIn(*row(*skin, 1), "itsname"), "破军斩残卷");
     EXPECT_EQ(textIn(*row(*skin, 1), "lev"), "300");
 
@@ -350,7 +342,7 @@ TEST_F(MarketShelfJourney, TakingOffAsksFirstAndBringsTheGoodsBackIntoTheBag) {
     settle();
     play().wait(300);
     EXPECT_NE(last("AUCTION_FETCH").find(R"("type":1)"), std::string::npos);
-    EXPECT_TRUE(host->view()->listings().empty());
+    EXPECT_TRUE(view->listings().empty());
     EXPECT_FALSE(row(*skin, 1)->visible());
     bool back = false;
     for (const auto& [id, item] : ItemCenter::inst().itemIdDic) back |= item->cfgItemId == 10005 && item->amount == 5;
@@ -361,9 +353,8 @@ TEST_F(MarketShelfJourney, TakingOffAsksFirstAndBringsTheGoodsBackIntoTheBag) {
 // Refused, garbled and oversized answers change nothing; an answer after the view closed still fills the bag.
 TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStillDelivers) {
     enter(collector());
-    auto host = open<FetchHost>();
-    ASSERT_TRUE(host);
-    auto view = host->view();
+    auto view = open<MarketFetchView>("tab3");
+    ASSERT_TRUE(view);
     auto skin = view->skin();
     ASSERT_EQ(view->listings().size(), 4u);
     auto bag = ItemCenter::inst().itemIdDic.size();
@@ -399,8 +390,8 @@ TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStil
     // The wait indicator keeps taps off the panel meanwhile: the panel goes as another would take its place.
     next(R"({"command": "AUCTION_FETCH", "action": "delay", "ms": 2500})");
     play().tap(*row(*skin, 2)->part<Clip>("fetchBtn")).wait(100);
-    UIManager::inst().openPanelInMain<FetchHost>(true);
-    ASSERT_FALSE(host->parent());
+    UIManager::inst().openPanelInMain<MarketPanel>(true);
+    ASSERT_FALSE(panel());
     settle();
     play().wait(500);
     bool necklace = false;
@@ -409,16 +400,44 @@ TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStil
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 
-TEST_F(MarketShelfJourney, OpeningAndClosingEachViewTwoHundredTimesLeavesNothingAlive) {
+// A tap on the seller's current tab keeps its view; a search takes the buy tab's place, so the tab current before
+// it builds its view again.
+TEST_F(MarketShelfJourney, TheSellersTabsBuildTheirViewsOnlyWhenAnotherWasCurrent) {
     enter(collector());
+    auto sell = open<MarketSellView>("tab2");
+    ASSERT_TRUE(sell);
+    tapAndSettle("market/tab2");
+    EXPECT_EQ(shown<MarketSellView>(), sell) << "tab2 twice builds the sell view once";
+
+    tapAndSettle("market/tab3");
+    auto fetch = shown<MarketFetchView>();
+    ASSERT_TRUE(fetch);
+    EXPECT_EQ(panel()->curTab(), MarketPanel::FETCH);
+    play().tap("market/nameInput").type("卡").tap("market/search");
+    settle();
+    play().wait(300);
+    EXPECT_TRUE(shown<MarketSearchView>());
+    EXPECT_EQ(panel()->curTab(), MarketPanel::BUY);
+    tapAndSettle("market/tab3");
+    auto again = shown<MarketFetchView>();
+    ASSERT_TRUE(again) << "after a search the collect tab opens its view";
+    EXPECT_NE(again, fetch);
+    EXPECT_EQ(again->listings().size(), 4u);
+    EXPECT_EQ(play().errors(), 0) << play().lastError();
+}
+
+TEST_F(MarketShelfJourney, OpeningAndClosingEveryTabTwoHundredTimesLeavesNothingAlive) {
+    enter(collector());
+    Main::instance()->gotoTown(TRADE_TOWN);
+    play().wait(500);
     expectRoundsLeaveNothing([&] {
-        UIManager::inst().openPanelInMain<SellHost>();
-        play().tap("closeBtn");
-        UIManager::inst().openPanelInMain<FetchHost>();
+        play().tap("townUI/marketBtn");
+        play().tap("market/tab2");
+        play().tap("market/tab3");
         settle();
-        play().tap("closeBtn");
-        UIManager::inst().openPanelInMain<OffHost>();
+        play().tap("market/tab4");
         settle();
-        play().tap("closeBtn");
+        play().tap("market/tab1");
+        play().tap("market/bg/closeBtn");
     });
 }

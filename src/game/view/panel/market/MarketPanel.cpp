@@ -3,7 +3,10 @@
 #include <string>
 
 #include "MarketBuyView.h"
+#include "MarketFetchView.h"
+#include "MarketOffShelve.h"
 #include "MarketSearchView.h"
+#include "MarketSellView.h"
 #include "game/configs/ColorConst.h"
 #include "game/controls/CustomTab.h"
 #include "game/controls/SoundButton.h"
@@ -40,24 +43,18 @@ MarketPanel::MarketPanel() {
 Ref<Sprite> MarketPanel::build(Tab tab) {
     switch (tab) {
         case BUY: return make<MarketBuyView>();
-        case SELL:
-        case FETCH:
-        case OFF_SHELVE: break;
+        case SELL: return make<MarketSellView>();
+        case FETCH: return make<MarketFetchView>();
+        case OFF_SHELVE: return make<MarketOffShelve>();
     }
     return {};
 }
 
-// A tab without a view keeps the one shown, and its highlight goes back.
 void MarketPanel::onTab(const Ref<Clip>&) {
     int tab = tabs_->selectedIndex();
     if (tab == curTab_ && tab != BUY) return;
-    Ref<Sprite> view = build(Tab(tab));
-    if (!view) {
-        tabs_->setSelectedIndex(curTab_);
-        return;
-    }
     curTab_ = tab;
-    show(std::move(view));
+    show(build(Tab(tab)));
 }
 
 void MarketPanel::onNameFocus() { nameInput_->setText(""); }

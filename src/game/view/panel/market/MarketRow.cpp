@@ -21,13 +21,13 @@ using R = ReplyReader;
 
 std::string rowName(std::size_t k) { return ROW_PREFIX + std::to_string(k + 1); }
 
-// The goods' row in the table the listing's kind names; empty for a missing row or an unknown kind.
-Ref<Record> goodsOf(const AuctionBaseSO& listing) {
+// The goods' row in the table their kind names; empty for a missing row or an unknown kind.
+Ref<Record> goodsOf(int kind, std::int32_t cfgId) {
     auto& config = ConfigManager::inst();
-    switch (listing.type) {
-        case MarketRow::ITEM: return config.getCFGById<CfgItem>(listing.id);
-        case MarketRow::EQUIPMENT: return config.getCFGById<CfgEquipment>(listing.id);
-        case MarketRow::CARD: return config.getCFGById<CfgCard>(listing.id);
+    switch (kind) {
+        case MarketRow::ITEM: return config.getCFGById<CfgItem>(cfgId);
+        case MarketRow::EQUIPMENT: return config.getCFGById<CfgEquipment>(cfgId);
+        case MarketRow::CARD: return config.getCFGById<CfgCard>(cfgId);
         default: return {};
     }
 }
@@ -72,33 +72,38 @@ void MarketRow::hideAll(const std::vector<Ref<Clip>>& rows) {
     for (const auto& row : rows) row->setVisible(false);
 }
 
-// A reused row keeps nothing of the goods drawn in it before: picture, badge, quality and count all start over.
 void MarketRow::drawOne(Clip& row, const AuctionBaseSO& listing, const char* price) {
     row.setVisible(true);
-    auto grid = row.part<Clip>("grid");
-    auto picture = grid->part<Container>("sp");
-    auto badge = grid->part<Container>("topLayer");
-    auto quality = grid->part<Clip>("quality");
-    auto name = row.part<TextField>("itsname");
-    picture->removeChildren();
-    badge->removeChildren();
-    quality->setVisible(false);
-    name->setText("");
-
-    if (Ref<Record> goods = goodsOf(listing)) {
-        if (listing.type == CARD) {
-            auto card = goods.as<CfgCard>();
-            EctypeGoods::layCard(card->icon, *picture);
-            name->setText(card->name);
-        } else {
-            EctypeGoods::lay(*goods, *picture, *badge);
-            quality->gotoAndStop(std::max(1, EctypeGoods::quality(*goods)));
-            quality->setVisible(true);
-            name->setHtmlText(EctypeGoods::colouredName(*goods));
-        }
-    }
-    grid->part<TextField>("num")->setText(listing.amount > 0 ? std::to_string(listing.amount) : "");
+    drawGoods(*row.part<Clip>("grid"), row.part<TextField>("itsname").get(), listing.type, listing.id, listing.amount);
     if (price) row.part<TextField>(price)->setText(std::to_string(listing.price));
+}
+
+void MarketRow::clear(Clip& grid, TextField* name) {
+    grid.part<Container>("sp")->removeChildren();
+    grid.part<Container>("topLayer")->removeChildren();
+    grid.part<Clip>("quality")->setVisible(false);
+    grid.part<TextField>("num")->setText("");
+    if (name) name->setText("");
+}
+
+// A reused cell keeps nothing of the goods drawn in it before: picture, badge, quality and count all start over.
+void MarketRow::drawGoods(Clip& grid, TextField* name, int kind, std::int32_t cfgId, std::int32_t amount) {
+    clear(grid, name);
+    grid.part<TextField>("num")->setText(amount > 0 ? std::to_string(amount) : "");
+    Ref<Record> goods = goodsOf(kind, cfgId);
+    if (!goods) return;
+    auto picture = grid.part<Container>("sp");
+    if (kind == CARD) {
+        auto card = goods.as<CfgCard>();
+        EctypeGoods::layCard(card->icon, *picture);
+        if (name) name->setText(card->name);
+        return;
+    }
+    EctypeGoods::lay(*goods, *picture, *grid.part<Container>("topLayer"));
+    auto quality = grid.part<Clip>("quality");
+    quality->gotoAndStop(std::clamp(EctypeGoods::quality(*goods), 1, quality->totalFrames()));
+    quality->setVisible(true);
+    if (name) name->setHtmlText(EctypeGoods::colouredName(*goods));
 }
 
 std::optional<std::size_t> MarketRow::placeOf(Event& e) {

@@ -10,6 +10,7 @@
 
 class Clip;
 class Event;
+class TextField;
 
 /// The listing rows that every list of the market shares: `item1` to `item3` of a view's skin, each holding the
 /// name `itsname` (markup), a price text of the view's own and the cell `grid` with its picture holder `sp`, badge
@@ -21,7 +22,9 @@ class Event;
 ///     MarketRow::draw(rows_, listings_, "lev");        // nullptr: the view writes no price
 ///     ... grid tap: if (auto k = MarketRow::placeOf(e)) MarketRow::showTip(*listings_[*k]);
 ///
-/// Goods of a missing row or an unknown `type` draw blank (no name, no picture) and their row's buttons still act.
+/// The sell view draws the hero's own goods, named by kind and table row, with `drawGoods` into its rows and its
+/// detail. Goods of a missing row or an unknown `type` draw blank (no name, no picture) and their row's buttons
+/// still act.
 class MarketRow {
 public:
     static constexpr int ROWS = 3;
@@ -42,6 +45,13 @@ public:
     /// Draws one listing into its row and shows the row.
     static void drawOne(Clip& row, const AuctionBaseSO& listing, const char* price);
     static void hideAll(const std::vector<Ref<Clip>>& rows);
+
+    /// Draws goods of a kind (1 item, 2 equipment, 3 card) and their row in that kind's table into a kit cell:
+    /// the picture into `sp`, a fragment's badge onto `topLayer`, the quality's frame (none for a card) and the
+    /// count in `num`, empty at 0. `name`, when given, takes their name in their quality's colour (a card's plain).
+    static void drawGoods(Clip& grid, TextField* name, int kind, std::int32_t cfgId, std::int32_t amount);
+    /// Empties a cell and, when given, a name.
+    static void clear(Clip& grid, TextField* name);
 
     /// The place (0 to 2) of the row that a tapped control lies in, found by the row's name; none for a control
     /// outside the rows.

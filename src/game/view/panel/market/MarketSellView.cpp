@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ShelfGoods.h"
+#include "MarketRow.h"
 #include "game/configs/ColorConst.h"
 #include "game/configs/ServiceName.h"
 #include "game/controls/SoundButton.h"
@@ -32,8 +32,8 @@ MarketSellView::MarketSellView() {
     skin_ = addChild(Library::current().create(SKIN));
     price_ = skin_->part<TextField>("salePrice");
     price_->on(FocusEvent::FOCUS_IN, this, &MarketSellView::onPriceFocus);
-    for (std::size_t k = 1; k <= ShelfGoods::PAGE; ++k)
-        skin_->part<Clip>("item" + std::to_string(k))->on(MouseEvent::CLICK, this, &MarketSellView::onRowTap);
+    rows_ = MarketRow::rowsOf(*skin_);
+    for (const auto& row : rows_) row->on(MouseEvent::CLICK, this, &MarketSellView::onRowTap);
     for (const char* radio : {"radioBtn1", "radioBtn2"})
         skin_->part<Clip>(radio)->on(MouseEvent::CLICK, this, &MarketSellView::onRadio);
     left_ = make<SoundButton>(skin_->part<Clip>("left"));
@@ -51,13 +51,13 @@ std::vector<MarketSellView::Goods> MarketSellView::sellList() {
     const ItemCenter& store = ItemCenter::inst();
     std::vector<Goods> list;
     for (const auto& [id, item] : store.itemIdDic)
-        if (item && !item->isBand) list.push_back({ShelfGoods::ITEM, item->itemId, item->cfgItemId, item->amount, 1});
+        if (item && !item->isBand) list.push_back({MarketRow::ITEM, item->itemId, item->cfgItemId, item->amount, 1});
     for (const auto& [id, piece] : store.equipmentIdDic)
         if (piece && !piece->isBand && !piece->isEquip)
             list.push_back(
-                {ShelfGoods::EQUIPMENT, piece->equipmentId, piece->cfgEquipmentId, piece->amount, piece->level});
+                {MarketRow::EQUIPMENT, piece->equipmentId, piece->cfgEquipmentId, piece->amount, piece->level});
     for (const auto& [id, card] : store.cardIdDic)
-        if (card && !card->isBand) list.push_back({ShelfGoods::CARD, card->cardId, card->cfgCardId, card->amount, 1});
+        if (card && !card->isBand) list.push_back({MarketRow::CARD, card->cardId, card->cfgCardId, card->amount, 1});
     return list;
 }
 
@@ -93,22 +93,22 @@ void MarketSellView::showDayType() {
 
 void MarketSellView::drawPage() {
     list_ = sellList();
-    curPage_ = std::min(curPage_, ShelfGoods::pages(list_.size()));
-    for (std::size_t k = 1; k <= ShelfGoods::PAGE; ++k) {
-        auto row = skin_->part<Clip>("item" + std::to_string(k));
-        std::size_t at = (curPage_ - 1) * ShelfGoods::PAGE + k - 1;
-        row->setVisible(at < list_.size());
+    curPage_ = std::max<std::size_t>(1, std::min<std::size_t>(curPage_, MarketRow::pagesOf(list_.size())));
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        Clip& row = *rows_[k];
+        std::size_t at = (curPage_ - 1) * MarketRow::ROWS + k;
+        row.setVisible(at < list_.size());
         if (at >= list_.size()) continue;
         const Goods& goods = list_[at];
-        ShelfGoods::draw(*row->part<Clip>("grid"), row->part<TextField>("itsname").get(), goods.kind, goods.cfgId,
-                         goods.amount);
-        row->part<TextField>("lev")->setText(levelText(goods.kind == ShelfGoods::EQUIPMENT ? goods.level : 1));
+        MarketRow::drawGoods(*row.part<Clip>("grid"), row.part<TextField>("itsname").get(), goods.kind, goods.cfgId,
+                             goods.amount);
+        row.part<TextField>("lev")->setText(levelText(goods.kind == MarketRow::EQUIPMENT ? goods.level : 1));
     }
 }
 
 void MarketSellView::clearDetail() {
     auto grid = skin_->part<Clip>("grid");
-    ShelfGoods::clear(*grid, nullptr);
+    MarketRow::clear(*grid, nullptr);
     grid->part<TextField>("lev")->setText("");
     skin_->part<TextField>("eqpName")->setText("");
     skin_->part<TextField>("lev")->setText("");
@@ -122,9 +122,9 @@ void MarketSellView::drawDetail() {
     const Goods& goods = *chosen_;
     auto grid = skin_->part<Clip>("grid");
     auto name = skin_->part<TextField>("eqpName");
-    ShelfGoods::draw(*grid, name.get(), goods.kind, goods.cfgId, goods.amount);
+    MarketRow::drawGoods(*grid, name.get(), goods.kind, goods.cfgId, goods.amount);
     std::int32_t level = 1;
-    if (goods.kind == ShelfGoods::EQUIPMENT) {
+    if (goods.kind == MarketRow::EQUIPMENT) {
         auto row = ConfigManager::inst().getCFGById<CfgEquipment>(goods.cfgId);
         level = row ? row->level : 0;
     }
@@ -133,9 +133,10 @@ void MarketSellView::drawDetail() {
 }
 
 void MarketSellView::onRowTap(Event& e) {
-    std::size_t k = ShelfGoods::rowOf(dynamic_cast<DisplayObject*>(e.currentTarget()));
-    std::size_t at = (curPage_ - 1) * ShelfGoods::PAGE + k - 1;
-    if (k == 0 || at >= list_.size()) return;
+    auto k = MarketRow::placeOf(e);
+    if (!k) return;
+    std::size_t at = (curPage_ - 1) * MarketRow::ROWS + *k;
+    if (at >= list_.size()) return;
     chosen_ = list_[at];
     drawDetail();
 }
@@ -147,7 +148,7 @@ void MarketSellView::onLeft() {
 }
 
 void MarketSellView::onRight() {
-    if (curPage_ >= ShelfGoods::pages(sellList().size())) return;
+    if (curPage_ >= std::size_t(MarketRow::pagesOf(sellList().size()))) return;
     ++curPage_;
     drawPage();
 }
@@ -197,10 +198,10 @@ void MarketSellView::onSold(const Value& reply) {
     RoleData& role = RoleData::inst();
     role.setSilver(role.silver() - FEE);
     ItemCenter& store = ItemCenter::inst();
-    if (kind == ShelfGoods::ITEM) store.itemIdDic.erase(id);
-    if (kind == ShelfGoods::EQUIPMENT) store.delEquipData(id);
-    if (kind == ShelfGoods::CARD) store.delCardData(id);
+    if (kind == MarketRow::ITEM) store.itemIdDic.erase(id);
+    if (kind == MarketRow::EQUIPMENT) store.delEquipData(id);
+    if (kind == MarketRow::CARD) store.delCardData(id);
     UIManager::inst().info(Utils::getHtmlText(SOLD, ColorConst::INFO_COLOR));
-    if (!parent()) return;
+    if (!stage()) return;
     startForm();
 }

@@ -67,6 +67,7 @@ private:
     void onSaleFailed(const Value& reply);
 
     Ref<Clip> skin_;
+    std::vector<Ref<Clip>> rows_;
     Ref<TextField> price_;
     Ref<SoundButton> left_, right_, saleBtn_;
     std::vector<Goods> list_;

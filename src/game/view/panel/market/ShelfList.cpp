@@ -1,6 +1,8 @@
 #include "ShelfList.h"
 
-#include "ShelfGoods.h"
+#include <algorithm>
+
+#include "MarketRow.h"
 #include "game/configs/ColorConst.h"
 #include "game/controls/SoundButton.h"
 #include "game/manager/CheckServerManager.h"
@@ -14,15 +16,13 @@
 
 ShelfList::ShelfList(const char* skin, const char* button, const char* command) : command_(command) {
     skin_ = addChild(Library::current().create(skin));
-    for (std::size_t k = 1; k <= ShelfGoods::PAGE; ++k) {
-        auto row = skin_->part<Clip>("item" + std::to_string(k));
-        row->setVisible(false);
-        auto tap = make<SoundButton>(row->part<Clip>(button));
-        tap->setName(std::to_string(k));
+    rows_ = MarketRow::rowsOf(*skin_);
+    for (const auto& row : rows_) {
+        auto tap = buttons_.emplace_back(make<SoundButton>(row->part<Clip>(button)));
         tap->on(MouseEvent::CLICK, this, &ShelfList::onButtonTap);
-        buttons_.push_back(tap);
         row->part<Clip>("grid")->on(MouseEvent::CLICK, this, &ShelfList::onPictureTap);
     }
+    MarketRow::hideAll(rows_);
     left_ = make<SoundButton>(skin_->part<Clip>("left"));
     left_->on(MouseEvent::CLICK, this, &ShelfList::onLeft);
     right_ = make<SoundButton>(skin_->part<Clip>("right"));
@@ -36,22 +36,21 @@ void ShelfList::ask() { CheckServerManager::inst().callServer(command_, Value(),
 // The whole list is read before anything is drawn: a reply refused halfway leaves the rows as they were.
 void ShelfList::onList(const Value& reply) {
     const Value& data = ReplyReader::object(reply, command_);
-    listings_ = ShelfGoods::listings(data, command_);
-    totalPage_ = ShelfGoods::pages(listings_.size());
+    listings_ = MarketRow::read(data["auctions"], command_);
+    totalPage_ = std::max<std::size_t>(1, MarketRow::pagesOf(listings_.size()));
     curPage_ = 1;
-    if (parent()) drawPage();
+    if (stage()) drawPage();
 }
 
 void ShelfList::drawPage() {
-    for (std::size_t k = 1; k <= ShelfGoods::PAGE; ++k) {
-        auto row = skin_->part<Clip>("item" + std::to_string(k));
-        std::size_t at = (curPage_ - 1) * ShelfGoods::PAGE + k - 1;
-        row->setVisible(at < listings_.size());
-        if (at >= listings_.size()) continue;
-        const AuctionBaseSO& listing = *listings_[at];
-        ShelfGoods::draw(*row->part<Clip>("grid"), row->part<TextField>("itsname").get(), listing.type, listing.id,
-                         listing.amount);
-        drawExtra(*row, listing);
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        std::size_t at = (curPage_ - 1) * MarketRow::ROWS + k;
+        if (at >= listings_.size()) {
+            rows_[k]->setVisible(false);
+            continue;
+        }
+        MarketRow::drawOne(*rows_[k], *listings_[at], nullptr);
+        drawExtra(*rows_[k], *listings_[at]);
     }
 }
 
@@ -60,19 +59,16 @@ void ShelfList::fetched(const Value& reply, const char* what, const char* toast)
     const Value& reward = ReplyReader::object(data["reward"], what);
     ItemCenter::inst().getReward(reward);
     if (toast) UIManager::inst().info(Utils::getHtmlText(toast, ColorConst::INFO_COLOR));
-    if (!parent()) return;
+    if (!stage()) return;
     curPage_ = totalPage_ = 1;
     ask();
 }
 
 const AuctionBaseSO* ShelfList::listingOf(Event& e) const {
-    std::size_t k = 0;
-    if (auto* button = dynamic_cast<SoundButton*>(e.currentTarget()); button && button->name())
-        k = std::size_t(std::stoi(*button->name()));
-    else
-        k = ShelfGoods::rowOf(dynamic_cast<DisplayObject*>(e.currentTarget()));
-    std::size_t at = (curPage_ - 1) * ShelfGoods::PAGE + k - 1;
-    return k >= 1 && at < listings_.size() ? listings_[at].get() : nullptr;
+    auto k = MarketRow::placeOf(e);
+    if (!k) return nullptr;
+    std::size_t at = (curPage_ - 1) * MarketRow::ROWS + *k;
+    return at < listings_.size() ? listings_[at].get() : nullptr;
 }
 
 void ShelfList::onButtonTap(Event& e) {
@@ -80,7 +76,7 @@ void ShelfList::onButtonTap(Event& e) {
 }
 
 void ShelfList::onPictureTap(Event& e) {
-    if (const AuctionBaseSO* listing = listingOf(e)) ShelfGoods::showTip(listing->type, listing->id);
+    if (const AuctionBaseSO* listing = listingOf(e)) MarketRow::showTip(*listing);
 }
 
 void ShelfList::onLeft() {

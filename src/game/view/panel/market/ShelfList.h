@@ -48,6 +48,7 @@ private:
     const AuctionBaseSO* listingOf(Event& e) const;
 
     const char* command_;
+    std::vector<Ref<Clip>> rows_;
     std::vector<Ref<SoundButton>> buttons_;
     Ref<SoundButton> left_, right_;
     std::vector<Ref<AuctionBaseSO>> listings_;
