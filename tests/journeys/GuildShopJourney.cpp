@@ -128,13 +128,6 @@ protected:
         return host ? host->view() : nullptr;
     }
     static Ref<Clip> row(const CustomList& list, std::size_t n) { return list.content().at(n).as<Clip>(); }
-    static std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }
-    static std::string pictureIn(const Clip& grid) {
-        auto holder = grid.findPart<Container>("sp");
-        if (!holder || holder->numChildren() == 0) return "";
-        auto picture = holder->childAt(0).as<IconLoader>();
-        return picture ? picture->url() : "";
-    }
     void scrollTo(const CustomList& list, double by) {
         auto top = Kelvo::app()->globalToLocal(list.localToGlobal({300, 460}));
         play().drag(top.x, top.y, top.x, top.y - by).wait(500);

@@ -16,12 +16,15 @@
 
 #include "Player.h"
 #include "PracticeGateway.h"
+#include "game/assets/IconLoader.h"
 #include "game/data/Role/UpdateData.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/GuideManager.h"
 #include "game/utils/GameTimer.h"
 #include "game/view/guide/GuidePanel.h"
+#include "platform/clip/Clip.h"
 #include "platform/core/Object.h"
+#include "platform/text/TextField.h"
 
 /// The whole client against a practice gateway of its own, in folders of the test's own. The player starts when
 /// the test first asks for it, so that a test can give the account its state first.
@@ -59,6 +62,15 @@ protected:
     void enter(const nlohmann::json& game) {
         state(game.dump());
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
+    }
+    /// The text of a clip's part.
+    static std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }
+    /// The address of the picture in a cell's holder (`sp` unless named); empty while it holds none.
+    static std::string pictureIn(const Clip& cell, const std::string& holder = "sp") {
+        auto found = cell.findPart<Container>(holder);
+        if (!found || found->numChildren() == 0) return "";
+        auto picture = found->childAt(0).as<IconLoader>();
+        return picture ? picture->url() : "";
     }
     /// Whether the guide lights the control: on top of its parent, right above the guide's shade.
     static bool lit(const DisplayObject& button) {

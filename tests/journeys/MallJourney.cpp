@@ -41,13 +41,6 @@ std::int64_t held(std::int32_t cfgItemId) {
     return pieces;
 }
 
-std::string pictureIn(const Clip& grid) {
-    auto holder = grid.findPart<Container>("sp");
-    if (!holder || holder->numChildren() == 0) return "";
-    auto picture = holder->childAt(0).as<IconLoader>();
-    return picture ? picture->url() : "";
-}
-
 }  // namespace
 
 // The mall from the HUD's mall button, the grocery from a town's shop, and the space treasure's way in, against the
@@ -64,7 +57,6 @@ protected:
         play().wait(500);
     }
     Ref<Clip> row(std::size_t n) { return mall()->list()->content().at(n).as<Clip>(); }
-    static std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }
     /// Taps the buy button of the row and waits for its dialog.
     Ref<MallBuyAlert> openDialog(std::size_t n) {
         play().tap(*row(n)->part<Clip>("buyBtn")).until("mallBuyAlert");

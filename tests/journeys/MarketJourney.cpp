@@ -25,13 +25,6 @@ nlohmann::json buyer(long long gold = 1000) {
     game["roleData"].update({{"gold", gold}, {"guideId", 99}});
     return game;
 }
-
-std::string pictureIn(const Clip& grid) {
-    auto holder = grid.part<Container>("sp");
-    if (holder->numChildren() == 0) return "";
-    auto picture = holder->childAt(0).as<IconLoader>();
-    return picture ? picture->url() : "";
-}
 }  // namespace
 
 // The market of a trading town, opened by the town's market button, against the practice gateway.

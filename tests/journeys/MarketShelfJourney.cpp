@@ -52,14 +52,6 @@ nlohmann::json seller() {
     return game;
 }
 
-std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }
-std::string pictureIn(const Clip& grid) {
-    auto holder = grid.part<Container>("sp");
-    if (holder->numChildren() == 0) return "";
-    auto picture = holder->childAt(0).as<IconLoader>();
-    return picture ? picture->url() : "";
-}
-
 }  // namespace
 
 // The seller's side of the market, opened by a trading town's market button and the tab of each view, against the

@@ -45,13 +45,6 @@ nlohmann::json player(int searches, int draws = 1) {
 }
 
 // The first picture laid into a part, or empty.
-std::string pictureIn(const Clip& cell, const std::string& part) {
-    auto holder = cell.findPart<Container>(part);
-    if (!holder || holder->numChildren() == 0) return "";
-    auto picture = holder->childAt(0).as<IconLoader>();
-    return picture ? picture->url() : "";
-}
-
 }  // namespace
 
 // Space treasure from the activity hub's last banner: the search, its fights and the vault's draws.
