@@ -8,6 +8,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       others_(tables),
       guilds_(tables, others_),
       market_(tables, others_),
+      chat_(others_),
       random_(seed),
       heroes_(context()),
       items_(context()),
@@ -128,7 +129,7 @@ nlohmann::json Commands::enterGame(const Call& call) {
 // account's own (a stored `prompt`); flag 3 is the arena challenges left, 7 the boss fights left, 8 the ghoul
 // palace's moves left, 9 a done bounty, 10 the slot game's prize not yet taken today, and flag 4 lights the
 // home-page button when any activity of flags 7 to 10 has something waiting. A request to join a guild is let in
-// by the polls, and the guild's id is the one the hero belongs to after it. No chat and no notices yet.
+// by the polls, and the guild's id is the one the hero belongs to after it. No notices yet.
 nlohmann::json Commands::worldInfo(const Call& call) {
     auto game = accounts_.game(call.account);
     nlohmann::json reply = {{"time", call.nowMs}};
@@ -160,5 +161,11 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     // The guild war's phase is the hero's guild's; a hero of no guild hears of none.
     if (auto stage = GuildWarCommands::stage(game)) reply["legionStage"] = *stage;
     reply["zombieCounts"] = ghoulMoves;
+    // The chat's lines after the client's last one, or the newest when it has none; a guild's own only to its
+    // members.
+    chat_.passTime(call.nowMs);
+    const auto& mesId = call.data.value("mesId", nlohmann::json());
+    reply["messages"] = chat_.heard(mesId.is_number_integer() ? mesId.get<long long>() : -1, whole(reply, "legionId"));
+    reply["lastMesId"] = chat_.lastId();
     return reply;
 }

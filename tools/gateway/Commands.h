@@ -15,6 +15,7 @@
 #include "BountyCommands.h"
 #include "Call.h"
 #include "CardCommands.h"
+#include "Chat.h"
 #include "EquipCommands.h"
 #include "ForgeCommands.h"
 #include "GhoulCommands.h"
@@ -80,6 +81,7 @@ private:
     OtherPlayers others_;
     Guilds guilds_;
     Market market_;
+    Chat chat_;
     std::mt19937 random_;
     HeroCommands heroes_;
     ItemCommands items_;
