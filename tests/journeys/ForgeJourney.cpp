@@ -266,8 +266,7 @@ TEST_F(ForgeJourney, DecomposingComposingAndConversionApplyTheirRepliesAndARefus
 
 // No control of the world map shows a town; once in one, its anvil opens strengthening alone.
 TEST_F(ForgeJourney, TheTownsAnvilOpensTheStrengtheningViewAloneWithItsOwnWayOut) {
-    Main::instance()->gotoTown(FORGE_TOWN);
-    play().wait(300);
+    inTown(FORGE_TOWN);
     play().tap("forgeBtn").until([] { return UIManager::inst().isopen<StrengthPanel>(); }, "strengthening alone");
     play().wait(300);
     play().tap("forge/grid1").wait(200);

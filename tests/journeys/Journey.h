@@ -21,6 +21,7 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/GuideManager.h"
 #include "game/utils/GameTimer.h"
+#include "game/view/Main.h"
 #include "game/view/guide/GuidePanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Object.h"
@@ -62,6 +63,19 @@ protected:
     void enter(const nlohmann::json& game) {
         state(game.dump());
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
+    }
+    /// The town of trade, with its market and its shop.
+    static constexpr int TRADE_TOWN = 1002;
+    /// No control of the world map shows a town: a journey goes to one as its city would, unless it is in one.
+    void inTown(int town) {
+        if (Main::instance()->midUI()->symbol() != "townUI") Main::instance()->gotoTown(town);
+        play().wait(300);
+    }
+    /// Opens the market by the trading town's market button.
+    void openMarket() {
+        inTown(TRADE_TOWN);
+        play().tap("townUI/marketBtn").until("market");
+        play().wait(300);
     }
     /// The text of a clip's part.
     static std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }

@@ -303,8 +303,7 @@ TEST_F(MallJourney, ALateAnswerStillPaysAndAnswersThatCannotBeUsedChangeNothing)
 // The grocery of a trading town sells for silver under its one tab, over the town.
 TEST_F(MallJourney, ATownsShopOpensTheGroceryAloneUnderItsOneTab) {
     enter(shopper());
-    Main::instance()->gotoTown(1002);
-    play().wait(500);
+    inTown(TRADE_TOWN);
     play().tap("shopBtn").until("MailPanelNew");
     play().wait(500);
     ASSERT_TRUE(mall());

@@ -40,12 +40,6 @@ protected:
         auto market = panel();
         return market ? market->view().as<View>() : nullptr;
     }
-    /// No control of the world map shows a town; its market button opens the market.
-    void openMarket() {
-        if (Main::instance()->midUI()->symbol() != "townUI") Main::instance()->gotoTown(TRADE_TOWN);
-        play().wait(300).tap("townUI/marketBtn").until("market");
-        play().wait(300);
-    }
     void choose(const std::string& leaf) { tapAndSettle("marketBuy/" + leaf); }
     void search(const std::string& name) {
         play().tap("market/nameInput").type(name).tap("market/search");
@@ -62,8 +56,6 @@ protected:
         return body.empty() ? nlohmann::json() : nlohmann::json::parse(body);
     }
     static std::string nameIn(const Clip& row) { return row.part<TextField>("itsname")->text(); }
-
-    static constexpr int TRADE_TOWN = 1002;
 };
 
 // The tree alone at first; a category asks its page, which draws each kind its own way, and the arrows keep to the
@@ -349,8 +341,7 @@ TEST_F(MarketJourney, FailedAnswersChangeNothingAndALatePurchaseStillPays) {
 // Opening the market, browsing and searching, and closing it, two hundred times over.
 TEST_F(MarketJourney, OpeningBuyingViewsAndSearchesTwoHundredTimesLeavesNothingAlive) {
     enter(buyer());
-    Main::instance()->gotoTown(TRADE_TOWN);
-    play().wait(500);
+    inTown(TRADE_TOWN);
     expectRoundsLeaveNothing([&] {
         play().tap("townUI/marketBtn");
         play().tap("marketBuy/道具0");

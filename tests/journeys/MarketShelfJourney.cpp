@@ -76,9 +76,7 @@ protected:
     /// Opens the market by the town's market button and taps the tab of `View`.
     template <class View>
     Ref<View> open(const char* tab) {
-        if (Main::instance()->midUI()->symbol() != "townUI") Main::instance()->gotoTown(TRADE_TOWN);
-        play().wait(300).tap("townUI/marketBtn").until("market");
-        play().wait(300);
+        openMarket();
         tapAndSettle(std::string("market/") + tab);
         return shown<View>();
     }
@@ -103,8 +101,6 @@ protected:
         settle();
         play().wait(300);
     }
-
-    static constexpr int TRADE_TOWN = 1002;
 };
 
 TEST_F(MarketShelfJourney, SevenTradableGoodsMakeThreePagesWithoutTheBoundOrWornOnes) {
@@ -420,8 +416,7 @@ TEST_F(MarketShelfJourney, TheSellersTabsBuildTheirViewsOnlyWhenAnotherWasCurren
 
 TEST_F(MarketShelfJourney, OpeningAndClosingEveryTabTwoHundredTimesLeavesNothingAlive) {
     enter(collector());
-    Main::instance()->gotoTown(TRADE_TOWN);
-    play().wait(500);
+    inTown(TRADE_TOWN);
     expectRoundsLeaveNothing([&] {
         play().tap("townUI/marketBtn");
         play().tap("market/tab2");
