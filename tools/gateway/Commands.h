@@ -66,11 +66,13 @@ private:
     nlohmann::json enterGame(const Call& call);
     nlohmann::json worldInfo(const Call& call);
     /// What every family works with; the members it names come before the families.
-    Context context() { return {tables_, accounts_, others_, guilds_, market_, random_}; }
+    Context context() { return {tables_, accounts_, others_, guilds_, market_, chat_, random_}; }
 
     static constexpr std::size_t PROMPT_FLAGS = 11;
     static constexpr std::size_t ARENA_FLAG = 3;
     static constexpr std::size_t ACTIVITIES_FLAG = 4;
+    static constexpr std::size_t BENEFITS_FLAG = 5;
+    static constexpr std::size_t MAIL_FLAG = 6;
     static constexpr std::size_t BOSS_FLAG = 7;
     static constexpr std::size_t GHOUL_FLAG = 8;
     static constexpr std::size_t BOUNTY_FLAG = 9;

@@ -7,15 +7,13 @@
 #include "game/data/cfg/CfgItem.h"
 #include "game/manager/ItemCenter.h"
 #include "game/utils/Utils.h"
+#include "game/view/compement/KitCell.h"
 #include "game/view/tips/TipManager.h"
-#include "platform/clip/Library.h"
 
 namespace {
 
 // Item rows of this type are pieces of a piece of equipment.
 constexpr int FRAGMENT = 9;
-constexpr const char* BADGE = "fragmentIcon";
-constexpr double PICTURE = 100;
 // Tips of goods the player does not own have no buttons.
 constexpr int LOOK_ONLY = 3;
 
@@ -43,9 +41,7 @@ bool EctypeGoods::lay(const Record& row, Container& pictureHolder, Container& ba
             return true;
         }
         picture(pictureHolder, Assets::equip(item->icon));
-        auto mark = badge.addChild(Library::current().create(BADGE));
-        mark->setMouseEnabled(false);
-        mark->setX(PICTURE - mark->width());
+        KitCell::badge(badge);
         return true;
     }
     if (const CfgEquipment* equipment = equipmentOf(row)) {

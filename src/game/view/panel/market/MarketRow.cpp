@@ -9,6 +9,7 @@
 #include "game/manager/ConfigManager.h"
 #include "game/manager/ItemCenter.h"
 #include "game/manager/ReplyReader.h"
+#include "game/view/compement/KitCell.h"
 #include "game/view/panel/ectype/EctypeGoods.h"
 #include "platform/clip/Clip.h"
 #include "platform/events/Event.h"
@@ -79,10 +80,7 @@ void MarketRow::drawOne(Clip& row, const AuctionBaseSO& listing, const char* pri
 }
 
 void MarketRow::clear(Clip& grid, TextField* name) {
-    grid.part<Container>("sp")->removeChildren();
-    grid.part<Container>("topLayer")->removeChildren();
-    grid.part<Clip>("quality")->setVisible(false);
-    grid.part<TextField>("num")->setText("");
+    KitCell::clear(grid);
     if (name) name->setText("");
 }
 
