@@ -91,14 +91,14 @@ protected:
         play().until([] { return bool(battle()); }, "the match's battle");
     }
     // The siege's polls put up the wait indicator a moment every second, as every request does: a tap that meets
-    // it is tried again.
+    // it is tried again, for as long as a loaded machine may keep a poll's answer waiting.
     void tapPastPolls(const std::string& path) {
         for (int tries = 0;; ++tries) {
             try {
                 play().tap(path);
                 return;
             } catch (const std::exception&) {
-                if (tries == 5) throw;
+                if (tries == 50) throw;
                 play().wait(100);
             }
         }
