@@ -32,7 +32,9 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       guildWar_(context()),
       auction_(context()),
       shop_(context()),
-      auctionShelf_(context()) {
+      auctionShelf_(context()),
+      chatCommands_(context()),
+      giftCodes_(context()) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -58,6 +60,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     auction_.enlist(table_);
     shop_.enlist(table_);
     auctionShelf_.enlist(table_);
+    chatCommands_.enlist(table_);
+    giftCodes_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused

@@ -16,9 +16,11 @@
 #include "Call.h"
 #include "CardCommands.h"
 #include "Chat.h"
+#include "ChatCommands.h"
 #include "EquipCommands.h"
 #include "ForgeCommands.h"
 #include "GhoulCommands.h"
+#include "GiftCodeCommands.h"
 #include "GuideCommands.h"
 #include "GuildWarCommands.h"
 #include "Guilds.h"
@@ -108,5 +110,7 @@ private:
     AuctionCommands auction_;
     ShopCommands shop_;
     AuctionShelfCommands auctionShelf_;
+    ChatCommands chatCommands_;
+    GiftCodeCommands giftCodes_;
     CommandTable table_;
 };

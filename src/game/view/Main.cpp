@@ -40,6 +40,7 @@
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/arena/ArenaPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
+#include "game/view/panel/chat/ChatPanel.h"
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/main/CityButton.h"
@@ -48,6 +49,7 @@
 #include "game/view/panel/rank/RankPanel.h"
 #include "game/view/panel/recharge/RechargePanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
+#include "game/view/panel/set/SetPanel.h"
 #include "game/view/panel/skill/SkillPanelNew.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
@@ -59,7 +61,7 @@
 
 namespace {
 
-constexpr const char* MAP_BUTTONS[] = {"giftBtn", "setBtn"};
+constexpr const char* MAP_BUTTONS[] = {"giftBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 // The level's digits: a step apart, each shrunk from its 28-pixel art to reach one pixel into the next.
 constexpr double LEVEL_DIGIT_STEP = 20;
@@ -208,6 +210,8 @@ void Main::buildMap() {
     head_ = roleHead->addChild(make<IconLoader>());
     roleHead->on(MouseEvent::CLICK, this, &Main::openRole);
     for (const char* name : MAP_BUTTONS) mapButtons_.push_back(make<SoundButton>(midUI_->part<Clip>(name)));
+    mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("setBtn")))
+        ->on(MouseEvent::CLICK, this, &Main::openSettings);
     mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("rankBtn")))
         ->on(MouseEvent::CLICK, this, &Main::openRank);
     expBar_ = make<ProgressBar>(midUI_->part<DisplayObject>("expProgress"));
@@ -252,10 +256,14 @@ void Main::openForge() {
     advanceGuide();
 }
 
-// While the guide shades the bottom bar the chat stays shut; the chat itself comes with its own screen.
+// While the guide shades the bottom bar the chat stays shut. Once open, the chat's veil lies over this button, and
+// its own close button shuts it.
 void Main::openChat() {
     if (!chatSwitch_) return;
+    toggle<ChatPanel>();
 }
+
+void Main::openSettings() { UIManager::inst().openPanelInMain<SetPanel>(); }
 
 void Main::openArena() { ArenaPanel::open(); }
 

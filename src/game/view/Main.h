@@ -121,6 +121,7 @@ private:
     void openRank();
     void openRecharge();
     void openChat();
+    void openSettings();
     void advanceGuide();
     void setGuideTalk();
     void layOtherShade(const Ref<Container>& otherMc, int otherNum, bool isIndex);

@@ -100,6 +100,8 @@ void App::exit(int code) {
     if (QCoreApplication::instance()) QCoreApplication::exit(code);
 }
 
+std::optional<int> App::exitCode() { return AppState::current().exitCode; }
+
 std::string App::version() { return LaunchOptions::version(); }
 
 const Value& App::parameters() { return LaunchOptions::current().parameters(); }

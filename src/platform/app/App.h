@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class Stage;
@@ -20,6 +21,9 @@ public:
     static int run(int argc, char** argv, const Start& start);
     /// Ends the loop after the current turn; the code is what `run` returns.
     static void exit(int code);
+    /// The code `exit` was called with, once it was; outside `run`, where no loop is there to end, this is all
+    /// that the call leaves.
+    static std::optional<int> exitCode();
 
     static std::string version();
     /// The `--key=value` arguments, as an object of texts.

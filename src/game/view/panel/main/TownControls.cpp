@@ -18,6 +18,7 @@
 #include "game/view/panel/mall/MallPanel.h"
 #include "game/view/panel/market/MarketPanel.h"
 #include "game/view/panel/rank/RankPanel.h"
+#include "game/view/panel/set/SetPanel.h"
 #include "platform/events/InputEvents.h"
 
 namespace {
@@ -36,7 +37,7 @@ const std::vector<const char*>& ownButtons(std::int32_t townId) {
 }
 
 constexpr const char* ALL_OWN[] = {"shopBtn", "forgeBtn", "commerceBtn", "marketBtn"};
-constexpr const char* MAP_BUTTONS[] = {"giftBtn", "setBtn"};
+constexpr const char* MAP_BUTTONS[] = {"giftBtn"};
 constexpr const char* SLOT = "slot_";
 
 }  // namespace
@@ -47,6 +48,7 @@ TownControls::TownControls(Ref<Clip> skin, std::int32_t townId)
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, RoleData::inst().sex));
     wrap("yewaiBtn")->on(MouseEvent::CLICK, this, &TownControls::leave);
     for (const char* name : MAP_BUTTONS) wrap(name);
+    wrap("setBtn")->on(MouseEvent::CLICK, this, &TownControls::openSettings);
     wrap("rankBtn")->on(MouseEvent::CLICK, this, &TownControls::openRank);
     wrap("shopBtn")->on(MouseEvent::CLICK, this, &TownControls::toggleGrocery);
     wrap("forgeBtn")->on(MouseEvent::CLICK, this, &TownControls::openForge);
@@ -112,6 +114,8 @@ void TownControls::leave() {
     dispatch(Event(LEAVE));
     GuideManager::inst().guideManeger();
 }
+
+void TownControls::openSettings() { UIManager::inst().openPanelInMain<SetPanel>(); }
 
 void TownControls::closeSocial() {
     UIManager& ui = UIManager::inst();
