@@ -29,6 +29,7 @@
 #include "LegionInfoCommands.h"
 #include "LegionMemberCommands.h"
 #include "LegionShopCommands.h"
+#include "MailCommands.h"
 #include "Market.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
@@ -108,5 +109,6 @@ private:
     AuctionCommands auction_;
     ShopCommands shop_;
     AuctionShelfCommands auctionShelf_;
+    MailCommands mail_;
     CommandTable table_;
 };
