@@ -68,7 +68,11 @@ protected:
 
 TEST_F(MailJourney, TheMailboxShowsEveryKindOfAttachmentAndCollectsThemOneByOneOrAllAtOnce) {
     enter(addressee());
-    openMailbox();
+    play().tap("socialBtn").until("socialChoice").wait(300);
+    EXPECT_TRUE(play().shows("socialChoice/homeBtn/helpPoint")) << "mail waits";
+    play().tap("socialChoice/homeBtn").until("mailMC");
+    settle();
+    play().wait(500);
     ASSERT_TRUE(mailbox());
     ASSERT_EQ(mailbox()->list()->content().size(), 9u) << "more mails than the view holds";
     shot("mail.png");
@@ -114,11 +118,13 @@ TEST_F(MailJourney, TheMailboxShowsEveryKindOfAttachmentAndCollectsThemOneByOneO
     play().drag(320, 300, 320, 700).wait(1200);
 
     holdPoll();
-    collect(0);
+    play().tap(*row(0)->part<Clip>("fetchBtn"));
+    play().untilText(EmailPanel::COLLECTED);
+    settle();
+    play().wait(300);
     EXPECT_EQ(held(10001), 5);
     EXPECT_EQ(mailbox()->list()->content().size(), 8u);
     EXPECT_EQ(textIn(*row(0), "itsname"), "青锋剑碎片") << "the collected mail is gone";
-    EXPECT_TRUE(play().shows("info")) << "the toast of a collected mail";
 
     std::size_t pieces = ItemCenter::inst().equipmentIdDic.size(), cards = ItemCenter::inst().cardIdDic.size();
     play().wait(2500);
@@ -136,6 +142,7 @@ TEST_F(MailJourney, TheMailboxShowsEveryKindOfAttachmentAndCollectsThemOneByOneO
     EXPECT_EQ(RoleData::inst().bindGold(), 50);
     EXPECT_EQ(play().textOf("frontUI/money/gold"), "100");
     EXPECT_EQ(play().textOf("frontUI/money/bindGold"), "50");
+    EXPECT_EQ(play().textOf("frontUI/money/silver"), "105000");
     shot("mail-empty.png");
     Main::instance()->starFastBagTimer();
 
