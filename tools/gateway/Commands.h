@@ -31,6 +31,7 @@
 #include "LegionInfoCommands.h"
 #include "LegionMemberCommands.h"
 #include "LegionShopCommands.h"
+#include "MailCommands.h"
 #include "Market.h"
 #include "OtherPlayers.h"
 #include "Packing.h"
@@ -112,5 +113,6 @@ private:
     AuctionShelfCommands auctionShelf_;
     ChatCommands chatCommands_;
     GiftCodeCommands giftCodes_;
+    MailCommands mail_;
     CommandTable table_;
 };

@@ -14,6 +14,7 @@
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
+#include "game/view/panel/mail/EmailPanel.h"
 #include "game/view/panel/mall/MallPanel.h"
 #include "game/view/panel/role/RolePanelNew.h"
 #include "game/view/panel/skill/SkillPanelNew.h"
@@ -141,6 +142,8 @@ void GuideManager::routeToScreen(const std::string& panelName, const std::string
         if (auto hub = openPanel<ActivityPanel>()) hub->guide(buttonName);
     } else if (panelName == UIManager::MALLPANEL) {
         if (auto mall = openPanel<MallPanel>()) mall->mallGuideBtn(buttonName);
+    } else if (panelName == UIManager::EMAILPANEL) {
+        if (auto mail = openPanel<EmailPanel>()) mail->guide(buttonName);
     } else if (panelName == UIManager::SPACETREASUREPANEL) {
         if (auto treasure = openPanel<SpaceTreasurePanel>()) treasure->guide(buttonName);
     }

@@ -6,6 +6,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/panel/mail/EmailPanel.h"
 #include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
 #include "platform/clip/Clip.h"
@@ -25,6 +26,7 @@ SocialChoicePanel::SocialChoicePanel() {
     unionBtn_ = make<SoundButton>(skin_->part<Clip>("unionBtn"));
     homeBtn_ = make<SoundButton>(skin_->part<Clip>("homeBtn"));
     unionBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onGuild);
+    homeBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onMail);
     markMail();
     on(Event::ADDED, this, &SocialChoicePanel::onAdded);
 }
@@ -47,7 +49,7 @@ void SocialChoicePanel::onAdded(Event& e) {
     on(MouseEvent::CLICK, this, &SocialChoicePanel::onTap);
 }
 
-// The screens behind the friend and mail buttons come with their own screens; until then those buttons do nothing.
+// A tap beside the buttons closes the chooser; the friend button does nothing yet.
 void SocialChoicePanel::onTap(MouseEvent& e) {
     if (onButton(e) || isGuide_) return;
     UIManager::inst().openPanelInMain<SocialChoicePanel>(true);
@@ -60,6 +62,12 @@ void SocialChoicePanel::onGuild() {
         UIManager::inst().openPanelInMain<UnionListPanel>();
     else
         UnionBasePanel::open();
+}
+
+// The mailbox takes the chooser's place; a guide step on it goes on in the mailbox.
+void SocialChoicePanel::onMail() {
+    UIManager::inst().openPanelInMain<EmailPanel>();
+    GuideManager::inst().guideManeger();
 }
 
 void SocialChoicePanel::guide(const std::string& button) {

@@ -27,6 +27,7 @@ private:
     void onAdded(Event& e);
     void onTap(MouseEvent& e);
     void onGuild();
+    void onMail();
     bool onButton(const MouseEvent& e) const;
     void markMail();
 
