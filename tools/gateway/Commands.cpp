@@ -32,7 +32,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       guildWar_(context()),
       auction_(context()),
       shop_(context()),
-      auctionShelf_(context()) {
+      auctionShelf_(context()),
+      friends_(context()) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -58,6 +59,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     auction_.enlist(table_);
     shop_.enlist(table_);
     auctionShelf_.enlist(table_);
+    friends_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -167,5 +169,7 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     const auto& mesId = call.data.value("mesId", nlohmann::json());
     reply["messages"] = chat_.heard(mesId.is_number_integer() ? mesId.get<long long>() : -1, whole(reply, "legionId"));
     reply["lastMesId"] = chat_.lastId();
+    // Other players' friend requests wait to be fetched.
+    reply["isFriend"] = friends_.requestsWaiting(call.account, call.nowMs);
     return reply;
 }

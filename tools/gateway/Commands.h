@@ -18,6 +18,7 @@
 #include "Chat.h"
 #include "EquipCommands.h"
 #include "ForgeCommands.h"
+#include "FriendCommands.h"
 #include "GhoulCommands.h"
 #include "GuideCommands.h"
 #include "GuildWarCommands.h"
@@ -108,5 +109,6 @@ private:
     AuctionCommands auction_;
     ShopCommands shop_;
     AuctionShelfCommands auctionShelf_;
+    FriendCommands friends_;
     CommandTable table_;
 };
