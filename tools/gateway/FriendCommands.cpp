@@ -67,12 +67,28 @@ void FriendCommands::enlist(CommandTable& table) {
     table["FRIEND_ADD"] = [this](const Call& call) { return add(call); };
 }
 
+// A world not made yet holds only other accounts' requests.
 bool FriendCommands::requestsWaiting(const std::string& account, long long nowMs) {
     auto game = context_.accounts.game(account);
     if (roleIdOf(game) == 0) return false;
+    if (!game.contains("friendWorld")) return !askers(game, Ids::array()).empty();
     bool waiting = !world(game, nowMs)["requests"].empty();
     context_.accounts.setGame(account, game);
     return waiting;
+}
+
+// Another account's hero asks by keeping this hero among its requests until it is answered.
+std::vector<long long> FriendCommands::askers(const nlohmann::json& game, const nlohmann::json& asked) const {
+    long long self = roleIdOf(game);
+    const auto& friends = game.value("friends", Ids::array());
+    std::vector<long long> found;
+    context_.accounts.eachGame([&](const std::string&, const nlohmann::json& other) {
+        long long asker = roleIdOf(other);
+        if (asker != 0 && asker != self && holds(other.value("friendRequests", Ids()), self) &&
+            !holds(friends, asker) && !holds(asked, asker))
+            found.push_back(asker);
+    });
+    return found;
 }
 
 nlohmann::json& FriendCommands::world(nlohmann::json& game, long long nowMs) const {
@@ -96,14 +112,7 @@ nlohmann::json& FriendCommands::world(nlohmann::json& game, long long nowMs) con
                       {"collected", 0}});
     for (const char* ids : {"given", "waiting", "requests", "asked"})
         if (!world[ids].is_array()) world[ids] = Ids::array();
-    // Another account's hero asks by keeping this hero among its requests until it is answered.
-    long long self = roleIdOf(game);
-    context_.accounts.eachGame([&](const std::string&, const nlohmann::json& other) {
-        long long asker = roleIdOf(other);
-        if (asker != 0 && asker != self && holds(other.value("friendRequests", Ids()), self) &&
-            !holds(friends, asker) && !holds(world["asked"], asker))
-            keep(world["requests"], asker);
-    });
+    for (long long asker : askers(game, world["asked"])) keep(world["requests"], asker);
     return world;
 }
 

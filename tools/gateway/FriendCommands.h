@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Call.h"
 #include "Context.h"
@@ -20,8 +21,9 @@ constexpr int NOT_A_REQUESTER = 2006;
 /// the game state (made-up players and other accounts' heroes alike); the rest of the hero's friends world is kept
 /// under "friendWorld" as {day, given: [role ids given today's gift], waiting: [role ids whose gift waits],
 /// collected (gifts collected today), requests: [role ids asking to be friends, not yet shown], asked: [role ids
-/// shown, to be answered]}. It is made on first use: a dozen more made-up friends of every job and sex, some given
-/// today's gift, some with one waiting, and two strangers' requests. Each new day the made-up friends at even
+/// shown, to be answered]}. It is made when the hero first looks at its friends: a dozen more made-up friends of
+/// every job and sex, some given today's gift, some with one waiting, and two strangers' requests, which the next
+/// world poll tells of. Each new day the made-up friends at even
 /// places send a gift again. A friend request the hero sends is the guild members' family's (FRIEND_REQUEST); one
 /// that another account's hero sends to this one waits here as a request.
 ///
@@ -66,6 +68,8 @@ private:
     /// The friends world of a game state, made or begun afresh for the day as needed; requests other accounts'
     /// heroes sent since are among its requests.
     nlohmann::json& world(nlohmann::json& game, long long nowMs) const;
+    /// The role ids of other accounts' heroes asking the hero of `game` to be friends, but those in `asked`.
+    std::vector<long long> askers(const nlohmann::json& game, const nlohmann::json& asked) const;
     /// A made-up player or an account's hero, and the account ("" for a made-up one).
     struct Player {
         nlohmann::json game;

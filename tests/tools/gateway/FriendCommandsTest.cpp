@@ -130,9 +130,11 @@ TEST_F(FriendCommandsTest, SearchingAndDeletingGoByName) {
     refused("deleted already", "FRIEND_DELETE", {{"name", gone["name"]}}, 2002);
 }
 
-// The poll tells of requests until they are fetched; one fetched is added by name, also another account's hero's,
-// which makes both friends.
+// Two strangers ask once the hero has looked at its friends. The poll tells of requests until they are fetched;
+// one fetched is added by name, also another account's hero's, which makes both friends.
 TEST_F(FriendCommandsTest, RequestsWaitForThePollAndAreAddedByName) {
+    EXPECT_EQ(call("WORLD_INFO").data["isFriend"], false);
+    ASSERT_EQ(call("FRIEND_LIST").code, 200);
     EXPECT_EQ(call("WORLD_INFO").data["isFriend"], true);
     auto fetched = call("FRIEND_REQUEST_LIST").data["frms"];
     ASSERT_EQ(fetched.size(), 2u);
