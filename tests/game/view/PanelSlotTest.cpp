@@ -4,6 +4,7 @@
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/friends/FriendsPanel.h"
 #include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
 
@@ -168,10 +169,8 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
     shot("social-chooser");
 
     auto skin = chooser->childAt(chooser->numChildren() - 1).as<Container>();
-    for (const char* button : {"friendBtn", "homeBtn"}) {
-        tap(middle(*skin->childByName(button)));
-        EXPECT_EQ(ui.getCurOpenPanel(), chooser) << button << " has no screen yet";
-    }
+    tap(middle(*skin->childByName("homeBtn")));
+    EXPECT_EQ(ui.getCurOpenPanel(), chooser) << "the mail has no screen yet";
     tap(hud("socialBtn"));  // under the veil now
     EXPECT_FALSE(ui.getCurOpenPanel());
     EXPECT_EQ(chooser->parent(), nullptr);
@@ -196,6 +195,14 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
         EXPECT_EQ(ui.isopen<UnionListPanel>(), legionId == 0);
         EXPECT_EQ(ui.isopen<UnionBasePanel>(), legionId != 0);
     }
+
+    CheckServerManager::inst().dropAll();
+    ui.closeAllOpenPanel();
+    tap(hud("socialBtn"));
+    skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
+    tap(middle(*skin->childByName("friendBtn")));
+    EXPECT_TRUE(ui.isopen<FriendsPanel>());
+    CheckServerManager::inst().dropAll();
 }
 
 TEST_F(PanelSlotTest, KeptViewsGoOnTheNamedLayersAndTheBarsHideAndShow) {

@@ -6,6 +6,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/panel/friends/FriendsPanel.h"
 #include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
 #include "platform/clip/Clip.h"
@@ -24,6 +25,7 @@ SocialChoicePanel::SocialChoicePanel() {
     friendBtn_ = make<SoundButton>(skin_->part<Clip>("friendBtn"));
     unionBtn_ = make<SoundButton>(skin_->part<Clip>("unionBtn"));
     homeBtn_ = make<SoundButton>(skin_->part<Clip>("homeBtn"));
+    friendBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onFriends);
     unionBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onGuild);
     markMail();
     on(Event::ADDED, this, &SocialChoicePanel::onAdded);
@@ -47,10 +49,14 @@ void SocialChoicePanel::onAdded(Event& e) {
     on(MouseEvent::CLICK, this, &SocialChoicePanel::onTap);
 }
 
-// The screens behind the friend and mail buttons come with their own screens; until then those buttons do nothing.
+// The mail button's screen comes with its own screen; until then that button does nothing.
 void SocialChoicePanel::onTap(MouseEvent& e) {
     if (onButton(e) || isGuide_) return;
     UIManager::inst().openPanelInMain<SocialChoicePanel>(true);
+}
+
+void SocialChoicePanel::onFriends() {
+    if (!isGuide_) FriendsPanel::open();
 }
 
 // A hero without a guild is shown the guilds to join or found; a member, the guild's window.
