@@ -236,6 +236,7 @@ TEST_F(FriendsJourney, TheSearchTakesSevenCharactersAndAHeadOpensItsPlayer) {
     settle();
     EXPECT_EQ(nlohmann::json::parse(last("OTHER_ROLE_DATA"))["roleId"], roleId);
     EXPECT_TRUE(friends()) << "over the friends";
+    play().wait(1500);
     shot("friends-character.png");
     play().tap("rolePanelNew/closeBtn").wait(300);
 
