@@ -35,7 +35,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       auctionShelf_(context()),
       chatCommands_(context()),
       giftCodes_(context()),
-      mail_(context()) {
+      mail_(context()),
+      friends_(context()) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -64,6 +65,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     chatCommands_.enlist(table_);
     giftCodes_.enlist(table_);
     mail_.enlist(table_);
+    friends_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -174,5 +176,7 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     const auto& mesId = call.data.value("mesId", nlohmann::json());
     reply["messages"] = chat_.heard(mesId.is_number_integer() ? mesId.get<long long>() : -1, whole(reply, "legionId"));
     reply["lastMesId"] = chat_.lastId();
+    // Other players' friend requests wait to be fetched.
+    reply["isFriend"] = friends_.requestsWaiting(call.account, call.nowMs);
     return reply;
 }

@@ -19,6 +19,7 @@
 #include "ChatCommands.h"
 #include "EquipCommands.h"
 #include "ForgeCommands.h"
+#include "FriendCommands.h"
 #include "GhoulCommands.h"
 #include "GiftCodeCommands.h"
 #include "GuideCommands.h"
@@ -114,5 +115,6 @@ private:
     ChatCommands chatCommands_;
     GiftCodeCommands giftCodes_;
     MailCommands mail_;
+    FriendCommands friends_;
     CommandTable table_;
 };

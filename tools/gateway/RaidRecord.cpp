@@ -35,6 +35,10 @@ void RaidRecord::challenge() { game_["roleData"]["raidCount"] = challenges() + 1
 
 long long RaidRecord::challenges() const { return game_["roleData"].value("raidCount", 0LL); }
 
+void RaidRecord::giveBack() {
+    if (challenges() > 0) game_["roleData"]["raidCount"] = challenges() - 1;
+}
+
 int RaidRecord::stars(long long missionId) const { return record_["stars"].value(std::to_string(missionId), 0); }
 
 void RaidRecord::keepStars(long long missionId, int stars) {

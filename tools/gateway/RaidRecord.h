@@ -17,6 +17,8 @@ public:
     /// One challenge more of all dungeons.
     void challenge();
     long long challenges() const;
+    /// One of the day's challenges used given back, as a friend's stamina gift does; none when none was used.
+    void giveBack();
 
     int stars(long long missionId) const;
     /// Keeps the stars when they are more than the best so far.

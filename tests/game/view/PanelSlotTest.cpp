@@ -4,6 +4,7 @@
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/friends/FriendsPanel.h"
 #include "game/view/panel/mail/EmailPanel.h"
 #include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
@@ -168,9 +169,6 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
     EXPECT_EQ(chooser->localToGlobal({r.x, r.y}).y, 0);
     shot("social-chooser");
 
-    auto skin = chooser->childAt(chooser->numChildren() - 1).as<Container>();
-    tap(middle(*skin->childByName("friendBtn")));
-    EXPECT_EQ(ui.getCurOpenPanel(), chooser) << "the friend button has no screen yet";
     tap(hud("socialBtn"));  // under the veil now
     EXPECT_FALSE(ui.getCurOpenPanel());
     EXPECT_EQ(chooser->parent(), nullptr);
@@ -196,13 +194,17 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
         EXPECT_EQ(ui.isopen<UnionBasePanel>(), legionId != 0);
     }
 
-    // The mail button puts the mailbox in the chooser's place.
+    // The mail and friend buttons put their screens in the chooser's place.
+    for (const char* button : {"homeBtn", "friendBtn"}) {
+        CheckServerManager::inst().dropAll();
+        ui.closeAllOpenPanel();
+        tap(hud("socialBtn"));
+        skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
+        tap(middle(*skin->childByName(button)));
+        EXPECT_EQ(ui.isopen<EmailPanel>(), button == std::string("homeBtn")) << button;
+        EXPECT_EQ(ui.isopen<FriendsPanel>(), button == std::string("friendBtn")) << button;
+    }
     CheckServerManager::inst().dropAll();
-    ui.closeAllOpenPanel();
-    tap(hud("socialBtn"));
-    skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
-    tap(middle(*skin->childByName("homeBtn")));
-    EXPECT_TRUE(ui.isopen<EmailPanel>());
 }
 
 TEST_F(PanelSlotTest, KeptViewsGoOnTheNamedLayersAndTheBarsHideAndShow) {

@@ -6,6 +6,7 @@
 #include "game/manager/GuideManager.h"
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
+#include "game/view/panel/friends/FriendsPanel.h"
 #include "game/view/panel/mail/EmailPanel.h"
 #include "game/view/panel/union/UnionBasePanel.h"
 #include "game/view/panel/union/UnionListPanel.h"
@@ -25,6 +26,7 @@ SocialChoicePanel::SocialChoicePanel() {
     friendBtn_ = make<SoundButton>(skin_->part<Clip>("friendBtn"));
     unionBtn_ = make<SoundButton>(skin_->part<Clip>("unionBtn"));
     homeBtn_ = make<SoundButton>(skin_->part<Clip>("homeBtn"));
+    friendBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onFriends);
     unionBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onGuild);
     homeBtn_->on(MouseEvent::CLICK, this, &SocialChoicePanel::onMail);
     markMail();
@@ -49,10 +51,14 @@ void SocialChoicePanel::onAdded(Event& e) {
     on(MouseEvent::CLICK, this, &SocialChoicePanel::onTap);
 }
 
-// A tap beside the buttons closes the chooser; the friend button does nothing yet.
+// A tap beside the buttons closes the chooser.
 void SocialChoicePanel::onTap(MouseEvent& e) {
     if (onButton(e) || isGuide_) return;
     UIManager::inst().openPanelInMain<SocialChoicePanel>(true);
+}
+
+void SocialChoicePanel::onFriends() {
+    if (!isGuide_) FriendsPanel::open();
 }
 
 // A hero without a guild is shown the guilds to join or found; a member, the guild's window.

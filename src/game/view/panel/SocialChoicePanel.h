@@ -26,6 +26,7 @@ public:
 private:
     void onAdded(Event& e);
     void onTap(MouseEvent& e);
+    void onFriends();
     void onGuild();
     void onMail();
     bool onButton(const MouseEvent& e) const;
