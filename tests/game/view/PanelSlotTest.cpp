@@ -188,7 +188,7 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
         ui.closeAllOpenPanel();
         tap(hud("socialBtn"));
         ASSERT_TRUE(ui.getCurOpenPanel().as<SocialChoicePanel>());
-        skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
+        auto skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
         tap(middle(*skin->childByName("unionBtn")));
         EXPECT_EQ(ui.isopen<UnionListPanel>(), legionId == 0);
         EXPECT_EQ(ui.isopen<UnionBasePanel>(), legionId != 0);
@@ -199,7 +199,7 @@ TEST_F(PanelSlotTest, TheSocialButtonOpensTheChooserWhichAnyTapOffItsButtonsClos
         CheckServerManager::inst().dropAll();
         ui.closeAllOpenPanel();
         tap(hud("socialBtn"));
-        skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
+        auto skin = ui.getCurOpenPanel()->childAt(ui.getCurOpenPanel()->numChildren() - 1).as<Container>();
         tap(middle(*skin->childByName(button)));
         EXPECT_EQ(ui.isopen<EmailPanel>(), button == std::string("homeBtn")) << button;
         EXPECT_EQ(ui.isopen<FriendsPanel>(), button == std::string("friendBtn")) << button;
