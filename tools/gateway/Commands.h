@@ -11,6 +11,7 @@
 #include "AuctionCommands.h"
 #include "AuctionShelfCommands.h"
 #include "BattleCommands.h"
+#include "BenefitCommands.h"
 #include "BossCommands.h"
 #include "BountyCommands.h"
 #include "Call.h"
@@ -108,5 +109,6 @@ private:
     AuctionCommands auction_;
     ShopCommands shop_;
     AuctionShelfCommands auctionShelf_;
+    BenefitCommands benefits_;
     CommandTable table_;
 };
