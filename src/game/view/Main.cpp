@@ -40,6 +40,7 @@
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/arena/ArenaPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
+#include "game/view/panel/benefits/ProfitPanel.h"
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
 #include "game/view/panel/main/CityButton.h"
@@ -59,7 +60,7 @@
 
 namespace {
 
-constexpr const char* MAP_BUTTONS[] = {"giftBtn", "setBtn"};
+constexpr const char* MAP_BUTTONS[] = {"setBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 // The level's digits: a step apart, each shrunk from its 28-pixel art to reach one pixel into the next.
 constexpr double LEVEL_DIGIT_STEP = 20;
@@ -207,6 +208,8 @@ void Main::buildMap() {
     auto roleHead = midUI_->part<Container>("roleHead");
     head_ = roleHead->addChild(make<IconLoader>());
     roleHead->on(MouseEvent::CLICK, this, &Main::openRole);
+    mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("giftBtn")))
+        ->on(MouseEvent::CLICK, this, &Main::openBenefits);
     for (const char* name : MAP_BUTTONS) mapButtons_.push_back(make<SoundButton>(midUI_->part<Clip>(name)));
     mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("rankBtn")))
         ->on(MouseEvent::CLICK, this, &Main::openRank);
@@ -260,6 +263,8 @@ void Main::openChat() {
 void Main::openArena() { ArenaPanel::open(); }
 
 void Main::openRank() { UIManager::inst().openPanelInMain<RankPanel>(); }
+
+void Main::openBenefits() { UIManager::inst().openPanelInMain<ProfitPanel>(); }
 
 void Main::openRecharge() { UIManager::inst().openPanelInMain<RechargePanel>(); }
 

@@ -45,6 +45,7 @@ private:
     void openForge();
     void openMarket();
     void openRank();
+    void openBenefits();
 
     Ref<Clip> skin_;
     Ref<Clip> fold_;
