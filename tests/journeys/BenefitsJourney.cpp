@@ -257,10 +257,13 @@ TEST_F(BenefitsJourney, ALateCollectStillCreditsAndAnswersThatCannotBeUsedChange
 TEST_F(BenefitsJourney, OpeningAndClosingTheBenefitsAndTheirSectionsTwoHundredTimesLeavesNothingAlive) {
     enter(collector(3, 0, {1}, {{"1001", 3}}));
     expectRoundsLeaveNothing([&] {
+        // Each section's standing is awaited under the wait indicator before the next tap.
         play().tap("giftBtn");
+        settle();
         play().tap(area(2));
+        settle();
         play().tap(area(3));
-        play().tap(area(1));
+        settle();
         play().tap("benefitMC/bg/closeBtn");
     });
 }

@@ -140,3 +140,13 @@ TEST_F(BenefitCommandsTest, DailyTasksAreCountedCollectedOnceAndLightTheGiftButt
     give();
     EXPECT_EQ(benefitsFlag(), 1) << "a first day's sign-in waits";
 }
+
+// The day's play is counted where it happens: a ghoul palace move counts, a refused one does not.
+TEST_F(BenefitCommandsTest, TheDaysPlayIsCountedAsItHappens) {
+    auto game = state();
+    game["roleData"]["zombieCount"] = 4;
+    setState(game);
+    ASSERT_EQ(call("ZOMBIE_EVENT").code, 200);
+    EXPECT_NE(call("ZOMBIE_EVENT").code, 200) << "the sixth move";
+    EXPECT_EQ(call("DAYS_TASK").data["counts_1005"], 1);
+}
