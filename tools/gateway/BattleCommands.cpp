@@ -5,6 +5,7 @@
 #include "ArenaCommands.h"
 #include "BossCommands.h"
 #include "BountyCommands.h"
+#include "DailyTasks.h"
 #include "Fighters.h"
 #include "GhoulCommands.h"
 #include "GuildWarCommands.h"
@@ -44,6 +45,15 @@ bool isMission(int type) {
 bool isBoss(int type) { return type == BattleCommands::WORLD_BOSS || type == BattleCommands::GUILD_BOSS; }
 bool isMatch(int type) { return type == GuildWarCommands::WAR_BATTLE || type == GuildWarCommands::SIEGE_BATTLE; }
 bool isSearch(int type) { return type == SpaceCommands::HIGHER_CHANCE || type == SpaceCommands::NORMAL_CHANCE; }
+
+// The daily tasks count every fight of a dungeon mission, of the arena, of the slot game and of the world boss as it
+// starts.
+void countForTheDay(nlohmann::json& game, int type, long long nowMs) {
+    if (isMission(type)) dailyTasks::count(game, dailyTasks::DUNGEON_FIGHTS, nowMs);
+    if (type == BattleCommands::ARENA) dailyTasks::count(game, dailyTasks::ARENA_FIGHTS, nowMs);
+    if (type == BattleCommands::SLOT_GAME) dailyTasks::count(game, dailyTasks::SLOT_GAMES, nowMs);
+    if (type == BattleCommands::WORLD_BOSS) dailyTasks::count(game, dailyTasks::BOSS_FIGHTS, nowMs);
+}
 }  // namespace
 
 void BattleCommands::enlist(CommandTable& table) {
@@ -136,6 +146,7 @@ nlohmann::json BattleCommands::battle(const Call& call) {
     }
     run.startHp = fighters.front().hp;
     game["run"] = run;
+    countForTheDay(game, int(type), call.nowMs);
 
     long long battleId = game.value("battleSeq", 0LL) + 1;
     game["battleSeq"] = battleId;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DailyTasks.h"
 #include "Inventory.h"
 #include "Tables.h"
 
@@ -135,6 +136,7 @@ nlohmann::json BountyCommands::reward(const Call& call) {
     }
     long long silver = inventory.addBalance("silver", whole(*task, "rewardSilver"));
     bounty["taskCount"] = bounty["taskCount"].get<long long>() + 1;
+    dailyTasks::count(game, dailyTasks::BOUNTY_TASKS, call.nowMs);
     drawTask(bounty);
     context_.accounts.setGame(call.account, game);
     return {{"silver", silver}, {"reward", granted.json()}};

@@ -36,7 +36,8 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
       chatCommands_(context()),
       giftCodes_(context()),
       mail_(context()),
-      friends_(context()) {
+      friends_(context()),
+      benefits_(context()) {
     table_["ENTER_GAME"] = [this](const Call& call) { return enterGame(call); };
     table_["WORLD_INFO"] = [this](const Call& call) { return worldInfo(call); };
     heroes_.enlist(table_);
@@ -66,6 +67,7 @@ Commands::Commands(const Tables& tables, Accounts& accounts, unsigned seed)
     giftCodes_.enlist(table_);
     mail_.enlist(table_);
     friends_.enlist(table_);
+    benefits_.enlist(table_);
 }
 
 // A command that cannot be carried out, for whatever reason its arguments or the stored state give, is refused
@@ -138,6 +140,11 @@ nlohmann::json Commands::enterGame(const Call& call) {
 // 8 the ghoul palace's moves left, 9 a done bounty, 10 the slot game's prize not yet taken today, and flag 4 lights
 // the home-page button when any activity of flags 7 to 10 has something waiting. A request to join a guild is let
 // in by the polls, and the guild's id is the one the hero belongs to after it. No notices yet.
+// account's own (a stored `prompt`); flag 3 is the arena challenges left, 7 the boss fights left, 8 the ghoul
+// palace's moves left, 9 a done bounty, 10 the slot game's prize not yet taken today, and flag 4 lights the
+// home-page button when any activity of flags 7 to 10 has something waiting; flag 5 is a benefit waiting to be
+// collected. A request to join a guild is let in by the polls, and the guild's id is the one the hero belongs to
+// after it. No notices yet.
 nlohmann::json Commands::worldInfo(const Call& call) {
     auto game = accounts_.game(call.account);
     nlohmann::json reply = {{"time", call.nowMs}};
@@ -161,6 +168,8 @@ nlohmann::json Commands::worldInfo(const Call& call) {
     for (std::size_t i = BOSS_FLAG; i <= SLOT_GAME_FLAG; ++i) waiting = waiting || prompt[i] == 1;
     prompt[ACTIVITIES_FLAG] = waiting ? 1 : 0;
     prompt[MAIL_FLAG] = MailCommands::waiting(game) ? 1 : 0;
+    // Something of the benefits to collect: a sign-in, a package or a done task.
+    prompt[BENEFITS_FLAG] = BenefitCommands::collectable(game, tables_, call.nowMs) ? 1 : 0;
     reply["prompt"] = prompt;
     reply["gold"] = game["roleData"].value("gold", 0LL);
     // A payment reaches the client here: its yuanbao above, the level and total it brought here.

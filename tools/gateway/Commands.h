@@ -11,6 +11,7 @@
 #include "AuctionCommands.h"
 #include "AuctionShelfCommands.h"
 #include "BattleCommands.h"
+#include "BenefitCommands.h"
 #include "BossCommands.h"
 #include "BountyCommands.h"
 #include "Call.h"
@@ -116,5 +117,6 @@ private:
     GiftCodeCommands giftCodes_;
     MailCommands mail_;
     FriendCommands friends_;
+    BenefitCommands benefits_;
     CommandTable table_;
 };

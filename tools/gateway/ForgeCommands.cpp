@@ -3,6 +3,8 @@
 #include <numeric>
 #include <string>
 
+#include "DailyTasks.h"
+
 namespace {
 constexpr int YUANBAO = 1;
 constexpr int BOUND_YUANBAO = 2;
@@ -75,6 +77,8 @@ nlohmann::json ForgeCommands::forge(const Call& call) {
     for (std::size_t i = 0; i < stuff.ids.size(); ++i) inventory.take(stuff.ids[i], stuff.amounts[i]);
     for (std::size_t i = 0; i < gems.ids.size(); ++i) inventory.take(gems.ids[i], gems.amounts[i]);
     if (luckyId != 0) inventory.take(luckyId, 1);
+    // A strengthening counts whether or not it took.
+    dailyTasks::count(game, dailyTasks::STRENGTHENINGS, call.nowMs);
     context_.accounts.setGame(call.account, game);
     return {{"success", success},
             {"type", currency == YUANBAO || currency == BOUND_YUANBAO ? currency : SILVER},

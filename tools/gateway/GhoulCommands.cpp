@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Call.h"
+#include "DailyTasks.h"
 #include "Experience.h"
 #include "Tables.h"
 
@@ -69,6 +70,7 @@ nlohmann::json GhoulCommands::event(const Call& call) {
     ghoul["met"] = {{"type", kind}};
     if (kind == MONSTER) ghoul["met"]["monsters"] = monsterGroup();
     inventory.role()["zombieCount"] = used + 1;
+    dailyTasks::count(game, dailyTasks::GHOUL_MOVES, call.nowMs);
     context_.accounts.setGame(call.account, game);
     return {{"zombieCount", used + 1}, {"type", kind}};
 }

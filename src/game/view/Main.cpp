@@ -40,6 +40,7 @@
 #include "game/view/panel/activity/ActivityPanel.h"
 #include "game/view/panel/arena/ArenaPanel.h"
 #include "game/view/panel/bag/ItemPanelNew.h"
+#include "game/view/panel/benefits/ProfitPanel.h"
 #include "game/view/panel/chat/ChatPanel.h"
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
@@ -61,7 +62,6 @@
 
 namespace {
 
-constexpr const char* MAP_BUTTONS[] = {"giftBtn"};
 constexpr int CITIES[] = {1002, 1003, 1004};
 // The level's digits: a step apart, each shrunk from its 28-pixel art to reach one pixel into the next.
 constexpr double LEVEL_DIGIT_STEP = 20;
@@ -209,7 +209,8 @@ void Main::buildMap() {
     auto roleHead = midUI_->part<Container>("roleHead");
     head_ = roleHead->addChild(make<IconLoader>());
     roleHead->on(MouseEvent::CLICK, this, &Main::openRole);
-    for (const char* name : MAP_BUTTONS) mapButtons_.push_back(make<SoundButton>(midUI_->part<Clip>(name)));
+    mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("giftBtn")))
+        ->on(MouseEvent::CLICK, this, &Main::openBenefits);
     mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("setBtn")))
         ->on(MouseEvent::CLICK, this, &Main::openSettings);
     mapButtons_.emplace_back(make<SoundButton>(midUI_->part<Clip>("rankBtn")))
@@ -268,6 +269,8 @@ void Main::openSettings() { UIManager::inst().openPanelInMain<SetPanel>(); }
 void Main::openArena() { ArenaPanel::open(); }
 
 void Main::openRank() { UIManager::inst().openPanelInMain<RankPanel>(); }
+
+void Main::openBenefits() { UIManager::inst().openPanelInMain<ProfitPanel>(); }
 
 void Main::openRecharge() { UIManager::inst().openPanelInMain<RechargePanel>(); }
 

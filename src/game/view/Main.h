@@ -119,6 +119,7 @@ private:
     void openForge();
     void openArena();
     void openRank();
+    void openBenefits();
     void openRecharge();
     void openChat();
     void openSettings();

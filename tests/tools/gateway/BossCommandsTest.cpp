@@ -111,14 +111,14 @@ TEST_F(BossCommandsTest, TheWorldPollLightsTheBossWhileFightsAreLeftBesideTheAcc
     give(0, 25, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1});
     auto poll = call("WORLD_INFO");
     ASSERT_EQ(poll.code, 200);
-    // The welcome mails light the mail flag.
-    EXPECT_EQ(poll.data["prompt"], (nlohmann::json{0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1}));
+    // The benefits' flag is lit too, a first day's sign-in waiting, and the welcome mails light the mail flag.
+    EXPECT_EQ(poll.data["prompt"], (nlohmann::json{0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1}));
     EXPECT_EQ(poll.data["gold"], 25);
     EXPECT_EQ(poll.data["zombieCounts"], 5);
     EXPECT_GT(poll.data["time"], 0);
 
     // The slot game's prize, not yet taken today, keeps the home-page button lit.
     give(3, 25);
-    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1}))
+    EXPECT_EQ(call("WORLD_INFO").data["prompt"], (nlohmann::json{0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1}))
         << "the arena's challenges are still there";
 }

@@ -14,6 +14,7 @@
 #include "game/manager/UIManager.h"
 #include "game/sounds/SoundManager.h"
 #include "game/view/panel/SocialChoicePanel.h"
+#include "game/view/panel/benefits/ProfitPanel.h"
 #include "game/view/panel/forge/StrengthPanel.h"
 #include "game/view/panel/mall/MallPanel.h"
 #include "game/view/panel/market/MarketPanel.h"
@@ -37,7 +38,6 @@ const std::vector<const char*>& ownButtons(std::int32_t townId) {
 }
 
 constexpr const char* ALL_OWN[] = {"shopBtn", "forgeBtn", "commerceBtn", "marketBtn"};
-constexpr const char* MAP_BUTTONS[] = {"giftBtn"};
 constexpr const char* SLOT = "slot_";
 
 }  // namespace
@@ -47,7 +47,7 @@ TownControls::TownControls(Ref<Clip> skin, std::int32_t townId)
     head_ = skin_->part<Container>("roleHead")->addChild(make<IconLoader>());
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, RoleData::inst().sex));
     wrap("yewaiBtn")->on(MouseEvent::CLICK, this, &TownControls::leave);
-    for (const char* name : MAP_BUTTONS) wrap(name);
+    wrap("giftBtn")->on(MouseEvent::CLICK, this, &TownControls::openBenefits);
     wrap("setBtn")->on(MouseEvent::CLICK, this, &TownControls::openSettings);
     wrap("rankBtn")->on(MouseEvent::CLICK, this, &TownControls::openRank);
     wrap("shopBtn")->on(MouseEvent::CLICK, this, &TownControls::toggleGrocery);
@@ -146,7 +146,13 @@ void TownControls::openMarket() {
     if (ui.isopen<MarketPanel>()) skin_->addChild(ui.getCurOpenPanel());
 }
 
-// The leaderboards too lie over the town's skin.
+// The benefits and the leaderboards too lie over the town's skin.
+void TownControls::openBenefits() {
+    UIManager& ui = UIManager::inst();
+    ui.openPanelInMain<ProfitPanel>();
+    if (ui.isopen<ProfitPanel>()) skin_->addChild(ui.getCurOpenPanel());
+}
+
 void TownControls::openRank() {
     UIManager& ui = UIManager::inst();
     ui.openPanelInMain<RankPanel>();

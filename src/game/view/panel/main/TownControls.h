@@ -46,6 +46,7 @@ private:
     void openMarket();
     void openRank();
     void openSettings();
+    void openBenefits();
 
     Ref<Clip> skin_;
     Ref<Clip> fold_;
