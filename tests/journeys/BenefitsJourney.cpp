@@ -15,6 +15,7 @@
 #include "game/view/panel/ddz/DDZPanel.h"
 #include "game/view/panel/ectype/EctypePanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
+#include "game/view/panel/friends/FriendsPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/text/TextField.h"
 
@@ -197,6 +198,16 @@ TEST_F(BenefitsJourney, DailyTasksCollectWhatIsDoneAndGoWhereTheRestIsDone) {
     play().tap(*row(1004)->part<Clip>("goBtn")).wait(500);
     EXPECT_FALSE(UIManager::inst().getCurOpenPanel());
     EXPECT_TRUE(UIManager::inst().specialPanel.as<DDZPanel>());
+
+    // The friends take the benefits' place.
+    UIManager::inst().closeSpecialPanel(*UIManager::inst().specialPanel);
+    open();
+    section(3);
+    // The friends' row is the list's last but one.
+    for (int drag = 0; drag < 3; ++drag) play().drag(320, 700, 320, 300).wait(300);
+    play().tap(*row(1007)->part<Clip>("goBtn")).until("friendsPanel");
+    EXPECT_FALSE(benefits());
+    EXPECT_TRUE(UIManager::inst().isopen<FriendsPanel>());
     EXPECT_EQ(play().errors(), 0) << play().lastError();
 }
 

@@ -22,6 +22,7 @@
 #include "game/view/panel/arena/ArenaPanel.h"
 #include "game/view/panel/ddz/DDZPanel.h"
 #include "game/view/panel/forge/ForgeMainPanel.h"
+#include "game/view/panel/friends/FriendsPanel.h"
 #include "game/view/panel/ghoulPalace/GhoulPalacePanel.h"
 #include "game/view/panel/rewardOff/RewardOff.h"
 #include "game/view/panel/union/RowPlace.h"
@@ -281,6 +282,7 @@ void ProfitPanel::onGoTap(Event& e) {
         case SLOT_TASK: DDZPanel::open(); break;
         case GHOUL_TASK: GhoulPalacePanel::open(); break;
         case BOUNTY_TASK: RewardOff::open(); break;
+        case FRIENDS_TASK: FriendsPanel::open(); break;
         case BOSS_TASK:
             CheckServerManager::inst().callServer(ServiceName::DRAGON_BOSS, Value(), {this, &ProfitPanel::onBoss});
             break;

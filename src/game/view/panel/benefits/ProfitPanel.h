@@ -24,7 +24,7 @@ public:
     static constexpr std::int32_t TAKEN = 9999;
     /// The daily tasks whose go buttons lead somewhere.
     static constexpr std::int32_t DUNGEON_TASK = 1001, ARENA_TASK = 1002, FORGE_TASK = 1003, SLOT_TASK = 1004,
-                                  GHOUL_TASK = 1005, BOUNTY_TASK = 1006, BOSS_TASK = 1008;
+                                  GHOUL_TASK = 1005, BOUNTY_TASK = 1006, FRIENDS_TASK = 1007, BOSS_TASK = 1008;
 
     ProfitPanel();
 
