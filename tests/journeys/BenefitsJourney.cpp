@@ -40,13 +40,6 @@ nlohmann::json collector(int registerMore = 0, int signedToday = 0, nlohmann::js
     return game;
 }
 
-std::int64_t held(std::int32_t cfgItemId) {
-    std::int64_t pieces = 0;
-    for (const auto& [id, item] : ItemCenter::inst().itemIdDic)
-        if (item->cfgItemId == cfgItemId) pieces += item->amount;
-    return pieces;
-}
-
 // How a collect button stands: hidden, shown disabled, or shown and enabled.
 enum Standing { HIDDEN, DISABLED, ENABLED };
 

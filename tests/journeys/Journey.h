@@ -20,6 +20,7 @@
 #include "game/data/Role/UpdateData.h"
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/GuideManager.h"
+#include "game/manager/ItemCenter.h"
 #include "game/utils/GameTimer.h"
 #include "game/view/Main.h"
 #include "game/view/guide/GuidePanel.h"
@@ -85,6 +86,13 @@ protected:
         if (!found || found->numChildren() == 0) return "";
         auto picture = found->childAt(0).as<IconLoader>();
         return picture ? picture->url() : "";
+    }
+    /// The pieces of an item that the hero holds, over all its stacks.
+    static std::int64_t held(std::int32_t cfgItemId) {
+        std::int64_t pieces = 0;
+        for (const auto& [id, item] : ItemCenter::inst().itemIdDic)
+            if (item->cfgItemId == cfgItemId) pieces += item->amount;
+        return pieces;
     }
     /// Whether the guide lights the control: on top of its parent, right above the guide's shade.
     static bool lit(const DisplayObject& button) {

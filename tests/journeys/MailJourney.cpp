@@ -26,14 +26,6 @@ nlohmann::json addressee() {
     return game;
 }
 
-// The pieces of an item the hero holds.
-std::int64_t held(std::int32_t cfgItemId) {
-    std::int64_t pieces = 0;
-    for (const auto& [id, item] : ItemCenter::inst().itemIdDic)
-        if (item->cfgItemId == cfgItemId) pieces += item->amount;
-    return pieces;
-}
-
 }  // namespace
 
 // The mailbox from the social chooser's mail button, against the practice gateway.

@@ -33,14 +33,6 @@ nlohmann::json shopper() {
     return game;
 }
 
-// The pieces of an item the hero holds.
-std::int64_t held(std::int32_t cfgItemId) {
-    std::int64_t pieces = 0;
-    for (const auto& [id, item] : ItemCenter::inst().itemIdDic)
-        if (item->cfgItemId == cfgItemId) pieces += item->amount;
-    return pieces;
-}
-
 }  // namespace
 
 // The mall from the HUD's mall button, the grocery from a town's shop, and the space treasure's way in, against the
