@@ -106,7 +106,7 @@ TEST_F(BenefitsJourney, SignInShowsEachDayByTheStandingAndACollectCreditsTheRepl
 
     state(collector(2, 0).dump());
     open();
-    shot("benefits-sign-in");
+    shot("benefits-sign-in.png");
     EXPECT_EQ(textIn(*row(1), "dayTxt"), "连续1天");
     EXPECT_EQ(cellsShown(*row(3)), 1) << "a day of 100 yuanbao alone";
     EXPECT_EQ(pictureIn(*row(3)->part<Clip>("grid1")), "assets/icon/item/1001.png");
@@ -128,7 +128,7 @@ TEST_F(BenefitsJourney, LevelPackagesFollowTheLevelAndACollectFillsTheBag) {
     enter(collector(7, 0, {2}));
     open();
     section(2);
-    shot("benefits-packages");
+    shot("benefits-packages.png");
     EXPECT_EQ(benefits()->section(), ProfitPanel::PACKAGES);
     const Standing bags[] = {ENABLED,  HIDDEN,   ENABLED,  ENABLED,  DISABLED,
                              DISABLED, DISABLED, DISABLED, DISABLED, DISABLED};
@@ -154,7 +154,7 @@ TEST_F(BenefitsJourney, DailyTasksCollectWhatIsDoneAndGoWhereTheRestIsDone) {
     enter(collector(7, 0, {1, 2, 3, 4}, {{"1002", 2}, {"1001", 1}, {"1008", 9999}}));
     open();
     section(3);
-    shot("benefits-tasks");
+    shot("benefits-tasks.png");
     EXPECT_EQ(benefits()->section(), ProfitPanel::TASKS);
     EXPECT_EQ(textIn(*row(1008), "progress"), "进度：1/1");
     EXPECT_EQ(standing(*row(1008)), DISABLED);
