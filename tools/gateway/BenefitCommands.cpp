@@ -60,17 +60,17 @@ nlohmann::json give(nlohmann::json& game, const Tables& tables, const nlohmann::
     Inventory inventory(game, tables);
     const auto& items = row.value("rewardItems", nlohmann::json::array());
     const auto& amounts = row.value("rewardItemAmounts", nlohmann::json::array());
-    std::vector<std::pair<long long, long long>> goods;
+    // Each kind goes in as soon as it is found room for, so that the next kind finds the bag as it now is; a kind
+    // without room refuses the collect, and the caller keeps nothing of it.
+    Reward reward;
     for (std::size_t i = 0; items.is_array() && i < items.size(); ++i) {
         long long id = items[i].is_number() ? items[i].get<long long>() : 0;
         long long amount =
             amounts.is_array() && i < amounts.size() && amounts[i].is_number() ? amounts[i].get<long long>() : 0;
         if (id == 0 || amount <= 0) continue;
         if (!inventory.roomForItem(id)) throw Refused{refusal::BAG_FULL};
-        goods.emplace_back(id, amount);
+        inventory.giveItem(reward, id, amount);
     }
-    Reward reward;
-    for (auto [id, amount] : goods) inventory.giveItem(reward, id, amount);
     long long silver = inventory.addBalance("silver", whole(row, "rewardSilver"));
     long long gold = inventory.addBalance("gold", whole(row, "rewardGold"));
     return {{"gold", gold}, {"silver", silver}, {"reward", reward.json()}};

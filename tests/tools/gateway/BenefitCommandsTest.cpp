@@ -105,6 +105,21 @@ TEST_F(BenefitCommandsTest, LevelPackagesFollowTheHerosLevelAndWhatItTook) {
     game["itemData"]["items"] = full;
     setState(game);
     refused("a full bag", "LEVEL_BAG_GET", {{"bagId", 3}}, refusal::BAG_FULL);
+
+    // Package 4 brings two kinds the bag holds none of: one free cell is not room for both, two are.
+    for (std::size_t cells : {63u, 62u}) {
+        full.erase(full.begin() + cells, full.end());
+        for (auto& stack : full) stack["cfgItemId"] = 10001;
+        game["itemData"]["items"] = full;
+        setState(game);
+        if (cells == 63) {
+            refused("one cell for two kinds", "LEVEL_BAG_GET", {{"bagId", 4}}, refusal::BAG_FULL);
+            EXPECT_EQ(state(), game);
+        } else {
+            ASSERT_EQ(call("LEVEL_BAG_GET", {{"bagId", 4}}).code, 200);
+            EXPECT_EQ(state()["itemData"]["items"].size(), 64u);
+        }
+    }
 }
 
 // Every task reads today's count; a done one is collected once and then reads taken, and the poll's red dot follows
