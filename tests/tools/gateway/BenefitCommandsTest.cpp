@@ -156,7 +156,7 @@ TEST_F(BenefitCommandsTest, DailyTasksAreCountedCollectedOnceAndLightTheGiftButt
     EXPECT_EQ(benefitsFlag(), 1) << "a first day's sign-in waits";
 }
 
-// The day's play is counted where it happens: a ghoul palace move counts, a refused one does not.
+// The day's play is counted where it happens: a ghoul palace move and a dungeon fight count, refused ones do not.
 TEST_F(BenefitCommandsTest, TheDaysPlayIsCountedAsItHappens) {
     auto game = state();
     game["roleData"]["zombieCount"] = 4;
@@ -164,4 +164,11 @@ TEST_F(BenefitCommandsTest, TheDaysPlayIsCountedAsItHappens) {
     ASSERT_EQ(call("ZOMBIE_EVENT").code, 200);
     EXPECT_NE(call("ZOMBIE_EVENT").code, 200) << "the sixth move";
     EXPECT_EQ(call("DAYS_TASK").data["counts_1005"], 1);
+
+    setState(nlohmann::json::object());
+    newHero();
+    EXPECT_NE(call("BATTLE", {{"battleType", 1}, {"type", 1}, {"idx", 0}}).code, 200) << "no mission entered";
+    ASSERT_EQ(call("ENTER_RAID", {{"cfgRaidMissionId", 200101}}).code, 200);
+    ASSERT_EQ(call("BATTLE", {{"battleType", 1}, {"type", 1}, {"idx", 0}}).code, 200);
+    EXPECT_EQ(call("DAYS_TASK").data["counts_1001"], 1);
 }
