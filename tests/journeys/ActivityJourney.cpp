@@ -42,10 +42,6 @@ nlohmann::json player(int guideDone, int bossFightsUsed = 0) {
 // The activity hub from the HUD's home-page button, and the world boss behind its first banner.
 class ActivityJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<ActivityPanel> hub() { return UIManager::inst().getCurOpenPanel().as<ActivityPanel>(); }
     static Ref<WordBoosPanel> boss() { return UIManager::inst().getCurOpenPanel().as<WordBoosPanel>(); }
     void openHub() {
@@ -65,7 +61,7 @@ protected:
 };
 
 TEST_F(ActivityJourney, TheHubDotsItsBannersFromThePollAndOpensTheBossByATapButNotByADrag) {
-    enter(player(GUIDE_DONE));
+    enterPolled(player(GUIDE_DONE));
     openHub();
     const auto& tiles = hub()->tiles();
     ASSERT_EQ(tiles.size(), 5u);
@@ -110,7 +106,7 @@ TEST_F(ActivityJourney, TheHubDotsItsBannersFromThePollAndOpensTheBossByATapButN
 
 // The ranking is read whole: a list past its bound draws no row and leaves the screen as it was.
 TEST_F(ActivityJourney, AnOversizedBossRankingDrawsNoRow) {
-    enter(player(GUIDE_DONE));
+    enterPolled(player(GUIDE_DONE));
     nlohmann::json ranked = nlohmann::json::array();
     for (int i = 0; i < 5000; ++i) ranked.push_back({{"roleId", 900 + i}, {"roleName", "客"}, {"damage", 10}});
     nlohmann::json data = {{"bossRankList", ranked}, {"damageMySelf", 1}, {"damageRank", 1}};
@@ -123,7 +119,7 @@ TEST_F(ActivityJourney, AnOversizedBossRankingDrawsNoRow) {
 }
 
 TEST_F(ActivityJourney, TheBossOffersAFightWhenTheFreeOnesAreUsedAndABoughtOneBringsTheFightBack) {
-    enter(player(GUIDE_DONE, 3));
+    enterPolled(player(GUIDE_DONE, 3));
     openHub();
     openBoss();
     EXPECT_EQ(text("wordBoosPanel/ftPage/rusNum"), "0");
@@ -185,7 +181,7 @@ TEST_F(ActivityJourney, TheBossOffersAFightWhenTheFreeOnesAreUsedAndABoughtOneBr
 }
 
 TEST_F(ActivityJourney, OpeningAndClosingTheHubAndTheBossTwoHundredTimesLeavesNothingAlive) {
-    enter(player(GUIDE_DONE));
+    enterPolled(player(GUIDE_DONE));
     expectRoundsLeaveNothing([&] {
         play().tap("homePageBtn");
         play().tap(*hub()->tiles().front());

@@ -31,10 +31,6 @@ nlohmann::json player() {
 // and a bought one.
 class ArenaJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<ArenaPanel> arena() { return UIManager::inst().getCurOpenPanel().as<ArenaPanel>(); }
     void openArena() {
         play().tap("city_1004").until("ArenaPanelNew");
@@ -63,7 +59,7 @@ protected:
 };
 
 TEST_F(ArenaJourney, TheCityOpensTheChallengesBestRankFirstAndEachTabShowsItsOwnList) {
-    enter(player());
+    enterPolled(player());
     play().until(
         [] {
             auto city = Main::instance()->midUI()->part<Clip>("city_1004");
@@ -133,7 +129,7 @@ TEST_F(ArenaJourney, TheCityOpensTheChallengesBestRankFirstAndEachTabShowsItsOwn
 // The power answers first and lifts the wait indicator while the list is still out: the rewards tab shown
 // meanwhile keeps its rows when the list lands.
 TEST_F(ArenaJourney, TheRewardTabStaysWhenADelayedListLands) {
-    enter(player());
+    enterPolled(player());
     next(R"({"command": "ARENA_ROLE_INFO", "action": "delay", "ms": 2500})");
     play().tap("city_1004").until("ArenaPanelNew");
     play().until([&] { return play().textOf("ArenaPanelNew/warPower").find("战力") != std::string::npos; },
@@ -148,7 +144,7 @@ TEST_F(ArenaJourney, TheRewardTabStaysWhenADelayedListLands) {
 }
 
 TEST_F(ArenaJourney, WithNoneLeftAChallengeIsBoughtForTenYuanbaoThenFoughtAndTheArenaComesBack) {
-    enter(player());
+    enterPolled(player());
     openArena();
     play().tap("ArenaPanelNew/bg/closeBtn");
     settle();
@@ -189,7 +185,7 @@ TEST_F(ArenaJourney, WithNoneLeftAChallengeIsBoughtForTenYuanbaoThenFoughtAndThe
 }
 
 TEST_F(ArenaJourney, OpeningAndClosingTheArenaTwoHundredTimesLeavesNothingAlive) {
-    enter(player());
+    enterPolled(player());
     expectRoundsLeaveNothing([&] {
         play().tap("city_1004");
         settle();
@@ -202,7 +198,7 @@ TEST_F(ArenaJourney, OpeningAndClosingTheArenaTwoHundredTimesLeavesNothingAlive)
 
 // Random taps from the arena while the gateway misbehaves end back on the world map with nothing gone wrong.
 TEST_F(ArenaJourney, TheMonkeyFindsItsWayBackFromTheArenaAgainstFaults) {
-    enter(player());
+    enterPolled(player());
     openArena();
     play().monkey(7, 0);
     EXPECT_FALSE(arena());

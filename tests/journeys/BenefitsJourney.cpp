@@ -48,10 +48,6 @@ enum Standing { HIDDEN, DISABLED, ENABLED };
 // The benefits screen from the world map's gift button, against the practice gateway.
 class BenefitsJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<ProfitPanel> benefits() { return UIManager::inst().getCurOpenPanel().as<ProfitPanel>(); }
     void open() {
         play().tap("giftBtn").until("benefitMC");
@@ -84,7 +80,7 @@ protected:
 // Each day's collect button by the standing, as the server gives it; a collect of the next day shows the reply's
 // yuanbao and silver and redraws the section.
 TEST_F(BenefitsJourney, SignInShowsEachDayByTheStandingAndACollectCreditsTheReply) {
-    enter(collector());
+    enterPolled(collector());
     struct Case {
         int registerMore, signedToday;
         Standing days[7];
@@ -125,7 +121,7 @@ TEST_F(BenefitsJourney, SignInShowsEachDayByTheStandingAndACollectCreditsTheRepl
 
 // The packages by the hero's level and what it took; a collect puts the goods in the bag.
 TEST_F(BenefitsJourney, LevelPackagesFollowTheLevelAndACollectFillsTheBag) {
-    enter(collector(7, 0, {2}));
+    enterPolled(collector(7, 0, {2}));
     open();
     section(2);
     shot("benefits-packages.png");
@@ -151,7 +147,7 @@ TEST_F(BenefitsJourney, LevelPackagesFollowTheLevelAndACollectFillsTheBag) {
 
 // A task taken reads n/n with its collect disabled, a done one collects, one not done goes where it is done.
 TEST_F(BenefitsJourney, DailyTasksCollectWhatIsDoneAndGoWhereTheRestIsDone) {
-    enter(collector(7, 0, {1, 2, 3, 4}, {{"1002", 2}, {"1001", 1}, {"1008", 9999}}));
+    enterPolled(collector(7, 0, {1, 2, 3, 4}, {{"1002", 2}, {"1001", 1}, {"1008", 9999}}));
     open();
     section(3);
     shot("benefits-tasks.png");
@@ -207,7 +203,7 @@ TEST_F(BenefitsJourney, DailyTasksCollectWhatIsDoneAndGoWhereTheRestIsDone) {
 // A collect answered after the screen closed still credits; answers that cannot be used change nothing, and one
 // without its balances leaves them as they were.
 TEST_F(BenefitsJourney, ALateCollectStillCreditsAndAnswersThatCannotBeUsedChangeNothing) {
-    enter(collector(0, 0));
+    enterPolled(collector(0, 0));
     open();
     next(R"({"command": "RRGISTER", "action": "delay", "ms": 2500})");
     play().tap(*row(1)->part<Clip>("fetchBtn")).wait(300);
@@ -227,8 +223,7 @@ TEST_F(BenefitsJourney, ALateCollectStillCreditsAndAnswersThatCannotBeUsedChange
     play().tap(*row(2)->part<Clip>("fetchBtn"));
     play().untilText("今日已签到，明日再来");
     settle();
-    nlohmann::json many = nlohmann::json::array();
-    for (int i = 0; i < 1001; ++i) many.push_back({{"cfgId", 10002}, {"id", 900}, {"amount", 1}});
+    nlohmann::json many = overlong({{"cfgId", 10002}, {"id", 900}, {"amount", 1}});
     for (const std::string& answer :
          {std::string(R"("action": "garble")"),
           std::string(R"("action": "reply", "data": {"gold": "lots", "silver": 5, "reward": {}})"),
@@ -259,7 +254,7 @@ TEST_F(BenefitsJourney, ALateCollectStillCreditsAndAnswersThatCannotBeUsedChange
 }
 
 TEST_F(BenefitsJourney, OpeningAndClosingTheBenefitsAndTheirSectionsTwoHundredTimesLeavesNothingAlive) {
-    enter(collector(3, 0, {1}, {{"1001", 3}}));
+    enterPolled(collector(3, 0, {1}, {{"1001", 3}}));
     expectRoundsLeaveNothing([&] {
         // Each section's standing is awaited under the wait indicator before the next tap.
         play().tap("giftBtn");

@@ -41,10 +41,6 @@ nlohmann::json player(long long left, long long done) {
 // map at once.
 class BountyJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<ActivityPanel> hub() { return UIManager::inst().getCurOpenPanel().as<ActivityPanel>(); }
     static Ref<RewardOff> bounty() { return UIManager::inst().specialPanel.as<RewardOff>(); }
     void openBounty() {
@@ -70,7 +66,7 @@ protected:
 };
 
 TEST_F(BountyJourney, AFightKillsTheLastMonsterAndTheRewardIsCollectedThenASwapCostsTenYuanbao) {
-    enter(player(1, 0));
+    enterPolled(player(1, 0));
     openBounty();
     EXPECT_EQ(text("stateTxt"), "7/8");
     EXPECT_EQ(text("leftTime"), "剩余次数:5");
@@ -126,7 +122,7 @@ TEST_F(BountyJourney, AFightKillsTheLastMonsterAndTheRewardIsCollectedThenASwapC
 }
 
 TEST_F(BountyJourney, ADoneBountyDotsItsBannerAndATapOnTheDotOpensItToCollect) {
-    enter(player(0, 2));
+    enterPolled(player(0, 2));
     EXPECT_EQ(UpdateData::inst().prompt()[9], Value(1));
     play().tap("homePageBtn").until("activityPanel").wait(300);
     const auto& banner = hub()->tiles()[2];
@@ -142,7 +138,7 @@ TEST_F(BountyJourney, ADoneBountyDotsItsBannerAndATapOnTheDotOpensItToCollect) {
 
 TEST_F(BountyJourney, TheCountdownAsksAgainAtZeroAndTheNextDaysFirstBountyCanBeFought) {
     auto game = player(3, 5);
-    enter(game);
+    enterPolled(game);
     openBounty();
     EXPECT_EQ(text("leftTime"), "剩余次数:0");
     EXPECT_FALSE(enabled("acceptBtn"));
@@ -163,7 +159,7 @@ TEST_F(BountyJourney, TheCountdownAsksAgainAtZeroAndTheNextDaysFirstBountyCanBeF
 }
 
 TEST_F(BountyJourney, ASecondBountyOverTheFirstCountsDownAndLeavingTheGameTakesBothOff) {
-    enter(player(3, 0));
+    enterPolled(player(3, 0));
     openBounty();
     auto first = bounty();
     openBounty();
@@ -189,7 +185,7 @@ TEST_F(BountyJourney, ASecondBountyOverTheFirstCountsDownAndLeavingTheGameTakesB
 }
 
 TEST_F(BountyJourney, OpeningAndClosingTheBountyTwoHundredTimesLeavesNothingAliveAndNoTimer) {
-    enter(player(3, 0));
+    enterPolled(player(3, 0));
     expectRoundsLeaveNothing([&] {
         play().tap("homePageBtn");
         play().tap(*hub()->tiles()[2]);
@@ -200,7 +196,7 @@ TEST_F(BountyJourney, OpeningAndClosingTheBountyTwoHundredTimesLeavesNothingAliv
 
 // Random play from over two bounties while the gateway misbehaves now and then ends with no error on the map.
 TEST_F(BountyJourney, RandomPlayOverTwoBountiesAgainstFaultsLeavesNoError) {
-    enter(player(2, 0));
+    enterPolled(player(2, 0));
     openBounty();
     openBounty();
     faults(16);

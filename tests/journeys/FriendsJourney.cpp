@@ -30,10 +30,6 @@ const std::string COUNTER_GAP(26, ' ');
 // a friend's character and the requests other players send.
 class FriendsJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<FriendsPanel> friends() { return UIManager::inst().getCurOpenPanel().as<FriendsPanel>(); }
     static Ref<Clip> row(std::size_t n) { return friends()->list()->content().at(n).as<Clip>(); }
     static bool shown(const Ref<Clip>& row, const char* part) { return row->part<Clip>(part)->visible(); }
@@ -89,7 +85,7 @@ protected:
 
 // Each tab draws its rows' buttons from the players' states; the friends are more than the list shows at once.
 TEST_F(FriendsJourney, EachTabShowsTheButtonsOfItsPlayersAndTheListScrolls) {
-    enter(player());
+    enterPolled(player());
     openFirst();
     ASSERT_GE(friends()->shown().size(), 12u);
     EXPECT_FALSE(play().shows("friendsPanel/FBTxt"));
@@ -167,7 +163,7 @@ TEST_F(FriendsJourney, EachTabShowsTheButtonsOfItsPlayersAndTheListScrolls) {
 // Collecting from a friend not given today's gift gives one back before the list comes again; from one given it,
 // the list comes alone. The counter counts the day's collected gifts.
 TEST_F(FriendsJourney, ACollectedGiftIsAnsweredWithOneOnlyWhenNoneWasGiven) {
-    enter(player());
+    enterPolled(player());
     openFirst();
     tapPart("friendsPanel/tabBtn3");
     std::size_t open = first(false, true);
@@ -205,7 +201,7 @@ TEST_F(FriendsJourney, ACollectedGiftIsAnsweredWithOneOnlyWhenNoneWasGiven) {
 // The search takes at most seven characters and none at all only with a word; its players stand as on the gift
 // tab, whose tab then does nothing. A name is plain text; a head opens its player over the friends.
 TEST_F(FriendsJourney, TheSearchTakesSevenCharactersAndAHeadOpensItsPlayer) {
-    enter(player());
+    enterPolled(player());
     openFirst();
     play().tap("friendsPanel/search").untilText("输入的好友名称不能为空！");
     EXPECT_EQ(last("FRIEND_FILTER"), "");
@@ -253,7 +249,7 @@ TEST_F(FriendsJourney, TheSearchTakesSevenCharactersAndAHeadOpensItsPlayer) {
 // A refused, garbled or oversized answer leaves the rows as they were; a gift collected while the screen closes
 // is still answered with one.
 TEST_F(FriendsJourney, BadAnswersChangeNothingAndALateGiftIsStillAnswered) {
-    enter(player());
+    enterPolled(player());
     openFirst();
     std::vector<std::string> before;
     for (const auto& entry : friends()->shown()) before.push_back(entry->name);
@@ -290,7 +286,7 @@ TEST_F(FriendsJourney, BadAnswersChangeNothingAndALateGiftIsStillAnswered) {
 }
 
 TEST_F(FriendsJourney, OpeningAndClosingTheFriendsAndTheirTabsTwoHundredTimesLeavesNothingAlive) {
-    enter(player());
+    enterPolled(player());
     openFirst();
     play().tap("friendsPanel/bg/closeBtn").wait(300);
     expectRoundsLeaveNothing([&] {

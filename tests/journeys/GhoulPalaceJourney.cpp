@@ -24,10 +24,6 @@ protected:
         game["hero"]["experience"] = 12000;
         return game;
     }
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<GhoulPalacePanel> palace() { return UIManager::inst().specialPanel.as<GhoulPalacePanel>(); }
     void openPalace() {
         play().tap("homePageBtn").until("activityPanel").wait(300);
@@ -55,7 +51,7 @@ protected:
 };
 
 TEST_F(GhoulPalaceJourney, FiveMovesMeetEveryKindOfEventThenTheSixthIsRefused) {
-    enter(player());
+    enterPolled(player());
     openPalace();
     EXPECT_EQ(text("ghoulPalace/leftTime"), "剩余次数：5");
     shot("ghoul.png");
@@ -95,7 +91,7 @@ TEST_F(GhoulPalaceJourney, FiveMovesMeetEveryKindOfEventThenTheSixthIsRefused) {
 }
 
 TEST_F(GhoulPalaceJourney, AMonsterFoughtPlaysItsBattleAndLandsBackInThePalace) {
-    enter(player());
+    enterPolled(player());
     openPalace();
     for (int used = 1; used <= GhoulPalacePanel::MOVES && palace()->scene() != GhoulPalacePanel::ENCOUNTER; ++used)
         move();
@@ -117,7 +113,7 @@ TEST_F(GhoulPalaceJourney, AMonsterFoughtPlaysItsBattleAndLandsBackInThePalace) 
 }
 
 TEST_F(GhoulPalaceJourney, OpeningAndClosingThePalaceTwoHundredTimesLeavesNothingAlive) {
-    enter(player());
+    enterPolled(player());
     expectRoundsLeaveNothing([&] {
         play().tap("homePageBtn");
         play().tap(*UIManager::inst().getCurOpenPanel().as<ActivityPanel>()->tiles()[1]);
@@ -128,7 +124,7 @@ TEST_F(GhoulPalaceJourney, OpeningAndClosingThePalaceTwoHundredTimesLeavesNothin
 
 // Random play from inside the palace while the gateway misbehaves now and then leaves no error behind.
 TEST_F(GhoulPalaceJourney, RandomPlayInThePalaceAgainstFaultsFindsTheWayBack) {
-    enter(player());
+    enterPolled(player());
     openPalace();
     faults(17);
     play().monkey(17, 80);

@@ -35,10 +35,6 @@ constexpr double POPUP_NOTE_X = 320, POPUP_NOTE_Y = 400;
 // join that the guild's leader grants some polls later, and the founding of a guild.
 class GuildListJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<UnionListPanel> guilds() { return UIManager::inst().getCurOpenPanel().as<UnionListPanel>(); }
     void openList() {
         tapGuildButton().until("unionList");
@@ -69,7 +65,7 @@ protected:
 };
 
 TEST_F(GuildListJourney, WithoutAGuildTheListScrollsSearchesAndJoinsAndTheGrantedRequestClosesIt) {
-    enter(player());
+    enterPolled(player());
     openList();
     ASSERT_EQ(rows().size(), 15u);
     for (std::size_t i = 0; i < rows().size(); ++i) {
@@ -142,7 +138,7 @@ TEST_F(GuildListJourney, WithoutAGuildTheListScrollsSearchesAndJoinsAndTheGrante
 }
 
 TEST_F(GuildListJourney, FoundingAGuildOffersTheFirstSevenCharactersAndTheFounderIsInAtOnce) {
-    enter(player());
+    enterPolled(player());
     openList();
 
     // Cancel, close and the question's Cancel send nothing; OK on the untouched field offers its own words.
@@ -212,7 +208,7 @@ TEST_F(GuildListJourney, FoundingAGuildOffersTheFirstSevenCharactersAndTheFounde
 // A founding answered once the list is no longer the open panel still puts the hero in the guild, and closes
 // nothing else.
 TEST_F(GuildListJourney, AFoundingAnsweredAfterTheListWentStillCounts) {
-    enter(player());
+    enterPolled(player());
     openList();
     next(R"({"command": "LEGION_CREATE", "action": "delay", "ms": 2000})");
     found("青云");
@@ -224,7 +220,7 @@ TEST_F(GuildListJourney, AFoundingAnsweredAfterTheListWentStillCounts) {
 }
 
 TEST_F(GuildListJourney, OpeningAndClosingTheListTwoHundredTimesLeavesNothingAlive) {
-    enter(player());
+    enterPolled(player());
     expectRoundsLeaveNothing([&] {
         play().tap("socialBtn").tap("socialChoice/unionBtn");
         settle();
@@ -235,7 +231,7 @@ TEST_F(GuildListJourney, OpeningAndClosingTheListTwoHundredTimesLeavesNothingAli
 
 // Random taps from the list while the gateway misbehaves end back on the world map with nothing gone wrong.
 TEST_F(GuildListJourney, TheMonkeyFindsItsWayBackFromTheListAgainstFaults) {
-    enter(player());
+    enterPolled(player());
     openList();
     play().monkey(17, 0);
     EXPECT_FALSE(guilds());

@@ -93,10 +93,6 @@ nlohmann::json player(int position, std::vector<Person> applicants = ASKING, boo
 // out, and the applicants. The window's information view reads the guild first, and so the rights.
 class GuildMembersJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     void open() {
         tapGuildButton().until("unionInfo");
         settle();
@@ -163,7 +159,7 @@ protected:
 
 // Each position sees what the rights table gives it, over the same list of six.
 TEST_F(GuildMembersJourney, AMemberAViceLeaderAndTheLeaderSeeTheButtonsOfTheirRights) {
-    enter(player(MEMBER));
+    enterPolled(player(MEMBER));
     struct Case {
         const char* who;
         int position;
@@ -217,7 +213,7 @@ TEST_F(GuildMembersJourney, AMemberAViceLeaderAndTheLeaderSeeTheButtonsOfTheirRi
 }
 
 TEST_F(GuildMembersJourney, TheLeaderKicksAfterAskingAndTheListReloadsAndAFriendRequestToastsOnly) {
-    enter(player(LEADER));
+    enterPolled(player(LEADER));
     open();
     auto third = memberRow(2);
     std::string kicked = third->part<TextField>("playerName")->text();
@@ -266,7 +262,7 @@ TEST_F(GuildMembersJourney, TheLeaderKicksAfterAskingAndTheListReloadsAndAFriend
 // Handing the leadership over takes the leader's rights away in the very next list. The position view has the
 // window to itself; the member list after it brings back every tab but the instance's.
 TEST_F(GuildMembersJourney, HandingTheLeadershipOverLeavesTheFormerLeaderWithoutTheLeadersButtons) {
-    enter(player(LEADER));
+    enterPolled(player(LEADER));
     open();
     tapIn(memberRow(VICE.name), "postPerson");
     ASSERT_TRUE(positions());
@@ -323,7 +319,7 @@ TEST_F(GuildMembersJourney, HandingTheLeadershipOverLeavesTheFormerLeaderWithout
 
 TEST_F(GuildMembersJourney, QuittingFollowsTheThreeRules) {
     // A leader before the list has come: no box at all.
-    enter(player(LEADER));
+    enterPolled(player(LEADER));
     next(R"({"command": "LEGION_MEMBER", "action": "refuse", "code": 1500})");
     open();
     tapPart("quitBtn");
@@ -368,7 +364,7 @@ TEST_F(GuildMembersJourney, QuittingFollowsTheThreeRules) {
 }
 
 TEST_F(GuildMembersJourney, ApprovingTheOnlyApplicantLeftReloadsAnEmptyList) {
-    enter(player(VICE_LEADER));
+    enterPolled(player(VICE_LEADER));
     open();
     tapPart("ApplyBtn");
     ASSERT_TRUE(applicants());
@@ -395,11 +391,10 @@ TEST_F(GuildMembersJourney, ApprovingTheOnlyApplicantLeftReloadsAnEmptyList) {
 // A refused, garbled or oversized answer changes no view; a change of position answered after its view has gone
 // still changes the record.
 TEST_F(GuildMembersJourney, AnswersThatCannotBeUsedLeaveTheViewsAsTheyWere) {
-    enter(player(LEADER));
+    enterPolled(player(LEADER));
     open();
     auto before = names(members()->list());
-    nlohmann::json many = {{"members", nlohmann::json::array()}};
-    for (int i = 0; i < 1001; ++i) many["members"].push_back(entry(OTHERS[1], MEMBER));
+    nlohmann::json many = {{"members", overlong(entry(OTHERS[1], MEMBER))}};
     nlohmann::json badFlag = {{"members", {entry(OTHERS[1], MEMBER)}}};
     badFlag["members"][0]["isFriend"] = "yes";
     for (const std::string& answer : std::vector<std::string>{
@@ -452,7 +447,7 @@ TEST_F(GuildMembersJourney, AnswersThatCannotBeUsedLeaveTheViewsAsTheyWere) {
 }
 
 TEST_F(GuildMembersJourney, GoingThroughTheViewsTwoHundredTimesLeavesNothingAlive) {
-    enter(player(LEADER));
+    enterPolled(player(LEADER));
     expectRoundsLeaveNothing([&] {
         play().tap("socialBtn").tap("socialChoice/unionBtn");
         settle();
@@ -472,7 +467,7 @@ TEST_F(GuildMembersJourney, GoingThroughTheViewsTwoHundredTimesLeavesNothingAliv
 // Random play from the window's members tab, with the gateway misbehaving now and then, finds its way back to
 // the map.
 TEST_F(GuildMembersJourney, RandomPlayFromTheMembersAgainstFaultsEndsOnTheMap) {
-    enter(player(LEADER));
+    enterPolled(player(LEADER));
     open();
     faults(7);
     play().monkey(7, 120);

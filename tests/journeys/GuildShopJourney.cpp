@@ -94,10 +94,6 @@ nlohmann::json member(nlohmann::json day = nlohmann::json::object(), nlohmann::j
 // practice gateway.
 class GuildShopJourney : public BattleJourney {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<UnionBasePanel> window() { return UIManager::inst().getCurOpenPanel().as<UnionBasePanel>(); }
     /// From the world map to the guild window, whose information view reads the guild.
     void openWindow() {
@@ -140,7 +136,7 @@ protected:
 };
 
 TEST_F(GuildShopJourney, TheShopShowsEveryKindAndAContributionPurchaseMovesOnlyTheBar) {
-    enter(member());
+    enterPolled(member());
     auto shop = openShop();
     ASSERT_TRUE(shop);
     ASSERT_EQ(shop->list()->content().size(), 12u);
@@ -209,7 +205,7 @@ TEST_F(GuildShopJourney, TheShopShowsEveryKindAndAContributionPurchaseMovesOnlyT
 }
 
 TEST_F(GuildShopJourney, AFullBagOrAFailedPurchaseChangesNothingAndALateOneStillPays) {
-    enter(member());
+    enterPolled(member());
     auto shop = openShop();
     ASSERT_TRUE(shop);
     auto first = row(*shop->list(), 0);
@@ -250,7 +246,7 @@ TEST_F(GuildShopJourney, AFullBagOrAFailedPurchaseChangesNothingAndALateOneStill
 }
 
 TEST_F(GuildShopJourney, TheBossShowsItsHealthAndSharesAndABoughtFightBringsTheChallengeBack) {
-    enter(member({{"bossCount", 2}, {"buyBuffCount", 0}}));
+    enterPolled(member({{"bossCount", 2}, {"buyBuffCount", 0}}));
     auto boss = openBoss();
     ASSERT_TRUE(boss);
     auto skin = boss->skin();
@@ -317,7 +313,7 @@ TEST_F(GuildShopJourney, TheBossShowsItsHealthAndSharesAndABoughtFightBringsTheC
 
 TEST_F(GuildShopJourney, AllFightsBoughtOrABossShutLeavesTheControlsInert) {
     // Every fight used and bought: the challenge shows, disabled.
-    enter(member({{"bossCount", 3}, {"buyCount", 3}, {"buyBuffCount", 1}}));
+    enterPolled(member({{"bossCount", 3}, {"buyCount", 3}, {"buyBuffCount", 1}}));
     auto boss = openBoss();
     ASSERT_TRUE(boss);
     EXPECT_TRUE(boss->challengeBtn()->visible());
@@ -345,7 +341,7 @@ TEST_F(GuildShopJourney, AllFightsBoughtOrABossShutLeavesTheControlsInert) {
 }
 
 TEST_F(GuildShopJourney, SevenMissionsMakeTwoPagesAndAnOpenOneIsEnteredAndFought) {
-    enter(member());
+    enterPolled(member());
     auto instance = openInstance();
     ASSERT_TRUE(instance);
     ASSERT_EQ(instance->list()->content().size(), 2u);
@@ -387,7 +383,7 @@ TEST_F(GuildShopJourney, SevenMissionsMakeTwoPagesAndAnOpenOneIsEnteredAndFought
 }
 
 TEST_F(GuildShopJourney, AGuildWithoutItsLevelRowOpensNoMissionAndCountsNothing) {
-    enter(member({}, {{"level", 0}}));
+    enterPolled(member({}, {{"level", 0}}));
     auto instance = openInstance();
     ASSERT_TRUE(instance);
     EXPECT_EQ(textIn(*instance->skin(), "leftTimes"), "");
@@ -397,7 +393,7 @@ TEST_F(GuildShopJourney, AGuildWithoutItsLevelRowOpensNoMissionAndCountsNothing)
 }
 
 TEST_F(GuildShopJourney, OpeningTheWindowOnTheShopAndTheBossTwoHundredTimesLeavesNothingAlive) {
-    enter(member());
+    enterPolled(member());
     expectRoundsLeaveNothing([&] {
         play().tap("socialBtn").tap("socialChoice/unionBtn");
         settle();
@@ -410,7 +406,7 @@ TEST_F(GuildShopJourney, OpeningTheWindowOnTheShopAndTheBossTwoHundredTimesLeave
 }
 
 TEST_F(GuildShopJourney, TheMonkeyComesBackFromEachTabWhileTheGatewayMisbehaves) {
-    enter(member());
+    enterPolled(member());
     // The monkey roams the whole window, and may leave the guild from the members tab: the account is put back
     // in it before the next tab, and a world poll brings the guild back to the hero.
     auto rejoin = [&] {

@@ -76,10 +76,6 @@ std::string fifty(const char* character, int count) {
 // donation list.
 class GuildWindowJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<UnionBasePanel> window() { return UIManager::inst().getCurOpenPanel().as<UnionBasePanel>(); }
     static Ref<InfoView> info() { return window() ? window()->view().as<InfoView>() : nullptr; }
     static Ref<DonateListView> donations() { return window() ? window()->view().as<DonateListView>() : nullptr; }
@@ -110,7 +106,7 @@ protected:
 };
 
 TEST_F(GuildWindowJourney, TheLeaderSeesTheGuildAndEditsTheNoticeAsTypedUpToFiftyCharacters) {
-    enter(player(2));
+    enterPolled(player(2));
     open();
     ASSERT_TRUE(info());
     EXPECT_EQ(text("unionInfo/nameTxt"), "青龙帮");
@@ -156,7 +152,7 @@ TEST_F(GuildWindowJourney, TheLeaderSeesTheGuildAndEditsTheNoticeAsTypedUpToFift
 
 // A member has no edit button once the guild is read; a level without its row shows the guild's own figures.
 TEST_F(GuildWindowJourney, AMemberSeesTheNoticeWithoutAnEditButton) {
-    enter(player(0, "<b>剑心</b> & 同道", 11));
+    enterPolled(player(0, "<b>剑心</b> & 同道", 11));
     open();
     EXPECT_EQ(notice().text(), "<b>剑心</b> & 同道");
     EXPECT_FALSE(play().shows("unionInfo/editBtn"));
@@ -169,7 +165,7 @@ TEST_F(GuildWindowJourney, AMemberSeesTheNoticeWithoutAnEditButton) {
 }
 
 TEST_F(GuildWindowJourney, ADonationIsPricedFromTheCountsAndComesOffTheBalanceAtOnce) {
-    enter(player(1));
+    enterPolled(player(1));
     open();
     donate();
     EXPECT_EQ(text("donateAlert/money1"), "80元宝");
@@ -229,7 +225,7 @@ TEST_F(GuildWindowJourney, ADonationIsPricedFromTheCountsAndComesOffTheBalanceAt
 
 // The donation list, reached by its button: its tab does nothing, and only its back button returns.
 TEST_F(GuildWindowJourney, TheDonationListShowsEveryMemberAndReturnsByItsButton) {
-    enter(player(0));
+    enterPolled(player(0));
     open();
     auto first = info();
     play().tap("unionBase/btn1");
@@ -266,7 +262,7 @@ TEST_F(GuildWindowJourney, TheDonationListShowsEveryMemberAndReturnsByItsButton)
 // Answers that cannot be used leave the view and the guild read as they were; one that comes after its view has
 // gone still becomes the guild read and the balance.
 TEST_F(GuildWindowJourney, UnusableAndLateAnswersChangeOnlyWhatTheyMay) {
-    enter(player(0, "旧公告"));
+    enterPolled(player(0, "旧公告"));
     open();
     std::string longName(65, 'x');
     for (const std::string& fault :
@@ -288,8 +284,7 @@ TEST_F(GuildWindowJourney, UnusableAndLateAnswersChangeOnlyWhatTheyMay) {
         EXPECT_FALSE(play().shows("donateAlert")) << "no donation before this window's guild is read";
     }
 
-    nlohmann::json many = {{"contributeList", nlohmann::json::array()}};
-    for (int i = 0; i < 1001; ++i) many["contributeList"].push_back({{"name", "x"}, {"job", 1001}, {"level", 1}});
+    nlohmann::json many = {{"contributeList", overlong({{"name", "x"}, {"job", 1001}, {"level", 1}})}};
     for (const std::string& fault :
          {std::string(R"({"command": "LEGION_CONTRIBUTE_LIST", "action": "refuse", "code": 1500})"),
           std::string(R"({"command": "LEGION_CONTRIBUTE_LIST", "action": "garble"})"),
@@ -333,7 +328,7 @@ TEST_F(GuildWindowJourney, UnusableAndLateAnswersChangeOnlyWhatTheyMay) {
 }
 
 TEST_F(GuildWindowJourney, OpeningAndClosingTheWindowTwoHundredTimesLeavesNothingAlive) {
-    enter(player(2));
+    enterPolled(player(2));
     expectRoundsLeaveNothing([&] {
         UnionBasePanel::open();
         settle();
@@ -354,7 +349,7 @@ TEST_F(GuildWindowJourney, OpeningAndClosingTheWindowTwoHundredTimesLeavesNothin
 
 // Random play from the window while the gateway misbehaves comes back to the world map.
 TEST_F(GuildWindowJourney, TheMonkeyFindsItsWayBackFromTheWindowAgainstFaults) {
-    enter(player(2));
+    enterPolled(player(2));
     open();
     faults(7);
     play().monkey(7, 60);

@@ -21,9 +21,12 @@
 #include "game/manager/CheckServerManager.h"
 #include "game/manager/GuideManager.h"
 #include "game/manager/ItemCenter.h"
+#include "game/manager/ReplyReader.h"
+#include "game/manager/UIManager.h"
 #include "game/utils/GameTimer.h"
 #include "game/view/Main.h"
 #include "game/view/guide/GuidePanel.h"
+#include "game/view/panel/market/MarketPanel.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Object.h"
 #include "platform/text/TextField.h"
@@ -65,6 +68,11 @@ protected:
         state(game.dump());
         play().tap("enterBtn").until("frontUI").until("NoticePanel/okBtn").tap("NoticePanel/okBtn").wait(200);
     }
+    /// Enters the game as `enter` does and waits for the first world poll's answer.
+    void enterPolled(const nlohmann::json& game) {
+        enter(game);
+        untilPolled();
+    }
     /// The town of trade, with its market and its shop.
     static constexpr int TRADE_TOWN = 1002;
     /// No control of the world map shows a town: a journey goes to one as its city would, unless it is in one.
@@ -78,6 +86,20 @@ protected:
         play().tap("townUI/marketBtn").until("market");
         play().wait(300);
     }
+    /// Taps a part, waits for the answers its tap asked, and gives the screen a moment to draw them.
+    void tapAndSettle(const std::string& path) {
+        play().tap(path);
+        settle();
+        play().wait(300);
+    }
+    /// The open market, if the open panel is the market.
+    static Ref<MarketPanel> marketPanel() { return UIManager::inst().getCurOpenPanel().as<MarketPanel>(); }
+    /// The market's view under its tabs, if it is a `View`.
+    template <class View>
+    static Ref<View> marketView() {
+        auto market = marketPanel();
+        return market ? market->view().as<View>() : nullptr;
+    }
     /// The text of a clip's part.
     static std::string textIn(const Clip& clip, const std::string& part) { return clip.part<TextField>(part)->text(); }
     /// The address of the picture in a cell's holder (`sp` unless named); empty while it holds none.
@@ -86,6 +108,10 @@ protected:
         if (!found || found->numChildren() == 0) return "";
         auto picture = found->childAt(0).as<IconLoader>();
         return picture ? picture->url() : "";
+    }
+    /// A list one entry longer than any reply's list may be, every entry this one.
+    static nlohmann::json overlong(const nlohmann::json& entry) {
+        return nlohmann::json(std::vector<nlohmann::json>(ReplyReader::ENTRIES + 1, entry));
     }
     /// The pieces of an item that the hero holds, over all its stacks.
     static std::int64_t held(std::int32_t cfgItemId) {

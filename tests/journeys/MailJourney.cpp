@@ -31,10 +31,6 @@ nlohmann::json addressee() {
 // The mailbox from the social chooser's mail button, against the practice gateway.
 class MailJourney : public BattleJourney {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<EmailPanel> mailbox() { return UIManager::inst().getCurOpenPanel().as<EmailPanel>(); }
     void openMailbox() {
         play().tap("socialBtn").until("socialChoice").tap("socialChoice/homeBtn").until("mailMC");
@@ -59,7 +55,7 @@ protected:
 };
 
 TEST_F(MailJourney, TheMailboxShowsEveryKindOfAttachmentAndCollectsThemOneByOneOrAllAtOnce) {
-    enter(addressee());
+    enterPolled(addressee());
     play().tap("socialBtn").until("socialChoice").wait(300);
     EXPECT_TRUE(play().shows("socialChoice/homeBtn/helpPoint")) << "mail waits";
     play().tap("socialChoice/homeBtn").until("mailMC");
@@ -202,7 +198,7 @@ TEST_F(MailJourney, ANewHeroIsLedToTheMailboxAtLevelEight) {
 // oversized one changes nothing and keeps the list; one lacking a balance leaves that balance. A mail whose row
 // the tables lack shows no name or picture and is collected all the same.
 TEST_F(MailJourney, LateAnswersStillPayAndAnswersThatCannotBeUsedChangeNothing) {
-    enter(addressee());
+    enterPolled(addressee());
     openMailbox();
     holdPoll();
 
@@ -217,8 +213,7 @@ TEST_F(MailJourney, LateAnswersStillPayAndAnswersThatCannotBeUsedChangeNothing) 
 
     openMailbox();
     ASSERT_EQ(mailbox()->list()->content().size(), 8u);
-    nlohmann::json many = nlohmann::json::array();
-    for (int i = 0; i < 1001; ++i) many.push_back({{"cfgId", 10007}, {"id", 900}, {"amount", 1}});
+    nlohmann::json many = overlong({{"cfgId", 10007}, {"id", 900}, {"amount", 1}});
     const std::string answers[] = {
         R"("action": "refuse", "code": 1005)", R"("action": "garble")",
         R"("action": "reply", "data": {"silver": "lots", "gold": 1, "bindGold": 1, "reward": {}})",
@@ -277,7 +272,7 @@ TEST_F(MailJourney, LateAnswersStillPayAndAnswersThatCannotBeUsedChangeNothing) 
 }
 
 TEST_F(MailJourney, OpeningAndClosingTheMailboxTwoHundredTimesLeavesNothingAlive) {
-    enter(addressee());
+    enterPolled(addressee());
     expectRoundsLeaveNothing([&] {
         play().tap("socialBtn");
         play().tap("socialChoice/homeBtn");

@@ -39,10 +39,6 @@ nlohmann::json shopper() {
 // practice gateway.
 class MallJourney : public BattleJourney {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<MallPanel> mall() { return UIManager::inst().getCurOpenPanel().as<MallPanel>(); }
     void openMall() {
         play().tap("mallBtn").until("MailPanelNew");
@@ -69,7 +65,7 @@ protected:
 };
 
 TEST_F(MallJourney, TheMallButtonListsTheFirstTabsGoodsAndALotCountIsSentAndPaidAsTheServerSays) {
-    enter(shopper());
+    enterPolled(shopper());
     openMall();
     ASSERT_TRUE(mall());
     EXPECT_EQ(mall()->currentType(), MallPanel::FIRST_TAB);
@@ -157,7 +153,7 @@ TEST_F(MallJourney, TheMallButtonListsTheFirstTabsGoodsAndALotCountIsSentAndPaid
 
 // The count keeps to 1..99: each step that would leave it does nothing, and the total follows the count.
 TEST_F(MallJourney, TheCountsStepButtonsKeepItFromOneToNinetyNine) {
-    enter(shopper());
+    enterPolled(shopper());
     openMall();
     auto dialog = openDialog(1);
     ASSERT_TRUE(dialog);
@@ -240,7 +236,7 @@ TEST_F(MallJourney, ANewHeroIsLedThroughAPurchaseAtLevelSix) {
 // An answer that comes after the mall closed still credits the goods and the balance; a refused, garbled or
 // oversized one changes nothing; one lacking the balance still stores the goods.
 TEST_F(MallJourney, ALateAnswerStillPaysAndAnswersThatCannotBeUsedChangeNothing) {
-    enter(shopper());
+    enterPolled(shopper());
     openMall();
     play().tap("MailPanelNew/type2").wait(300);
     Main::instance()->stopFastBagTimer();
@@ -266,8 +262,7 @@ TEST_F(MallJourney, ALateAnswerStillPaysAndAnswersThatCannotBeUsedChangeNothing)
     play().untilText("元宝不足");
     settle();
     // A garbled answer's purchase is made on the server all the same; the client hears of it by the next poll.
-    nlohmann::json many = nlohmann::json::array();
-    for (int i = 0; i < 1001; ++i) many.push_back({{"cfgId", 10007}, {"id", 900}, {"amount", 1}});
+    nlohmann::json many = overlong({{"cfgId", 10007}, {"id", 900}, {"amount", 1}});
     for (const std::string& answer :
          {std::string(R"("action": "garble")"),
           std::string(R"("action": "reply", "data": {"sellType": 1, "value": "lots", "reward": {}})"),
@@ -294,7 +289,7 @@ TEST_F(MallJourney, ALateAnswerStillPaysAndAnswersThatCannotBeUsedChangeNothing)
 
 // The grocery of a trading town sells for silver under its one tab, over the town.
 TEST_F(MallJourney, ATownsShopOpensTheGroceryAloneUnderItsOneTab) {
-    enter(shopper());
+    enterPolled(shopper());
     inTown(TRADE_TOWN);
     play().tap("shopBtn").until("MailPanelNew");
     play().wait(500);
@@ -324,7 +319,7 @@ TEST_F(MallJourney, ATownsShopOpensTheGroceryAloneUnderItsOneTab) {
 // Both of space treasure's mall buttons open the mall in its place; the mall's recharge pays any amount at ten a
 // yuan and leaves the mall open; a dialog left open goes with the account.
 TEST_F(MallJourney, SpaceTreasureOpensTheMallWhoseRechargePaysAndWhoseDialogGoesWithTheAccount) {
-    enter(shopper());
+    enterPolled(shopper());
     for (const char* button : {"searchMC/chargeBtn", "luckDrawMC/buyBtn"}) {
         SCOPED_TRACE(button);
         play().tap("homePageBtn").until("activityPanel").wait(300);
@@ -355,7 +350,7 @@ TEST_F(MallJourney, SpaceTreasureOpensTheMallWhoseRechargePaysAndWhoseDialogGoes
 }
 
 TEST_F(MallJourney, OpeningAndClosingTheMallAndItsDialogTwoHundredTimesLeavesNothingAlive) {
-    enter(shopper());
+    enterPolled(shopper());
     expectRoundsLeaveNothing([&] {
         play().tap("mallBtn");
         play().tap("MailPanelNew/type2");

@@ -30,24 +30,9 @@ nlohmann::json buyer(long long gold = 1000) {
 // The market of a trading town, opened by the town's market button, against the practice gateway.
 class MarketJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
-    static Ref<MarketPanel> panel() { return UIManager::inst().getCurOpenPanel().as<MarketPanel>(); }
-    template <class View>
-    static Ref<View> view() {
-        auto market = panel();
-        return market ? market->view().as<View>() : nullptr;
-    }
     void choose(const std::string& leaf) { tapAndSettle("marketBuy/" + leaf); }
     void search(const std::string& name) {
         play().tap("market/nameInput").type(name).tap("market/search");
-        settle();
-        play().wait(200);
-    }
-    void tapAndSettle(const std::string& path) {
-        play().tap(path);
         settle();
         play().wait(200);
     }
@@ -61,9 +46,9 @@ protected:
 // The tree alone at first; a category asks its page, which draws each kind its own way, and the arrows keep to the
 // pages there are.
 TEST_F(MarketJourney, TheBuyViewAsksByCategoryAndDrawsEachKindItsOwnWay) {
-    enter(buyer());
+    enterPolled(buyer());
     openMarket();
-    auto buy = view<MarketBuyView>();
+    auto buy = marketView<MarketBuyView>();
     ASSERT_TRUE(buy);
     for (const auto& row : buy->rows()) EXPECT_FALSE(row->visible());
     EXPECT_EQ(last("AUCTION"), "");
@@ -146,21 +131,21 @@ TEST_F(MarketJourney, TheBuyViewAsksByCategoryAndDrawsEachKindItsOwnWay) {
 // An empty name sends nothing; a search takes the buy tab's place, its cards plain and without a tip, and the buy
 // tab starts over after it.
 TEST_F(MarketJourney, ASearchFindsByNameAndTheBuyTabStartsOverAfterIt) {
-    enter(buyer());
+    enterPolled(buyer());
     openMarket();
     play().tap("market/search").untilText(MarketPanel::NO_NAME);
     settle();
     EXPECT_EQ(last("AUCTION_SEARCH"), "");
-    EXPECT_TRUE(view<MarketBuyView>());
+    EXPECT_TRUE(marketView<MarketBuyView>());
 
     search("卡");
-    auto found = view<MarketSearchView>();
+    auto found = marketView<MarketSearchView>();
     ASSERT_TRUE(found);
     auto asked = sent("AUCTION_SEARCH");
     EXPECT_EQ(asked["name"], "卡");
     EXPECT_EQ(asked["page"], 1);
     EXPECT_EQ(asked["number"], 3);
-    EXPECT_EQ(panel()->tabs()->selectedIndex(), MarketPanel::BUY);
+    EXPECT_EQ(marketPanel()->tabs()->selectedIndex(), MarketPanel::BUY);
     const auto& rows = found->rows();
     // The cards, cheapest first: 朱雀卡 (4003) for 240.
     ASSERT_TRUE(rows[2]->visible());
@@ -178,18 +163,18 @@ TEST_F(MarketJourney, ASearchFindsByNameAndTheBuyTabStartsOverAfterIt) {
 
     // The tab current before the search was the buy tab: a fresh tree, closed, and no rows.
     tapAndSettle("market/tab1");
-    auto buy = view<MarketBuyView>();
+    auto buy = marketView<MarketBuyView>();
     ASSERT_TRUE(buy);
     EXPECT_EQ(buy->tree()->openIndex(), -1);
     for (const auto& row : buy->rows()) EXPECT_FALSE(row->visible());
     choose("道具0");
     tapAndSettle("market/tab1");
-    EXPECT_NE(view<MarketBuyView>(), buy) << "the buy tab builds a new view each time";
+    EXPECT_NE(marketView<MarketBuyView>(), buy) << "the buy tab builds a new view each time";
 
     // A search that finds nothing, with a page count of 0: neither arrow moves.
     next(R"({"command": "AUCTION_SEARCH", "action": "reply", "data": {"sumPage": 0, "auctions": []}})");
     search("剑");
-    found = view<MarketSearchView>();
+    found = marketView<MarketSearchView>();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->totalPage(), 0);
     tapAndSettle("marketSearch/right");
@@ -201,9 +186,9 @@ TEST_F(MarketJourney, ASearchFindsByNameAndTheBuyTabStartsOverAfterIt) {
 
 // A purchase asks nothing first; its yuanbao reach the money bar and the list starts again from page 1.
 TEST_F(MarketJourney, BuyingOnPageTwoShowsTheYuanbaoLeftAndPageOne) {
-    enter(buyer());
+    enterPolled(buyer());
     openMarket();
-    auto buy = view<MarketBuyView>();
+    auto buy = marketView<MarketBuyView>();
     ASSERT_TRUE(buy);
     choose("道具0");
     tapAndSettle("marketBuy/right");
@@ -223,7 +208,7 @@ TEST_F(MarketJourney, BuyingOnPageTwoShowsTheYuanbaoLeftAndPageOne) {
 
     // From the search too, which asks its name again.
     search("卡");
-    auto found = view<MarketSearchView>();
+    auto found = marketView<MarketSearchView>();
     ASSERT_TRUE(found);
     play().tap(*found->rows()[0]->part<Clip>("buyBtn")).untilText(MarketShelfView::BOUGHT);
     settle();
@@ -237,16 +222,12 @@ TEST_F(MarketJourney, BuyingOnPageTwoShowsTheYuanbaoLeftAndPageOne) {
 // A refused, garbled or oversized answer changes nothing; a listing the tables do not know draws blank and is
 // bought all the same; a purchase answered after the market closed still sets the yuanbao.
 TEST_F(MarketJourney, FailedAnswersChangeNothingAndALatePurchaseStillPays) {
-    enter(buyer());
+    enterPolled(buyer());
     openMarket();
-    auto buy = view<MarketBuyView>();
+    auto buy = marketView<MarketBuyView>();
     ASSERT_TRUE(buy);
     choose("道具0");
-    const std::string many = [] {
-        std::string list = "[";
-        for (int i = 0; i < 1001; ++i) list += std::string(i ? "," : "") + R"({"recordId": 1, "type": 1, "id": 10001})";
-        return list + "]";
-    }();
+    const std::string many = overlong({{"recordId", 1}, {"type", 1}, {"id", 10001}}).dump();
     const std::string answers[] = {
         R"("action": "refuse", "code": 1003)",
         R"("action": "garble")",
@@ -262,7 +243,7 @@ TEST_F(MarketJourney, FailedAnswersChangeNothingAndALatePurchaseStillPays) {
                 choose("技能书");
             else
                 search("卡");
-            auto shown = panel()->view().as<MarketShelfView>();
+            auto shown = marketPanel()->view().as<MarketShelfView>();
             ASSERT_TRUE(shown);
             if (command == "AUCTION") {
                 EXPECT_EQ(nameIn(*buy->rows()[0]), "金刚体秘籍");
@@ -271,7 +252,7 @@ TEST_F(MarketJourney, FailedAnswersChangeNothingAndALatePurchaseStillPays) {
                 for (const auto& row : shown->rows()) EXPECT_FALSE(row->visible());
             }
             tapAndSettle("market/tab1");
-            buy = view<MarketBuyView>();
+            buy = marketView<MarketBuyView>();
             choose("道具0");
         }
 
@@ -332,7 +313,7 @@ TEST_F(MarketJourney, FailedAnswersChangeNothingAndALatePurchaseStillPays) {
     UIManager::inst().openPanelInMain<MarketPanel>(true);
     settle();
     play().wait(300);
-    EXPECT_FALSE(panel());
+    EXPECT_FALSE(marketPanel());
     EXPECT_EQ(RoleData::inst().gold(), 915);
     EXPECT_EQ(play().textOf("frontUI/gold"), "915");
     EXPECT_EQ(play().errors(), 0) << play().lastError();
@@ -340,7 +321,7 @@ TEST_F(MarketJourney, FailedAnswersChangeNothingAndALatePurchaseStillPays) {
 
 // Opening the market, browsing and searching, and closing it, two hundred times over.
 TEST_F(MarketJourney, OpeningBuyingViewsAndSearchesTwoHundredTimesLeavesNothingAlive) {
-    enter(buyer());
+    enterPolled(buyer());
     inTown(TRADE_TOWN);
     expectRoundsLeaveNothing([&] {
         play().tap("townUI/marketBtn");

@@ -58,27 +58,12 @@ nlohmann::json seller() {
 // practice gateway.
 class MarketShelfJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
-    static Ref<MarketPanel> panel() { return UIManager::inst().getCurOpenPanel().as<MarketPanel>(); }
-    template <class View>
-    static Ref<View> shown() {
-        auto market = panel();
-        return market ? market->view().as<View>() : nullptr;
-    }
-    void tapAndSettle(const std::string& path) {
-        play().tap(path);
-        settle();
-        play().wait(300);
-    }
     /// Opens the market by the town's market button and taps the tab of `View`.
     template <class View>
     Ref<View> open(const char* tab) {
         openMarket();
         tapAndSettle(std::string("market/") + tab);
-        return shown<View>();
+        return marketView<View>();
     }
     static Ref<Clip> row(const Clip& skin, int k) { return skin.part<Clip>("item" + std::to_string(k)); }
     void closeMarket() { play().tap("market/bg/closeBtn").wait(300); }
@@ -104,7 +89,7 @@ protected:
 };
 
 TEST_F(MarketShelfJourney, SevenTradableGoodsMakeThreePagesWithoutTheBoundOrWornOnes) {
-    enter(seller());
+    enterPolled(seller());
     auto view = open<MarketSellView>("tab2");
     ASSERT_TRUE(view);
     auto skin = view->skin();
@@ -163,7 +148,7 @@ TEST_F(MarketShelfJourney, SevenTradableGoodsMakeThreePagesWithoutTheBoundOrWorn
 }
 
 TEST_F(MarketShelfJourney, OnlyAWholePriceSellsAndASaleTakesTheStackButNotThePieceOfItsId) {
-    enter(seller());
+    enterPolled(seller());
     auto view = open<MarketSellView>("tab2");
     ASSERT_TRUE(view);
     auto skin = view->skin();
@@ -228,7 +213,7 @@ nlohmann::json collector() {
 }  // namespace
 
 TEST_F(MarketShelfJourney, CollectingOneOfFourEntriesShowsPageOneWithTheThreeLeft) {
-    enter(collector());
+    enterPolled(collector());
     auto view = open<MarketFetchView>("tab3");
     ASSERT_TRUE(view);
     auto skin = view->skin();
@@ -271,7 +256,7 @@ TEST_F(MarketShelfJourney, CollectingOneOfFourEntriesShowsPageOneWithTheThreeLef
 }
 
 TEST_F(MarketShelfJourney, TakeOffRowsCountTheDaysLeftUpwardsFromThePollsTime) {
-    enter(seller());
+    enterPolled(seller());
     // Right after a poll the next one is held off, so that the server's time stays while the list is drawn.
     double before = UpdateData::inst().time();
     play().until([&] { return UpdateData::inst().time() != before; }, "a world poll");
@@ -309,7 +294,7 @@ TEST_F(MarketShelfJourney, TakeOffRowsCountTheDaysLeftUpwardsFromThePollsTime) {
 }
 
 TEST_F(MarketShelfJourney, TakingOffAsksFirstAndBringsTheGoodsBackIntoTheBag) {
-    enter(seller());
+    enterPolled(seller());
     auto sold = open<MarketSellView>("tab2");
     ASSERT_TRUE(sold);
     sell(*sold->skin(), 1, "300");
@@ -340,7 +325,7 @@ TEST_F(MarketShelfJourney, TakingOffAsksFirstAndBringsTheGoodsBackIntoTheBag) {
 
 // Refused, garbled and oversized answers change nothing; an answer after the view closed still fills the bag.
 TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStillDelivers) {
-    enter(collector());
+    enterPolled(collector());
     auto view = open<MarketFetchView>("tab3");
     ASSERT_TRUE(view);
     auto skin = view->skin();
@@ -379,7 +364,7 @@ TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStil
     next(R"({"command": "AUCTION_FETCH", "action": "delay", "ms": 2500})");
     play().tap(*row(*skin, 2)->part<Clip>("fetchBtn")).wait(100);
     UIManager::inst().openPanelInMain<MarketPanel>(true);
-    ASSERT_FALSE(panel());
+    ASSERT_FALSE(marketPanel());
     settle();
     play().wait(500);
     bool necklace = false;
@@ -391,23 +376,23 @@ TEST_F(MarketShelfJourney, AnswersThatCannotBeUsedChangeNothingAndALateFetchStil
 // A tap on the seller's current tab keeps its view; a search takes the buy tab's place, so the tab current before
 // it builds its view again.
 TEST_F(MarketShelfJourney, TheSellersTabsBuildTheirViewsOnlyWhenAnotherWasCurrent) {
-    enter(collector());
+    enterPolled(collector());
     auto sell = open<MarketSellView>("tab2");
     ASSERT_TRUE(sell);
     tapAndSettle("market/tab2");
-    EXPECT_EQ(shown<MarketSellView>(), sell) << "tab2 twice builds the sell view once";
+    EXPECT_EQ(marketView<MarketSellView>(), sell) << "tab2 twice builds the sell view once";
 
     tapAndSettle("market/tab3");
-    auto fetch = shown<MarketFetchView>();
+    auto fetch = marketView<MarketFetchView>();
     ASSERT_TRUE(fetch);
-    EXPECT_EQ(panel()->curTab(), MarketPanel::FETCH);
+    EXPECT_EQ(marketPanel()->curTab(), MarketPanel::FETCH);
     play().tap("market/nameInput").type("卡").tap("market/search");
     settle();
     play().wait(300);
-    EXPECT_TRUE(shown<MarketSearchView>());
-    EXPECT_EQ(panel()->curTab(), MarketPanel::BUY);
+    EXPECT_TRUE(marketView<MarketSearchView>());
+    EXPECT_EQ(marketPanel()->curTab(), MarketPanel::BUY);
     tapAndSettle("market/tab3");
-    auto again = shown<MarketFetchView>();
+    auto again = marketView<MarketFetchView>();
     ASSERT_TRUE(again) << "after a search the collect tab opens its view";
     EXPECT_NE(again, fetch);
     EXPECT_EQ(again->listings().size(), 4u);
@@ -415,7 +400,7 @@ TEST_F(MarketShelfJourney, TheSellersTabsBuildTheirViewsOnlyWhenAnotherWasCurren
 }
 
 TEST_F(MarketShelfJourney, OpeningAndClosingEveryTabTwoHundredTimesLeavesNothingAlive) {
-    enter(collector());
+    enterPolled(collector());
     inTown(TRADE_TOWN);
     expectRoundsLeaveNothing([&] {
         play().tap("townUI/marketBtn");

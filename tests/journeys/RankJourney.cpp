@@ -24,10 +24,6 @@ nlohmann::json player(int legionId = 0) {
 // The leaderboards from the map's rank button: the level, guild and combat-power boards.
 class RankJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<RankPanel> ranks() { return UIManager::inst().getCurOpenPanel().as<RankPanel>(); }
     void openRanks() {
         play().tap("rankBtn").until("rankMc");
@@ -47,7 +43,7 @@ protected:
 };
 
 TEST_F(RankJourney, WithoutAGuildTheLevelBoardAndThePowerBoardShowAndANameOpensThePlayer) {
-    enter(player());
+    enterPolled(player());
     openRanks();
     EXPECT_FALSE(play().shows("rankMc/tabBtn2"));
     EXPECT_TRUE(play().shows("rankMc/myInfo"));
@@ -83,7 +79,7 @@ TEST_F(RankJourney, WithoutAGuildTheLevelBoardAndThePowerBoardShowAndANameOpensT
 }
 
 TEST_F(RankJourney, InAGuildTheGuildBoardShowsTheGuildsBlock) {
-    enter(player(5));
+    enterPolled(player(5));
     openRanks();
     ASSERT_TRUE(play().shows("rankMc/tabBtn2"));
     tapTab(2);
@@ -97,7 +93,7 @@ TEST_F(RankJourney, InAGuildTheGuildBoardShowsTheGuildsBlock) {
 // The power answers first and lifts the wait indicator while the level board is still out: the combat-power board
 // chosen meanwhile keeps its rows when the level board lands.
 TEST_F(RankJourney, ADelayedLevelReplyAfterSwitchingToCombatPowerLeavesThePowerRows) {
-    enter(player());
+    enterPolled(player());
     next(R"({"command": "RANK", "action": "delay", "ms": 2500})");
     play().tap("rankBtn").until("rankMc");
     play().until([&] { return play().textOf("rankMc/warPower").find("战力") != std::string::npos; },
@@ -112,7 +108,7 @@ TEST_F(RankJourney, ADelayedLevelReplyAfterSwitchingToCombatPowerLeavesThePowerR
 }
 
 TEST_F(RankJourney, OpeningAndClosingTheBoardsTwoHundredTimesLeavesNothingAlive) {
-    enter(player(5));
+    enterPolled(player(5));
     expectRoundsLeaveNothing([&] {
         play().tap("rankBtn");
         settle();
@@ -126,7 +122,7 @@ TEST_F(RankJourney, OpeningAndClosingTheBoardsTwoHundredTimesLeavesNothingAlive)
 
 // Random taps from the boards while the gateway misbehaves end back on the world map with nothing gone wrong.
 TEST_F(RankJourney, TheMonkeyFindsItsWayBackFromTheBoardsAgainstFaults) {
-    enter(player(5));
+    enterPolled(player(5));
     openRanks();
     play().monkey(5, 0);
     EXPECT_FALSE(ranks());

@@ -36,10 +36,6 @@ nlohmann::json player(long long totalCharge = 0, long long vipLevel = 0) {
 // payments made at the operator brought in through the gateway's hook.
 class RechargeJourney : public Journey {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<RechargePanel> recharge() { return UIManager::inst().getCurOpenPanel().as<RechargePanel>(); }
     static Ref<VipPanel> vip() { return UIManager::inst().getCurOpenPanel().as<VipPanel>(); }
     void openRecharge() {
@@ -64,7 +60,7 @@ protected:
 };
 
 TEST_F(RechargeJourney, APackPaysThroughTheOperatorAndACreditedPaymentReachesBothPanels) {
-    enter(player());
+    enterPolled(player());
     openRecharge();
     EXPECT_EQ(text("rechargeMC/vipTxt"), "vip权限等级：0");
     EXPECT_EQ(text("rechargeMC/goldTxt"), "100");
@@ -133,7 +129,7 @@ TEST_F(RechargeJourney, APackPaysThroughTheOperatorAndACreditedPaymentReachesBot
 }
 
 TEST_F(RechargeJourney, TheVipPanelStartsAtTheNextLevelAndStopsAtTheTop) {
-    enter(player());
+    enterPolled(player());
     openVip();
     EXPECT_EQ(text("vipMC/VipTxt"), "VIP0");
     EXPECT_EQ(text("vipMC/num"), "0/100");
@@ -172,7 +168,7 @@ TEST_F(RechargeJourney, TheVipPanelStartsAtTheNextLevelAndStopsAtTheTop) {
 }
 
 TEST_F(RechargeJourney, OpeningAndClosingBothPanelsTwoHundredTimesLeavesNothing) {
-    enter(player(150, 1));
+    enterPolled(player(150, 1));
     expectRoundsLeaveNothing([&] {
         play().tap("chargeBtn").until("rechargeMC");
         play().tap("rechargeMC/vipBtn").until("vipMC");

@@ -39,10 +39,6 @@ protected:
         }
         return game;
     }
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<DDZPanel> slots() { return UIManager::inst().specialPanel.as<DDZPanel>(); }
     void openSlots() {
         play().tap("homePageBtn").until("activityPanel").wait(300);
@@ -76,7 +72,7 @@ protected:
 };
 
 TEST_F(SlotGameJourney, AnEmptyGameDrawsFreeThenRedrawsForFiveTenAndTwentyYuanbao) {
-    enter(player());
+    enterPolled(player());
     openSlots();
     for (int slot = 1; slot <= 3; ++slot) {
         play().tap("ddzMc/freshBtn" + std::to_string(slot));
@@ -116,7 +112,7 @@ TEST_F(SlotGameJourney, AnEmptyGameDrawsFreeThenRedrawsForFiveTenAndTwentyYuanba
 
 // Slots 1 and 3 hold 蛇妖, the fourth of slot 1's list and the second of slot 3's.
 TEST_F(SlotGameJourney, BeatingSlotsOneAndThreeWithDigitsFourAndTwoOffers204TimesAndTheGameThenStaysShut) {
-    enter(player({{"monster1", 5004}, {"monster2", 5003}, {"monster3", 5004}}));
+    enterPolled(player({{"monster1", 5004}, {"monster2", 5003}, {"monster3", 5004}}));
     openSlots();
     shot("slots.png");
     fight(1);
@@ -158,7 +154,7 @@ TEST_F(SlotGameJourney, BeatingSlotsOneAndThreeWithDigitsFourAndTwoOffers204Time
 
 // 山魈 and 狐妖 are the first lucky set: beaten, they double the money of level 45, and the prize is 51 times 180.
 TEST_F(SlotGameJourney, ALuckySetDoublesTheMoney) {
-    enter(player({{"monster1", 5001}, {"monster2", 5002}}));
+    enterPolled(player({{"monster1", 5001}, {"monster2", 5002}}));
     openSlots();
     EXPECT_FALSE(play().shows("ddzMc/da1"));
     fight(1);
@@ -175,7 +171,7 @@ TEST_F(SlotGameJourney, ALuckySetDoublesTheMoney) {
 }
 
 TEST_F(SlotGameJourney, OpeningAndLeavingTheGameTwoHundredTimesLeavesNothingAlive) {
-    enter(player({{"monster1", 5004}}));
+    enterPolled(player({{"monster1", 5004}}));
     expectRoundsLeaveNothing([&] {
         play().tap("homePageBtn");
         play().tap(*UIManager::inst().getCurOpenPanel().as<ActivityPanel>()->tiles()[3]);
@@ -187,7 +183,7 @@ TEST_F(SlotGameJourney, OpeningAndLeavingTheGameTwoHundredTimesLeavesNothingAliv
 // Random play from the slot game, with the gateway misbehaving now and then, leaves no error and finds the way
 // back to the world map.
 TEST_F(SlotGameJourney, RandomPlayFromTheGameAgainstFaultsEndsOnTheMap) {
-    enter(player({{"monster1", 5004}, {"monster2", 5002}}));
+    enterPolled(player({{"monster1", 5004}, {"monster2", 5002}}));
     openSlots();
     faults(5);
     play().monkey(5, 150);

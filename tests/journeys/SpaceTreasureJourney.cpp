@@ -50,10 +50,6 @@ nlohmann::json player(int searches, int draws = 1) {
 // Space treasure from the activity hub's last banner: the search, its fights and the vault's draws.
 class SpaceTreasureJourney : public BattleJourney {
 protected:
-    void enter(const nlohmann::json& game) {
-        Journey::enter(game);
-        untilPolled();
-    }
     static Ref<SpaceTreasurePanel> screen() { return UIManager::inst().getCurOpenPanel().as<SpaceTreasurePanel>(); }
     static Ref<SpaceSearchView> search() { return screen() ? screen()->view().as<SpaceSearchView>() : nullptr; }
     static Ref<SpaceVaultView> vault() { return screen() ? screen()->view().as<SpaceVaultView>() : nullptr; }
@@ -83,7 +79,7 @@ protected:
 };
 
 TEST_F(SpaceTreasureJourney, TheLastFreeSearchIsFoughtAndTheNextAsksTwentyYuanbaoFirst) {
-    enter(player(4));
+    enterPolled(player(4));
     open();
     ASSERT_TRUE(search());
     ASSERT_EQ(search()->list()->content().size(), 16u);
@@ -123,7 +119,7 @@ TEST_F(SpaceTreasureJourney, TheLastFreeSearchIsFoughtAndTheNextAsksTwentyYuanba
 }
 
 TEST_F(SpaceTreasureJourney, TheVaultDrawsEachKindWithItsOwnPictureAndTheCountdownGoesWithTheView) {
-    enter(player(0, 2));
+    enterPolled(player(0, 2));
     open();
     // A vault holding an item, a fragment, a piece of equipment and a card, and a prize the tables lack.
     nlohmann::json shown = {{"counts", 2}, {"spRefashTime", nowMs() + 90 * 1000}};
@@ -187,7 +183,7 @@ TEST_F(SpaceTreasureJourney, TheVaultDrawsEachKindWithItsOwnPictureAndTheCountdo
 
 // A refused or garbled answer, or one past every bound, changes neither the screen nor the balances.
 TEST_F(SpaceTreasureJourney, AnswersThatCannotBeUsedLeaveTheScreenAsItWas) {
-    enter(player(5));
+    enterPolled(player(5));
     open();
     std::string first = row(0)->name();
     next(R"({"command": "SPACE_MINES_LIST", "action": "refuse", "code": 1301})");
@@ -295,7 +291,7 @@ TEST_F(SpaceTreasureJourney, ANewHeroIsLedToAFirstDrawAtLevelTen) {
 }
 
 TEST_F(SpaceTreasureJourney, OpeningAndClosingTheScreenTwoHundredTimesLeavesNothingAliveOrCounting) {
-    enter(player(0));
+    enterPolled(player(0));
     expectRoundsLeaveNothing([&] {
         play().tap("homePageBtn");
         play().tap(*hub()->tiles().back());
@@ -310,7 +306,7 @@ TEST_F(SpaceTreasureJourney, OpeningAndClosingTheScreenTwoHundredTimesLeavesNoth
 // Random play from the space-treasure screen, with the gateway misbehaving now and then, finds its way back to
 // the world map.
 TEST_F(SpaceTreasureJourney, RandomPlayFromTheScreenAgainstFaultsEndsOnTheMap) {
-    enter(player(4));
+    enterPolled(player(4));
     open();
     faults(5);
     play().monkey(5, 120);

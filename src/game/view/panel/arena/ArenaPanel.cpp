@@ -21,6 +21,7 @@
 #include "game/manager/UIManager.h"
 #include "game/view/Main.h"
 #include "game/view/compement/Alert.h"
+#include "game/view/panel/union/RowPlace.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -69,8 +70,6 @@ std::vector<Ref<ArenaList>> rankedEntries(const Value& list) {
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->rank < b->rank; });
     return entries;
 }
-
-void shade(Clip& row, std::size_t index) { row.part<Clip>("bg")->gotoAndStop(index % 2 == 0 ? 1 : 2); }
 
 Ref<IconLoader> putPicture(Container& into, const std::string& url, double x, double y) {
     auto picture = into.addChild(make<IconLoader>(url));
@@ -133,7 +132,7 @@ void ArenaPanel::onChallenges(const Value& reply) {
     for (const auto& entry : entries) {
         auto cell = make<ArenaCell>(entry);
         cell->setName(std::to_string(rows.size()));
-        shade(*cell->skin(), rows.size());
+        shadeRow(*cell->skin(), rows.size());
         cell->on(ArenaCell::ARENA_FIGHT, this, &ArenaPanel::onFight);
         rows.push_back(cell);
     }
@@ -152,7 +151,7 @@ void ArenaPanel::onTop(const Value& reply) {
         if (!listed.insert(entry->roleId).second) continue;
         auto row = Library::current().create(TOP_ROW);
         row->setName(std::to_string(rows.size()));
-        shade(*row, rows.size());
+        shadeRow(*row, rows.size());
         row->part<TextField>("myName")->setText(entry->roleName);
         row->part<TextField>("level")->setText("Lv." + std::to_string(entry->level));
         row->part<TextField>("enterprise")->setText("战斗力: " + std::to_string(entry->enterprise));
@@ -194,7 +193,7 @@ void ArenaPanel::showRewards() {
     for (const auto& award : awards) {
         auto row = Library::current().create(REWARD_ROW);
         row->setName(std::to_string(rows.size()));
-        shade(*row, rows.size());
+        shadeRow(*row, rows.size());
         putPicture(*row, Assets::arenaAward(award->rank), AWARD_X,
                    award->rank > MEDAL_PLACES ? PLAQUE_AWARD_Y : MEDAL_AWARD_Y);
         auto grid1 = row->part<Clip>("grid1");

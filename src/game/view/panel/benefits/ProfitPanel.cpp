@@ -155,7 +155,7 @@ Ref<Clip> ProfitPanel::rewardRow(std::int32_t place, const std::string& label, c
                                  const Value::List& amounts, std::int32_t silver, std::int32_t gold) {
     auto row = Library::current().create(REWARD_ROW);
     row->setName(std::to_string(place));
-    row->part<Clip>("bg")->gotoAndStop(place % 2 == 1 ? 1 : 2);
+    shadeRow(*row, place - 1);
     row->part<TextField>("dayTxt")->setHtmlText(label);
     int cell = 0;
     auto next = [&]() -> Clip* {
@@ -202,7 +202,7 @@ void ProfitPanel::onTasks(const Value& reply) {
         std::int32_t count = counts[k];
         auto row = Library::current().create(TASK_ROW);
         row->setName(std::to_string(task.taskId));
-        row->part<Clip>("bg")->gotoAndStop(k % 2 == 0 ? 1 : 2);
+        shadeRow(*row, k);
         row->part<TextField>("topic")->setText(task.name);
         row->part<TextField>("des")->setText(task.desc);
         bool taken = count == TAKEN, done = !taken && count >= task.number;

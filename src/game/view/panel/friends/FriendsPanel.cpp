@@ -146,7 +146,7 @@ void FriendsPanel::draw(std::vector<Ref<FriendsVo>> entries) {
 Ref<Clip> FriendsPanel::rowOf(const FriendsVo& entry, std::size_t index) {
     auto row = Library::current().create(ROW);
     row->setName(std::to_string(index));
-    row->part<Clip>("bg")->gotoAndStop(index % 2 == 0 ? 1 : 2);
+    shadeRow(*row, index);
     auto grid = row->part<Clip>("grid");
     auto head = grid->addChild(make<IconLoader>());
     head->on(IconLoader::LOAD_COMPLETE, this, &FriendsPanel::onHeadLoaded);

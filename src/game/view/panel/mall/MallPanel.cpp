@@ -106,7 +106,7 @@ Ref<Clip> MallPanel::goodsRow(const CfgShop& offer, std::size_t place) {
     auto row = Library::current().create(ROW);
     std::string name = std::to_string(place);
     row->setName(name);
-    row->part<Clip>("bg")->gotoAndStop(place % 2 == 1 ? 1 : 2);
+    shadeRow(*row, place - 1);
     auto grid = row->part<Clip>("grid");
     auto picture = grid->part<Container>("sp")->addChild(make<IconLoader>(goods->picture));
     picture->setMouseEnabled(false);

@@ -13,6 +13,7 @@
 #include "game/manager/UIManager.h"
 #include "game/utils/Utils.h"
 #include "game/view/Main.h"
+#include "game/view/panel/union/RowPlace.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -135,7 +136,7 @@ void RankPanel::draw(int layout, std::vector<Entry> entries) {
         const Entry& entry = rows_[i];
         auto row = Library::current().create(ROW);
         row->setName(std::to_string(i));
-        row->part<Clip>("bg")->gotoAndStop(i % 2 == 0 ? 1 : 2);
+        shadeRow(*row, i);
         row->part<TextField>("txt1")->setText(std::to_string(i + 1));
         auto name = row->part<TextField>("txt2");
         if (layout == LEVEL) {

@@ -13,6 +13,7 @@
 #include "game/events/UpdateChangeEvent.h"
 #include "game/manager/UIManager.h"
 #include "game/view/AneManager.h"
+#include "game/view/panel/union/RowPlace.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -40,7 +41,7 @@ RechargePanel::RechargePanel() {
         int price = chargeArr[i];
         auto row = Library::current().create(ROW);
         row->setName(std::to_string(i));
-        row->part<Clip>("bg")->gotoAndStop(i % 2 == 0 ? 1 : 2);
+        shadeRow(*row, i);
         row->part<TextField>("gold")->setText(std::to_string(price * RATE));
         row->part<TextField>("rmb")->setText("价格：" + std::to_string(price));
         row->part<TextField>("deliver")->setText(std::to_string(price * RATE));

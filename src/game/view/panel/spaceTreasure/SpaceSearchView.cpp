@@ -16,6 +16,7 @@
 #include "game/view/Main.h"
 #include "game/view/compement/Alert.h"
 #include "game/view/panel/mall/MallPanel.h"
+#include "game/view/panel/union/RowPlace.h"
 #include "platform/clip/Clip.h"
 #include "platform/clip/Library.h"
 #include "platform/events/InputEvents.h"
@@ -81,7 +82,7 @@ void SpaceSearchView::onList(const Value& reply) {
     for (const Guard& guard : guards) {
         auto row = Library::current().create(ROW);
         row->setName(std::to_string(guard.roleId));
-        row->part<Clip>("bg")->gotoAndStop(rows.size() % 2 == 0 ? 1 : 2);
+        shadeRow(*row, rows.size());
         row->part<TextField>("arenaName")->setText(guard.roleName);
         row->part<TextField>("lev")->setText("lv." + std::to_string(guard.level));
         bool higher = guard.type == HIGHER_CHANCE;

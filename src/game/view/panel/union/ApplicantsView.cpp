@@ -67,7 +67,7 @@ void ApplicantsView::onApplicants(const Value& reply) {
 Ref<Clip> ApplicantsView::rowOf(const Applicant& applicant, std::size_t index) {
     auto row = Library::current().create(ROW);
     row->setName(std::to_string(index));
-    row->part<Clip>("bg")->gotoAndStop(index % 2 == 0 ? 1 : 2);
+    shadeRow(*row, index);
     auto head = row->part<Clip>("grid")->addChild(make<IconLoader>(Assets::middle(applicant.job, applicant.sex)));
     head->setMouseEnabled(false);
     // The names are the players' own: plain text.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "RowPlace.h"
 #include "game/assets/Assets.h"
 #include "game/assets/IconLoader.h"
 #include "game/configs/ServiceName.h"
@@ -91,7 +92,7 @@ void BossView::onBoss(const Value& reply) {
     std::vector<Ref<DisplayObject>> rows;
     for (const Damage& damage : damages) {
         auto row = Library::current().create(ROW);
-        row->part<Clip>("bg")->gotoAndStop(rows.size() % 2 == 0 ? 1 : 2);
+        shadeRow(*row, rows.size());
         row->part<TextField>("txt1")->setText(std::to_string(rows.size() + 1));
         row->part<TextField>("txt2")->setText(damage.name);
         row->part<TextField>("txt3")->setText(share(damage.damage, health));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "RowPlace.h"
 #include "game/configs/ServiceName.h"
 #include "game/controls/CustomList.h"
 #include "game/controls/SoundButton.h"
@@ -59,7 +60,7 @@ void DonateListView::onList(const Value& reply) {
         const UnionDonateVo& entry = *entries_[i];
         auto row = Library::current().create(ROW);
         row->setName(std::to_string(i));
-        row->part<Clip>("bg")->gotoAndStop(i % 2 == 0 ? 1 : 2);
+        shadeRow(*row, i);
         row->part<TextField>("txt1")->setText(entry.name);
         row->part<TextField>("txt2")->setText(RoleData::getJobName(entry.job));
         row->part<TextField>("txt3")->setText(std::to_string(entry.level));

@@ -91,7 +91,7 @@ void MembersView::onMembers(const Value& reply) {
 Ref<Clip> MembersView::rowOf(const Member& member, std::size_t index) {
     auto row = Library::current().create(ROW);
     row->setName(std::to_string(index));
-    row->part<Clip>("bg")->gotoAndStop(index % 2 == 0 ? 1 : 2);
+    shadeRow(*row, index);
     auto grid = row->part<Clip>("grid");
     auto head = grid->addChild(make<IconLoader>(Assets::middle(member.job, member.sex)));
     head->setMouseEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/clip/Clip.h"
 #include "platform/display/Container.h"
 
 std::optional<std::size_t> placeNamed(std::string_view name) {
@@ -16,3 +17,5 @@ std::optional<std::size_t> rowPlace(const DisplayObject* control) {
     if (!row) return std::nullopt;
     return placeNamed(row->name());
 }
+
+void shadeRow(Clip& row, std::size_t place) { row.part<Clip>("bg")->gotoAndStop(place % 2 == 0 ? 1 : 2); }

@@ -4,11 +4,15 @@
 #include <optional>
 #include <string_view>
 
+class Clip;
 class DisplayObject;
 
-/// The guild's lists name each row by its place, and a row's controls find their entry through that name.
+/// The lists name each row by its place, and a row's controls find their entry through that name; down a list the
+/// rows' backgrounds take turns.
 
 /// The place a row is named by: its name read whole as a number; none for any other name.
 std::optional<std::size_t> placeNamed(std::string_view name);
 /// The place of the row that holds this control, by the row's name; none for a control outside such a row.
 std::optional<std::size_t> rowPlace(const DisplayObject* control);
+/// Shades a row by its place from 0: its background `bg` on frame 1 at even places, 2 at odd ones.
+void shadeRow(Clip& row, std::size_t place);

@@ -120,7 +120,7 @@ void ShopView::onShop(const Value& reply) {
         auto row = Library::current().create(ROW);
         std::string number = std::to_string(k + 1);
         row->setName(number);
-        row->part<Clip>("bg")->gotoAndStop(rows.size() % 2 == 0 ? 1 : 2);
+        shadeRow(*row, rows.size());
         row->part<TextField>("itsname")->setText(goods.name);
         row->part<TextField>("price")->setText(std::to_string(totalOf(*goods.offer)));
         auto grid = row->part<Clip>("grid");

@@ -37,7 +37,7 @@ void SocietyFatingPanel::addItem(std::vector<Ref<GongListData>> guilds) {
         const GongListData& guild = *guilds_[i];
         auto row = Library::current().create(ROW);
         row->setName(std::to_string(i));
-        row->part<Clip>("bg")->gotoAndStop(i % 2 == 0 ? 1 : 2);
+        shadeRow(*row, i);
         row->part<TextField>("num")->setText(std::to_string(guild.num));
         row->part<TextField>("Gname")->setText(guild.Gname);
         row->part<TextField>("Rname")->setText(guild.Rname);

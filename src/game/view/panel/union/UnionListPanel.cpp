@@ -98,7 +98,7 @@ void UnionListPanel::draw(std::vector<Ref<UnionListVo>> entries) {
         const UnionListVo& entry = *entries_[i];
         auto row = Library::current().create(ROW);
         row->setName(std::to_string(i));
-        row->part<Clip>("bg")->gotoAndStop(i % 2 == 0 ? 1 : 2);
+        shadeRow(*row, i);
         row->part<TextField>("num")->setText(std::to_string(i + 1));
         row->part<TextField>("unionName")->setText(entry.name + " Lv." + std::to_string(entry.level));
         std::string people = std::to_string(entry.number) + "/" + std::to_string(entry.numberLimit);
