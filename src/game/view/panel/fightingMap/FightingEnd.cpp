@@ -32,10 +32,10 @@ public:
     using Answer = void (FightingEnd::*)(const Value&);
 
     Request(FightingEnd& end, Ref<FightingPanel> panel, Answer answer)
-        : end_(&end), panel_(std::move(panel)), answer_(answer) {}
+        : end_(&end), panel_(std::move(panel)), answer_(answer), watch_(panel_->watchReply()) {}
 
     void onReply(const Value& reply) {
-        panel_->replyCame();
+        panel_->replyCame(watch_);
         ((*end_).*answer_)(reply);
     }
 
@@ -43,6 +43,7 @@ private:
     Ref<FightingEnd> end_;
     Ref<FightingPanel> panel_;
     Answer answer_;
+    int watch_;
 };
 
 FightingEnd::FightingEnd(FightingPanel& panel) : panel_(&panel) {}
@@ -94,7 +95,6 @@ Ref<Clip> FightingEnd::fightingGuide(const std::string& button) const {
 void FightingEnd::ask(const char* command, const Value& args, void (FightingEnd::*answer)(const Value&)) {
     Ref<FightingPanel> panel = panel_.lock();
     if (!panel) return;
-    panel->watchReply();
     auto request = make<Request>(*this, panel, answer);
     CheckServerManager::inst().callServer(command, args, {request, &Request::onReply});
 }

@@ -168,6 +168,17 @@ std::int32_t attackAction(std::int32_t action) {
     return (action == 1 || (action >= 4 && action <= 8)) ? action : FtUnit::SKILL_FT1;
 }
 
+/// The answer to one step: it ends that step's watch, and keeps the screen until it comes or is given up.
+class StepAnswer : public Object {
+public:
+    StepAnswer(Ref<FightingPanel> panel, int watch) : panel_(std::move(panel)), watch_(watch) {}
+    void onReply(const Value& /*reply*/) { panel_->replyCame(watch_); }
+
+private:
+    Ref<FightingPanel> panel_;
+    int watch_;
+};
+
 }  // namespace
 
 FightingPanel::FightingPanel() {
@@ -604,21 +615,22 @@ void FightingPanel::callServer() {
             return;
         }
     }
-    watchReply();
+    auto answer = make<StepAnswer>(Ref<FightingPanel>(this), watchReply());
     CheckServerManager::inst().callServer(ServiceName::BATLLE_ACTION, {{"battleId", fightingID_}},
-                                          {this, &FightingPanel::onActionSent});
+                                          {answer, &StepAnswer::onReply});
 }
 
-void FightingPanel::onActionSent(const Value& /*reply*/) { replyCame(); }
-
-void FightingPanel::watchReply() {
+int FightingPanel::watchReply() {
     const int watch = ++watching_;
     FightStep::after(*this, STALL_MS, false, [watch](FightingPanel& p) {
         if (p.watching_ == watch) p.onStall();
     });
+    return watch;
 }
 
-void FightingPanel::replyCame() { ++watching_; }
+void FightingPanel::replyCame(int watch) {
+    if (watching_ == watch) ++watching_;
+}
 
 void FightingPanel::onStall() {
     Debug::warn("a battle request got no answer; the way out shows");

@@ -76,10 +76,11 @@ public:
     void endForGuide();
     /// Shows the way out: the button quits without counting a win.
     void showCloseBtn();
-    /// A request of the battle (a step, the end, the next wave) is out; when none of those answers before the
-    /// requests give up, the way out shows.
-    void watchReply();
-    void replyCame();
+    /// A request of the battle (a step, the end, the next wave) is out; when it has not answered before the
+    /// requests give up, the way out shows. The latest request is the one watched, and only its own answer, told
+    /// with what this returned, ends the watch: a step answered after the end went out leaves the end watched.
+    int watchReply();
+    void replyCame(int watch);
 
     // What the end, the turn bar, the skill bar and the manager read.
     bool isQuit() const { return isQuit_; }
@@ -146,7 +147,6 @@ private:
     void poll();
     void onBattleData(const Value& reply);
     void endWave();
-    void onActionSent(const Value& reply);
     void onStall();
     void onClose();
     bool leave();

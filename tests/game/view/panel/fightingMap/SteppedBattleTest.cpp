@@ -21,8 +21,11 @@ protected:
                 ++actions;
                 if (silentActions) return TestGateway::silent();
                 if (released < int(rounds.size())) ++released;
+                if (released == int(rounds.size()) && !lastStepGate.empty())
+                    return TestGateway::heldUntil(lastStepGate, TestGateway::ok(Value::object()));
                 return TestGateway::ok(Value::object());
             }
+            if (command == "RAID_INFO") return TestGateway::silent();
             Value brl = Value::list();
             const int seen = r.envelope["data"]["battleRoundId"].toInt();
             for (int i = 0; i < released; ++i)
@@ -50,6 +53,8 @@ protected:
     int released = 0;
     std::atomic<int> actions = 0;
     bool silentActions = false;
+    /// When set, the step that lets the last round out is answered only once this gate opens.
+    std::string lastStepGate;
 };
 
 }  // namespace
@@ -95,6 +100,29 @@ TEST_F(SteppedBattleTest, AStepThatNeverGetsItsAnswerShowsTheWayOutWhichQuitsWit
     tap(at.x, at.y);
     EXPECT_FALSE(panel());
     EXPECT_FALSE(was->isRaidEnd());
+}
+
+// The step that let the last round out may answer after the battle has ended and the end's request went out: that
+// late answer stands for the step alone, so the end that never answers still shows the way out.
+TEST_F(SteppedBattleTest, AStepAnsweredAfterTheEndLeavesTheEndsRequestWatched) {
+    rounds = {round(1, 1, 0, 1, Value::list({target(4, 0)}))};
+    lastStepGate = "late step";
+    start(Value{{"battleType", 2}, {"type", 1}, {"bpd", Value{{"bId", 9}, {"bhl", actors()}}}});
+    auto endAsked = [&] {
+        for (const auto& r : gateway.received())
+            if (r.envelope["command"] == Value("RAID_INFO")) return true;
+        return false;
+    };
+    for (int t = 0; t < 20000 && !endAsked(); t += 33) play(33);
+    ASSERT_TRUE(endAsked());
+    const int answeredBefore = gateway.answered();
+    gateway.open("late step");
+    for (int t = 0; t < 5000 && gateway.answered() == answeredBefore; t += 33) play(33);
+    play(1000);
+    auto close = panel()->skin()->part<Clip>("closeBtn");
+    EXPECT_FALSE(close->visible());
+    play(FightingPanel::STALL_MS);
+    EXPECT_TRUE(close->visible());
 }
 
 // The guide stops the stepping when the hero acts in its last battle steps, until its card is tapped. A battle
