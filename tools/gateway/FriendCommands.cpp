@@ -45,6 +45,15 @@ Ids madeUpGifts(const Ids& friends, const OtherPlayers& others) {
     return waiting;
 }
 
+bool giftsFull(const nlohmann::json& world) { return whole(world, "collected") >= FriendCommands::GIFTS_A_DAY; }
+
+// A gift taken waits no more, counts towards the day's gifts and gives back a used dungeon challenge.
+void takeGift(nlohmann::json& world, RaidRecord& raids, long long id) {
+    drop(world["waiting"], id);
+    world["collected"] = whole(world, "collected") + 1;
+    raids.giveBack();
+}
+
 nlohmann::json person(const nlohmann::json& game) {
     const auto& hero = game.value("hero", nlohmann::json::object());
     return {{"name", nameOf(game)},
@@ -232,10 +241,9 @@ nlohmann::json FriendCommands::collect(const Call& call) {
     auto& world = this->world(game, call.nowMs);
     long long id = friendNamed(game, name);
     if (!holds(world["waiting"], id)) throw Refused{refusal::NO_GIFT_WAITING};
-    if (whole(world, "collected") >= GIFTS_A_DAY) throw Refused{refusal::GIFTS_FULL};
-    drop(world["waiting"], id);
-    world["collected"] = whole(world, "collected") + 1;
-    RaidRecord(game, call.nowMs).giveBack();
+    if (giftsFull(world)) throw Refused{refusal::GIFTS_FULL};
+    RaidRecord raids(game, call.nowMs);
+    takeGift(world, raids, id);
     context_.accounts.setGame(call.account, game);
     return {{"name", name}};
 }
@@ -245,13 +253,9 @@ nlohmann::json FriendCommands::collectAll(const Call& call) {
     auto& world = this->world(game, call.nowMs);
     auto& waiting = world["waiting"];
     if (waiting.empty()) throw Refused{refusal::NO_GIFT_WAITING};
-    if (whole(world, "collected") >= GIFTS_A_DAY) throw Refused{refusal::GIFTS_FULL};
+    if (giftsFull(world)) throw Refused{refusal::GIFTS_FULL};
     RaidRecord raids(game, call.nowMs);
-    while (!waiting.empty() && whole(world, "collected") < GIFTS_A_DAY) {
-        waiting.erase(waiting.begin());
-        world["collected"] = whole(world, "collected") + 1;
-        raids.giveBack();
-    }
+    while (!waiting.empty() && !giftsFull(world)) takeGift(world, raids, waiting.front().get<long long>());
     context_.accounts.setGame(call.account, game);
     return nlohmann::json::object();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/clip/Clip.h"
 #include "platform/events/EventDispatcher.h"
@@ -52,4 +53,24 @@ private:
     bool enabled_ = true;
     bool selected_ = true;
     std::optional<std::string> name_;
+};
+
+/// The sound buttons a screen makes over parts of its skin or of its rows, kept for as long as it shows them.
+class SoundButtons {
+public:
+    /// A sound button over the holder's part, that calls `tapped` of `owner` when tapped.
+    template <class Owner, class Method>
+    Ref<SoundButton> add(Clip& holder, const std::string& part, Owner* owner, Method tapped) {
+        Ref<SoundButton> button = add(holder, part);
+        button->on(MouseEvent::CLICK, owner, tapped);
+        return button;
+    }
+    /// One with nothing to do yet: a button all the same, which sounds.
+    Ref<SoundButton> add(Clip& holder, const std::string& part) { return add(holder.part<Clip>(part)); }
+    Ref<SoundButton> add(Ref<Clip> clip) { return buttons_.emplace_back(make<SoundButton>(std::move(clip))); }
+    /// Lets go of them all, as the rows that held them are drawn anew.
+    void clear() { buttons_.clear(); }
+
+private:
+    std::vector<Ref<SoundButton>> buttons_;
 };

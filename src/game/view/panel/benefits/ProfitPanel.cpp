@@ -60,6 +60,38 @@ void showButton(SoundButton& button, bool shown, bool enabled) {
     button.setVisible(shown);
     button.setEnabled(enabled);
 }
+
+// A row's rewards fill its cells in order, its items, then silver, then yuanbao; the cells left over are hidden. A
+// day or a package the tables lack draws blank and is collected all the same.
+template <class Row>
+Ref<Clip> rewardRow(std::int32_t place, const std::string& label, const Ref<Row>& cfg) {
+    auto row = Library::current().create(REWARD_ROW);
+    row->setName(std::to_string(place));
+    shadeRow(*row, place - 1);
+    row->part<TextField>("dayTxt")->setHtmlText(label);
+    int cell = 0;
+    auto next = [&]() -> Clip* {
+        if (cell >= ProfitPanel::MOST_REWARDS) return nullptr;
+        auto grid = row->part<Clip>("grid" + std::to_string(++cell));
+        KitCell::clear(*grid);
+        return grid.get();
+    };
+    if (cfg) {
+        for (std::size_t i = 0; i < cfg->rewardItems.size(); ++i) {
+            std::int32_t id = entryOf(cfg->rewardItems, i);
+            if (id == 0) continue;
+            if (Clip* grid = next()) KitCell::drawItem(*grid, id, entryOf(cfg->rewardItemAmounts, i));
+        }
+        if (cfg->rewardSilver != 0)
+            if (Clip* grid = next()) KitCell::draw(*grid, Assets::item(KitCell::SILVER), 1, cfg->rewardSilver);
+        if (cfg->rewardGold != 0)
+            if (Clip* grid = next()) KitCell::draw(*grid, Assets::item(KitCell::GOLD), 1, cfg->rewardGold);
+    }
+    for (int k = cell + 1; k <= ProfitPanel::MOST_REWARDS; ++k)
+        row->part<Clip>("grid" + std::to_string(k))->setVisible(false);
+    return row;
+}
+
 }  // namespace
 
 ProfitPanel::ProfitPanel() {
@@ -118,10 +150,7 @@ void ProfitPanel::onSignIn(const Value& reply) {
     std::vector<Ref<DisplayObject>> rows;
     for (std::int32_t day = 1; day <= DAYS; ++day) {
         auto cfg = ConfigManager::inst().getCFGById<CfgSign>(day);
-        Value::List none;
-        auto row =
-            rewardRow(day, "连续" + coloured(std::to_string(day), NUMBER) + "天", cfg ? cfg->rewardItems : none,
-                      cfg ? cfg->rewardItemAmounts : none, cfg ? cfg->rewardSilver : 0, cfg ? cfg->rewardGold : 0);
+        auto row = rewardRow(day, "连续" + coloured(std::to_string(day), NUMBER) + "天", cfg);
         bool open = day == before + 1 && !today;
         showButton(*button(row, "fetchBtn", day), day <= before + 1, open);
         rows.push_back(row);
@@ -139,10 +168,8 @@ void ProfitPanel::onPackages(const Value& reply) {
     std::vector<Ref<DisplayObject>> rows;
     for (std::int32_t bag = 1; bag <= BAGS; ++bag) {
         auto cfg = ConfigManager::inst().getCFGById<CfgLevelPackage>(bag);
-        Value::List none;
-        auto row = rewardRow(bag, "达到" + coloured(std::to_string(cfg ? cfg->needLevel : 0), NUMBER) + "级可领取",
-                             cfg ? cfg->rewardItems : none, cfg ? cfg->rewardItemAmounts : none,
-                             cfg ? cfg->rewardSilver : 0, cfg ? cfg->rewardGold : 0);
+        auto row =
+            rewardRow(bag, "达到" + coloured(std::to_string(cfg ? cfg->needLevel : 0), NUMBER) + "级可领取", cfg);
         std::int32_t state = states[bag - 1];
         showButton(*button(row, "fetchBtn", bag), state == BAG_OPEN || state == BAG_SHUT, state == BAG_OPEN);
         rows.push_back(row);
@@ -150,38 +177,10 @@ void ProfitPanel::onPackages(const Value& reply) {
     showRows(PACKAGES, std::move(rows));
 }
 
-// A row's rewards fill its cells in order, its items, then silver, then yuanbao; the cells left over are hidden.
-Ref<Clip> ProfitPanel::rewardRow(std::int32_t place, const std::string& label, const Value::List& items,
-                                 const Value::List& amounts, std::int32_t silver, std::int32_t gold) {
-    auto row = Library::current().create(REWARD_ROW);
-    row->setName(std::to_string(place));
-    shadeRow(*row, place - 1);
-    row->part<TextField>("dayTxt")->setHtmlText(label);
-    int cell = 0;
-    auto next = [&]() -> Clip* {
-        if (cell >= MOST_REWARDS) return nullptr;
-        auto grid = row->part<Clip>("grid" + std::to_string(++cell));
-        KitCell::clear(*grid);
-        return grid.get();
-    };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::int32_t id = entryOf(items, i);
-        if (id == 0) continue;
-        if (Clip* grid = next()) KitCell::drawItem(*grid, id, entryOf(amounts, i));
-    }
-    if (silver != 0)
-        if (Clip* grid = next()) KitCell::draw(*grid, Assets::item(KitCell::SILVER), 1, silver);
-    if (gold != 0)
-        if (Clip* grid = next()) KitCell::draw(*grid, Assets::item(KitCell::GOLD), 1, gold);
-    for (int k = cell + 1; k <= MOST_REWARDS; ++k) row->part<Clip>("grid" + std::to_string(k))->setVisible(false);
-    return row;
-}
-
 Ref<SoundButton> ProfitPanel::button(const Ref<Clip>& row, const char* part, std::int32_t place) {
-    auto button = buttons_.emplace_back(make<SoundButton>(row->part<Clip>(part)));
+    auto button =
+        buttons_.add(*row, part, this, std::string(part) == "goBtn" ? &ProfitPanel::onGoTap : &ProfitPanel::onFetchTap);
     button->setName(std::to_string(place));
-    button->on(MouseEvent::CLICK, this,
-               std::string(part) == "goBtn" ? &ProfitPanel::onGoTap : &ProfitPanel::onFetchTap);
     return button;
 }
 

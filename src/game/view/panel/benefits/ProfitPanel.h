@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "game/core/State.h"
 #include "platform/core/Value.h"
 
 class Clip;
 class CustomList;
 class Event;
-class SoundButton;
 
 /// The benefits: the seven-day sign-in, the level packages and the daily tasks, one section at a time in one list.
 /// A section's tap area asks the server for the player's standing and the reply redraws the whole list; a collect
@@ -49,8 +49,6 @@ private:
     void onGoTap(Event& e);
     void onClose();
 
-    Ref<Clip> rewardRow(std::int32_t place, const std::string& label, const Value::List& items,
-                        const Value::List& amounts, std::int32_t silver, std::int32_t gold);
     Ref<SoundButton> button(const Ref<Clip>& row, const char* part, std::int32_t place);
     void showRows(int section, std::vector<Ref<DisplayObject>> rows);
     /// The row a control of the list stands for, or none while the list is dragged.
@@ -60,6 +58,6 @@ private:
     Ref<CustomList> list_;
     Ref<SoundButton> closeBtn_;
     std::vector<Ref<DisplayObject>> sections_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     int section_ = 0;
 };

@@ -54,13 +54,9 @@ ChatPanel::ChatPanel() {
     input_->on(FocusEvent::FOCUS_IN, this, &ChatPanel::onInputFocus);
     channels_ = skin_->part<Clip>("downList");
     channels_->setVisible(false);
-    auto wrap = [this](const char* name, void (ChatPanel::*method)()) {
-        buttons_.push_back(make<SoundButton>(skin_->part<Clip>(name)));
-        buttons_.back()->on(MouseEvent::CLICK, this, method);
-    };
-    wrap("worldBtn", &ChatPanel::openChannels);
-    wrap("sendBtn", &ChatPanel::send);
-    wrap("closeBtn", &ChatPanel::onClose);
+    buttons_.add(*skin_, "worldBtn", this, &ChatPanel::openChannels);
+    buttons_.add(*skin_, "sendBtn", this, &ChatPanel::send);
+    buttons_.add(*skin_, "closeBtn", this, &ChatPanel::onClose);
     channels_->part<TextField>("worldTxt")->on(MouseEvent::CLICK, this, &ChatPanel::chooseWorld);
     channels_->part<TextField>("unionTxt")->on(MouseEvent::CLICK, this, &ChatPanel::chooseGuild);
     skin_->part<Clip>("worldBtn")->part<TextField>("txt")->setText(WORLD_NAME);

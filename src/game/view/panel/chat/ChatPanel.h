@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "game/core/State.h"
 #include "platform/core/Value.h"
 
@@ -10,7 +11,6 @@ class Clip;
 class CustomList;
 class Event;
 class MessageSO;
-class SoundButton;
 class TextField;
 class UpdateChangeEvent;
 
@@ -53,6 +53,6 @@ private:
     Ref<CustomList> list_;
     Ref<TextField> input_;
     Ref<Clip> channels_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     int channel_ = WORLD;
 };

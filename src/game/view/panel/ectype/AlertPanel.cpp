@@ -53,22 +53,16 @@ void AlertPanel::build() {
     skin_->setPosition(SKIN_X, SKIN_Y);
     skin_->part<TextField>("fbName")->setText(mission_ ? mission_->name : "");
     skin_->part<TextField>("level")->setText(mission_ ? std::to_string(mission_->needLevel) : "");
-    manualBtn_ = button("handFtBtn", &AlertPanel::onManual);
-    button("selfFtBtn", &AlertPanel::onAuto);
-    button("downFtBtn", &AlertPanel::sweep);
-    button("closeBtn", &AlertPanel::close);
-    button("left", &AlertPanel::onPrevious);
-    button("right", &AlertPanel::onNext);
+    manualBtn_ = buttons_.add(*skin_, "handFtBtn", this, &AlertPanel::onManual);
+    buttons_.add(*skin_, "selfFtBtn", this, &AlertPanel::onAuto);
+    buttons_.add(*skin_, "downFtBtn", this, &AlertPanel::sweep);
+    buttons_.add(*skin_, "closeBtn", this, &AlertPanel::close);
+    buttons_.add(*skin_, "left", this, &AlertPanel::onPrevious);
+    buttons_.add(*skin_, "right", this, &AlertPanel::onNext);
     for (int i = 1; i <= PAGE; ++i) {
         auto slot = slots_.emplace_back(skin_->part<Clip>("grid" + std::to_string(i)));
         slot->on(MouseEvent::CLICK, this, &AlertPanel::onSlot);
     }
-}
-
-Ref<SoundButton> AlertPanel::button(const char* name, void (AlertPanel::*handler)()) {
-    auto wrapped = buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>(name)));
-    wrapped->on(MouseEvent::CLICK, this, handler);
-    return wrapped;
 }
 
 // Items first, then equipment; only two pages of them can be seen.

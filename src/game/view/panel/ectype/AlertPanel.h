@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
@@ -10,7 +11,6 @@ class CfgRaidMission;
 class Clip;
 class MouseEvent;
 class Record;
-class SoundButton;
 
 /// The dungeon screen's mission dialog: the mission's name and level, today's attempts, up to two pages of what
 /// it may drop, and the auto fight, the manual fight and the sweep. A fight is let in by the server before it
@@ -45,7 +45,6 @@ public:
 
 private:
     void build();
-    Ref<SoundButton> button(const char* name, void (AlertPanel::*handler)());
     void collectDrops();
     void showPage(int page);
     void emptySlot(int slot);
@@ -68,7 +67,7 @@ private:
     Ref<CfgRaidMission> mission_;
     Ref<Sprite> veil_;
     Ref<Clip> skin_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     std::vector<Ref<Clip>> slots_;
     std::vector<std::int32_t> drops_;
     int page_ = 0;

@@ -38,10 +38,7 @@ EctypeMopUpPanel::EctypeMopUpPanel(Value reply) : reply_(std::move(reply)) {
     veil.endFill();
     skin_ = addChild(Library::current().create(SKIN));
     skin_->setY(SKIN_Y);
-    for (const char* name : {"getRewardBtn", "close"}) {
-        auto wrapped = buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>(name)));
-        wrapped->on(MouseEvent::CLICK, this, &EctypeMopUpPanel::collect);
-    }
+    for (const char* name : {"getRewardBtn", "close"}) buttons_.add(*skin_, name, this, &EctypeMopUpPanel::collect);
     showNumbers();
     showRewards();
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
 class Clip;
-class SoundButton;
 
 /// What a sweep of a mission brought: the silver, experience and skill points, and a slot for each card, item
 /// and piece of equipment. The gains reach the player's records when the result is dismissed.
@@ -32,7 +32,7 @@ private:
 
     const Value reply_;
     Ref<Clip> skin_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     std::vector<Ref<Clip>> slots_;
     bool collected_ = false;
 };

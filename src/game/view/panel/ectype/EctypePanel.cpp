@@ -66,8 +66,8 @@ void EctypePanel::build(std::int32_t raidId, int type) {
     boss_->setMouseEnabled(false);
     int left = CHALLENGES - RoleData::inst().raidCount;
     skin_->part<TextField>("fightTimesTxt")->setText(CHALLENGES_LEFT + std::to_string(left));
-    backBtn_ = button("closeBtn", &EctypePanel::onBack);
-    button("awrdBtn", &EctypePanel::onRewards);
+    backBtn_ = buttons_.add(*skin_, "closeBtn", this, &EctypePanel::onBack);
+    buttons_.add(*skin_, "awrdBtn", this, &EctypePanel::onRewards);
     currentRaidType = type == ELITE ? ELITE : NORMAL;
     tabs_ = make<CustomTab>(std::vector{skin_->part<Clip>("tapBtn_1"), skin_->part<Clip>("tapBtn_2")},
                             CustomTab::Chosen{this, &EctypePanel::onTab});
@@ -76,12 +76,6 @@ void EctypePanel::build(std::int32_t raidId, int type) {
     currentRaidId = raidId;
     currentEliteRaidId = raidId + ELITE_OFFSET;
     getRaidStar();
-}
-
-Ref<SoundButton> EctypePanel::button(const char* name, void (EctypePanel::*handler)()) {
-    auto wrapped = buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>(name)));
-    wrapped->on(MouseEvent::CLICK, this, handler);
-    return wrapped;
 }
 
 // Chapters go by their place in the strip; the strip opens with the given chapter first.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "game/core/State.h"
 #include "platform/core/Value.h"
 
@@ -15,7 +16,6 @@ class Event;
 class IconLoader;
 class MouseEvent;
 class RaidCell;
-class SoundButton;
 
 /// The dungeon screen: the strip of chapters, the normal and elite tabs, the chosen chapter's map of missions
 /// with their locks and stars, the challenges left today and the chapter's rewards. A mission opens its dialog;
@@ -55,7 +55,6 @@ public:
 
 private:
     void build(std::int32_t raidId, int type);
-    Ref<SoundButton> button(const char* name, void (EctypePanel::*handler)());
     void buildStrip(std::int32_t raidId);
     void onChapter(Event& e);
     void onTab(const Ref<Clip>& tab);
@@ -80,7 +79,7 @@ private:
     Ref<IconLoader> boss_;
     Ref<CustomList> strip_;
     Ref<CustomTab> tabs_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     std::vector<Ref<RaidCell>> cells_;
     std::vector<Ref<Clip>> icons_;
     std::vector<std::int32_t> missions_;

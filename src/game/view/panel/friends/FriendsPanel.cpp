@@ -156,23 +156,14 @@ Ref<Clip> FriendsPanel::rowOf(const FriendsVo& entry, std::size_t index) {
     row->part<TextField>("playerName")->setText(entry.name);
     row->part<TextField>("lev")->setText(std::to_string(entry.level));
     bool gifts = mode_ == GIFTS;
-    rowButton(*row, "fetchBtn", gifts && entry.isHasGift == GIFT_WAITS, &FriendsPanel::onFetch);
-    rowButton(*row, "chat", !gifts, nullptr);
-    rowButton(*row, "delFriend", !gifts && entry.isFriend, &FriendsPanel::onDelete);
-    rowButton(*row, "addFriend", gifts || !entry.isFriend, &FriendsPanel::onAdd);
-    auto present = rowButton(*row, "presentBtn", !gifts && entry.isFriend, &FriendsPanel::onPresent);
+    rowButtons_.add(*row, "fetchBtn", this, &FriendsPanel::onFetch)->setVisible(gifts && entry.isHasGift == GIFT_WAITS);
+    rowButtons_.add(*row, "chat")->setVisible(!gifts);
+    rowButtons_.add(*row, "delFriend", this, &FriendsPanel::onDelete)->setVisible(!gifts && entry.isFriend);
+    rowButtons_.add(*row, "addFriend", this, &FriendsPanel::onAdd)->setVisible(gifts || !entry.isFriend);
+    auto present = rowButtons_.add(*row, "presentBtn", this, &FriendsPanel::onPresent);
+    present->setVisible(!gifts && entry.isFriend);
     present->setEnabled(entry.presentOrNot == 0);
     return row;
-}
-
-// The chat button has nothing to do: it is a button all the same, and sounds.
-Ref<SoundButton> FriendsPanel::rowButton(Clip& row, const char* part, bool shown,
-                                         void (FriendsPanel::*tapped)(Event&)) {
-    auto button = make<SoundButton>(row.part<Clip>(part));
-    button->setVisible(shown);
-    if (tapped) button->on(MouseEvent::CLICK, this, tapped);
-    rowButtons_.push_back(button);
-    return button;
 }
 
 // The head fills its frame once its picture is known.
@@ -184,15 +175,8 @@ void FriendsPanel::onHeadLoaded(Event& e) {
     head->setHeight(HEAD_HEIGHT);
 }
 
-// A drag of the list that ends on a row is no tap on it.
 const FriendsVo* FriendsPanel::entryOf(Event& e) const {
-    if (list_->touchState() == CustomList::DRAGGING) return nullptr;
-    const DisplayObject* control = nullptr;
-    if (auto* button = dynamic_cast<SoundButton*>(e.currentTarget()))
-        control = button->display().get();
-    else
-        control = dynamic_cast<DisplayObject*>(e.currentTarget());
-    auto index = rowPlace(control);
+    auto index = tappedRow(*list_, e);
     return index && *index < shown_.size() ? shown_[*index].get() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "game/core/State.h"
 #include "game/data/inst/FriendsVo.h"
 #include "platform/core/Value.h"
@@ -12,7 +13,6 @@ class CustomList;
 class CustomTab;
 class Event;
 class MouseEvent;
-class SoundButton;
 class TextField;
 
 /// The friends screen: the hero's friends, players the server recommends and, on the third tab, the day's stamina
@@ -45,7 +45,6 @@ private:
     void onFound(const Value& reply);
     void draw(std::vector<Ref<FriendsVo>> entries);
     Ref<Clip> rowOf(const FriendsVo& entry, std::size_t index);
-    Ref<SoundButton> rowButton(Clip& row, const char* part, bool shown, void (FriendsPanel::*tapped)(Event&));
     const FriendsVo* entryOf(Event& e) const;
     void onHeadLoaded(Event& e);
     void onHead(MouseEvent& e);
@@ -77,5 +76,5 @@ private:
     std::vector<Ref<FriendsVo>> shown_;
     /// The players of the last friends or recommendation list, which the give-back looks a gift's sender up in.
     std::vector<Ref<FriendsVo>> listed_;
-    std::vector<Ref<SoundButton>> rowButtons_;
+    SoundButtons rowButtons_;
 };

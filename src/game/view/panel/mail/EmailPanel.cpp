@@ -121,9 +121,7 @@ Ref<Clip> EmailPanel::mailRow(const MailInfoVo& mail, std::size_t index) {
 }
 
 void EmailPanel::onFetch(Event& e) {
-    if (list_->touchState() == CustomList::DRAGGING) return;
-    auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
-    auto place = button ? rowPlace(button->display().get()) : std::nullopt;
+    auto place = tappedRow(*list_, e);
     if (!place || *place >= mails_.size()) return;
     CheckServerManager::inst().callServer(ServiceName::MAIL_ATTACHMENT, {{"mailId", mails_[*place]->mailId}},
                                           {this, &EmailPanel::onCollected});

@@ -46,24 +46,20 @@ TownControls::TownControls(Ref<Clip> skin, std::int32_t townId)
     : skin_(std::move(skin)), fold_(skin_->part<Clip>("upAndDown")) {
     head_ = skin_->part<Container>("roleHead")->addChild(make<IconLoader>());
     head_->setUrl(Assets::bigHead(HeroDataNew::inst().job, RoleData::inst().sex));
-    wrap("yewaiBtn")->on(MouseEvent::CLICK, this, &TownControls::leave);
-    wrap("giftBtn")->on(MouseEvent::CLICK, this, &TownControls::openBenefits);
-    wrap("setBtn")->on(MouseEvent::CLICK, this, &TownControls::openSettings);
-    wrap("rankBtn")->on(MouseEvent::CLICK, this, &TownControls::openRank);
-    wrap("shopBtn")->on(MouseEvent::CLICK, this, &TownControls::toggleGrocery);
-    wrap("forgeBtn")->on(MouseEvent::CLICK, this, &TownControls::openForge);
-    wrap("commerceBtn");
-    wrap("marketBtn")->on(MouseEvent::CLICK, this, &TownControls::openMarket);
+    buttons_.add(*skin_, "yewaiBtn", this, &TownControls::leave);
+    buttons_.add(*skin_, "giftBtn", this, &TownControls::openBenefits);
+    buttons_.add(*skin_, "setBtn", this, &TownControls::openSettings);
+    buttons_.add(*skin_, "rankBtn", this, &TownControls::openRank);
+    buttons_.add(*skin_, "shopBtn", this, &TownControls::toggleGrocery);
+    buttons_.add(*skin_, "forgeBtn", this, &TownControls::openForge);
+    buttons_.add(*skin_, "commerceBtn");
+    buttons_.add(*skin_, "marketBtn", this, &TownControls::openMarket);
     placeOwnButtons(townId);
     fold_->gotoAndStop(SHOWN);
     fold_->setMouseChildren(false);
     fold_->on(MouseEvent::CLICK, this, &TownControls::toggleFold);
     showOwnButtons();
     buildRaids(townId);
-}
-
-Ref<SoundButton> TownControls::wrap(const char* part) {
-    return buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>(part)));
 }
 
 // The skin marks where the shops stand; the ones this town lacks stay hidden whatever the fold says.
@@ -103,8 +99,7 @@ void TownControls::buildRaids(std::int32_t townId) {
         button->setY(RAID_TOP + RAID_ROW * double(raids_.size() + 1));
         holder->addChild(button);
         raids_.push_back(button);
-        buttons_.push_back(make<SoundButton>(button));
-        buttons_.back()->on(MouseEvent::CLICK, this, &TownControls::closeSocial);
+        buttons_.add(button)->on(MouseEvent::CLICK, this, &TownControls::closeSocial);
     }
 }
 

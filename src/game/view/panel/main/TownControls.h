@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "platform/clip/Clip.h"
 #include "platform/events/EventDispatcher.h"
 
 class IconLoader;
-class SoundButton;
 
 /// The controls of a town's skin: the hero's head, the way back to the world map, the buttons the map also has,
 /// the town's own shops with their fold button, and one button for each raid of the town's row in cfg_city.
@@ -33,7 +33,6 @@ public:
     static constexpr int FOLDED = 2;
 
 private:
-    Ref<SoundButton> wrap(const char* part);
     void placeOwnButtons(std::int32_t townId);
     void showOwnButtons();
     void buildRaids(std::int32_t townId);
@@ -51,7 +50,7 @@ private:
     Ref<Clip> skin_;
     Ref<Clip> fold_;
     Ref<IconLoader> head_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     std::vector<Ref<Clip>> own_;
     std::vector<Ref<Clip>> raids_;
 };

@@ -43,18 +43,13 @@ MallBuyAlert::MallBuyAlert(Ref<CfgShop> offer) : offer_(std::move(offer)) {
 }
 
 void MallBuyAlert::wrapSteps() {
-    auto wrap = [this](const char* name, void (MallBuyAlert::*method)()) {
-        auto button = buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>(name)));
-        button->on(MouseEvent::CLICK, this, method);
-        return button;
-    };
-    wrap("left10", &MallBuyAlert::onLeft10);
-    wrap("left", &MallBuyAlert::onLeft);
-    wrap("right", &MallBuyAlert::onRight);
-    wrap("right10", &MallBuyAlert::onRight10);
-    okBtn_ = wrap("okBtn", &MallBuyAlert::onOk);
-    wrap("cancelBtn", &MallBuyAlert::close);
-    wrap("close", &MallBuyAlert::close);
+    buttons_.add(*skin_, "left10", this, &MallBuyAlert::onLeft10);
+    buttons_.add(*skin_, "left", this, &MallBuyAlert::onLeft);
+    buttons_.add(*skin_, "right", this, &MallBuyAlert::onRight);
+    buttons_.add(*skin_, "right10", this, &MallBuyAlert::onRight10);
+    okBtn_ = buttons_.add(*skin_, "okBtn", this, &MallBuyAlert::onOk);
+    buttons_.add(*skin_, "cancelBtn", this, &MallBuyAlert::close);
+    buttons_.add(*skin_, "close", this, &MallBuyAlert::close);
 }
 
 void MallBuyAlert::open() { openOverVeil(*this, WIDTH, HEIGHT, "the buy dialog"); }

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "game/controls/SoundButton.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
 class CfgShop;
 class Clip;
-class SoundButton;
 class TextField;
 
 /// The count of one mall purchase, on the document object over a veil: the goods' name, the count from 1 to 99
@@ -43,7 +43,7 @@ private:
     Ref<Clip> skin_;
     Ref<TextField> txt_;
     Ref<TextField> price_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     Ref<SoundButton> okBtn_;
     int count_ = FEWEST;
 };

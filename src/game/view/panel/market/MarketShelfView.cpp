@@ -21,14 +21,11 @@ MarketShelfView::MarketShelfView(const char* skin, const char* price) : price_(p
     skin_ = addChild(Library::current().create(skin));
     rows_ = MarketRow::rowsOf(*skin_);
     for (const auto& row : rows_) {
-        auto buy = buttons_.emplace_back(make<SoundButton>(row->part<Clip>("buyBtn")));
-        buy->on(MouseEvent::CLICK, this, &MarketShelfView::onBuyTap);
+        buttons_.add(*row, "buyBtn", this, &MarketShelfView::onBuyTap);
         row->part<Clip>("grid")->on(MouseEvent::CLICK, this, &MarketShelfView::onGridTap);
     }
-    buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>("left")))
-        ->on(MouseEvent::CLICK, this, &MarketShelfView::onLeft);
-    buttons_.emplace_back(make<SoundButton>(skin_->part<Clip>("right")))
-        ->on(MouseEvent::CLICK, this, &MarketShelfView::onRight);
+    buttons_.add(*skin_, "left", this, &MarketShelfView::onLeft);
+    buttons_.add(*skin_, "right", this, &MarketShelfView::onRight);
     MarketRow::hideAll(rows_);
 }
 

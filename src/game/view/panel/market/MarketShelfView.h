@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "game/data/market/AuctionBaseSO.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
 class Clip;
 class Event;
-class SoundButton;
 
 /// What the buy and search views share: a page of three listings from the server, the arrows `left` and `right`
 /// that ask the page before or after, and the rows' buy buttons. Buying asks no confirmation and checks no balance:
@@ -50,6 +50,6 @@ private:
     const char* price_;
     Ref<Clip> skin_;
     std::vector<Ref<Clip>> rows_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     std::vector<Ref<AuctionBaseSO>> goodsDataList_;
 };

@@ -18,8 +18,7 @@ ShelfList::ShelfList(const char* skin, const char* button, const char* command) 
     skin_ = addChild(Library::current().create(skin));
     rows_ = MarketRow::rowsOf(*skin_);
     for (const auto& row : rows_) {
-        auto tap = buttons_.emplace_back(make<SoundButton>(row->part<Clip>(button)));
-        tap->on(MouseEvent::CLICK, this, &ShelfList::onButtonTap);
+        buttons_.add(*row, button, this, &ShelfList::onButtonTap);
         row->part<Clip>("grid")->on(MouseEvent::CLICK, this, &ShelfList::onPictureTap);
     }
     MarketRow::hideAll(rows_);

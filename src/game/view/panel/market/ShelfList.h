@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "game/data/market/AuctionBaseSO.h"
 #include "platform/clip/Clip.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
 class Event;
-class SoundButton;
 
 /// A market list the hero keeps, paged here three at a time: the goods waiting to be collected or the hero's own
 /// listings. It asks for the whole list when made and after every fetch; each row has one button, and a tap on a
@@ -49,7 +49,7 @@ private:
 
     const char* command_;
     std::vector<Ref<Clip>> rows_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     Ref<SoundButton> left_, right_;
     std::vector<Ref<AuctionBaseSO>> listings_;
     std::size_t curPage_ = 1;

@@ -25,12 +25,8 @@ ExchangePanel::ExchangePanel() {
     input_ = skin_->part<TextField>("txt");
     input_->setRestrict(CODE_CHARACTERS);
     input_->on(FocusEvent::FOCUS_IN, this, &ExchangePanel::onInputFocus);
-    auto wrap = [this](const char* name, void (ExchangePanel::*method)()) {
-        buttons_.push_back(make<SoundButton>(skin_->part<Clip>(name)));
-        buttons_.back()->on(MouseEvent::CLICK, this, method);
-    };
-    wrap("okBtn", &ExchangePanel::redeem);
-    wrap("cancelBtn", &ExchangePanel::close);
+    buttons_.add(*skin_, "okBtn", this, &ExchangePanel::redeem);
+    buttons_.add(*skin_, "cancelBtn", this, &ExchangePanel::close);
 }
 
 void ExchangePanel::open() { openOverVeil(*this, WIDTH, HEIGHT, "the gift-code dialog"); }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
 class Clip;
-class SoundButton;
 class TextField;
 
 /// The gift-code dialog, on the document object over a veil: a code of letters and digits, sent as typed; the
@@ -34,5 +34,5 @@ private:
 
     Ref<Clip> skin_;
     Ref<TextField> input_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
 };

@@ -24,14 +24,10 @@ SetPanel::SetPanel() {
                             CustomTab::Chosen{this, &SetPanel::onTab});
     mode_ = RoleData::inst().soundOpen() ? SOUND_ON : SOUND_OFF;
     tabs_->setSelectedIndex(mode_);
-    auto wrap = [this](const char* name, void (SetPanel::*method)()) {
-        buttons_.push_back(make<SoundButton>(skin_->part<Clip>(name)));
-        buttons_.back()->on(MouseEvent::CLICK, this, method);
-    };
-    wrap("exchangeBtn", &SetPanel::openExchange);
-    wrap("switchBtn", &SetPanel::switchAccount);
-    wrap("quitBtn", &SetPanel::quit);
-    wrap("close", &SetPanel::onClose);
+    buttons_.add(*skin_, "exchangeBtn", this, &SetPanel::openExchange);
+    buttons_.add(*skin_, "switchBtn", this, &SetPanel::switchAccount);
+    buttons_.add(*skin_, "quitBtn", this, &SetPanel::quit);
+    buttons_.add(*skin_, "close", this, &SetPanel::onClose);
 }
 
 // A tap on the mode already set changes nothing but the tab's look, which the strip has marked by now.

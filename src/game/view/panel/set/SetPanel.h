@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "game/core/State.h"
 
 class Clip;
 class CustomTab;
-class SoundButton;
 
 /// The settings: the sound on or off, the gift-code dialog, the switch to another platform account and the way out
 /// of the game. Made anew at every opening; only the sound switch outlives it, in the local store.
@@ -30,6 +30,6 @@ private:
 
     Ref<Clip> skin_;
     Ref<CustomTab> tabs_;
-    std::vector<Ref<SoundButton>> buttons_;
+    SoundButtons buttons_;
     int mode_ = SOUND_ON;
 };

@@ -74,23 +74,13 @@ Ref<Clip> ApplicantsView::rowOf(const Applicant& applicant, std::size_t index) {
     row->part<TextField>("playerName")->setText(applicant.name);
     row->part<TextField>("lev")->setText(std::to_string(applicant.level));
     bool officer = InfoView::unionInfo.position != MEMBER;
-    addButton(*row, "okBtn", officer, &ApplicantsView::onApprove);
-    addButton(*row, "cancelBtn", officer, &ApplicantsView::onReject);
+    rowButtons_.add(*row, "okBtn", this, &ApplicantsView::onApprove)->setVisible(officer);
+    rowButtons_.add(*row, "cancelBtn", this, &ApplicantsView::onReject)->setVisible(officer);
     return row;
 }
 
-void ApplicantsView::addButton(Clip& row, const char* part, bool shown, void (ApplicantsView::*tapped)(Event&)) {
-    auto button = make<SoundButton>(row.part<Clip>(part));
-    button->setVisible(shown);
-    button->on(MouseEvent::CLICK, this, tapped);
-    rowButtons_.push_back(button);
-}
-
-// A drag of the list that ends on a row is no tap on it.
 const ApplicantsView::Applicant* ApplicantsView::applicantOf(Event& e) const {
-    if (list_->touchState() == CustomList::DRAGGING) return nullptr;
-    auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
-    auto index = button ? rowPlace(button->display().get()) : std::nullopt;
+    auto index = tappedRow(*list_, e);
     return index && *index < applicants_.size() ? &applicants_[*index] : nullptr;
 }
 

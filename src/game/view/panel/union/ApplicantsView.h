@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
 class Clip;
 class CustomList;
 class Event;
-class SoundButton;
 
 /// The guild window's view of the players asking to join, reached from the member list: one row each with the
 /// head, name and level, and for the leader and vice leaders the buttons that take the player in or turn them
@@ -39,7 +39,6 @@ private:
     void ask();
     void onApplicants(const Value& reply);
     Ref<Clip> rowOf(const Applicant& applicant, std::size_t index);
-    void addButton(Clip& row, const char* part, bool shown, void (ApplicantsView::*tapped)(Event&));
     const Applicant* applicantOf(Event& e) const;
     void onApprove(Event& e);
     void onReject(Event& e);
@@ -50,5 +49,5 @@ private:
     Ref<CustomList> list_;
     Ref<SoundButton> backBtn_;
     std::vector<Applicant> applicants_;
-    std::vector<Ref<SoundButton>> rowButtons_;
+    SoundButtons rowButtons_;
 };

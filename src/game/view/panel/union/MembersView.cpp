@@ -101,28 +101,14 @@ Ref<Clip> MembersView::rowOf(const Member& member, std::size_t index) {
     row->part<TextField>("lev")->setText("等级：" + std::to_string(member.level));
     bool own = member.name == RoleData::inst().name;
     bool leader = leading();
-    addButton(*row, "postPerson", leader && !own, &MembersView::onPosition);
-    addButton(*row, "delPerson", leader && !own, &MembersView::onKick);
-    addButton(*row, "addPerson", !member.isFriend && !own, &MembersView::onFriend);
+    rowButtons_.add(*row, "postPerson", this, &MembersView::onPosition)->setVisible(leader && !own);
+    rowButtons_.add(*row, "delPerson", this, &MembersView::onKick)->setVisible(leader && !own);
+    rowButtons_.add(*row, "addPerson", this, &MembersView::onFriend)->setVisible(!member.isFriend && !own);
     return row;
 }
 
-void MembersView::addButton(Clip& row, const char* part, bool shown, void (MembersView::*tapped)(Event&)) {
-    auto button = make<SoundButton>(row.part<Clip>(part));
-    button->setVisible(shown);
-    button->on(MouseEvent::CLICK, this, tapped);
-    rowButtons_.push_back(button);
-}
-
-// A drag of the list that ends on a row is no tap on it.
 const MembersView::Member* MembersView::memberOf(Event& e) const {
-    if (list_->touchState() == CustomList::DRAGGING) return nullptr;
-    const DisplayObject* control = nullptr;
-    if (auto* button = dynamic_cast<SoundButton*>(e.currentTarget()))
-        control = button->display().get();
-    else
-        control = dynamic_cast<DisplayObject*>(e.currentTarget());
-    auto index = rowPlace(control);
+    auto index = tappedRow(*list_, e);
     return index && *index < members_.size() ? &members_[*index] : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/controls/SoundButton.h"
 #include "platform/core/Value.h"
 #include "platform/display/Container.h"
 
@@ -11,7 +12,6 @@ class Clip;
 class CustomList;
 class Event;
 class MouseEvent;
-class SoundButton;
 
 /// The members tab of the guild window: one row a member with the head, which opens the member's character, the
 /// name and level, and the buttons the player's rights allow: a position and a kick for the leader, a friend
@@ -55,7 +55,6 @@ private:
     void ask();
     void onMembers(const Value& reply);
     Ref<Clip> rowOf(const Member& member, std::size_t index);
-    void addButton(Clip& row, const char* part, bool shown, void (MembersView::*tapped)(Event&));
     const Member* memberOf(Event& e) const;
     void onHead(MouseEvent& e);
     void onPosition(Event& e);
@@ -74,5 +73,5 @@ private:
     Ref<SoundButton> applyBtn_;
     Ref<SoundButton> quitBtn_;
     std::vector<Member> members_;
-    std::vector<Ref<SoundButton>> rowButtons_;
+    SoundButtons rowButtons_;
 };

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/controls/CustomList.h"
+#include "game/controls/SoundButton.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/Container.h"
 
@@ -12,7 +14,13 @@ std::optional<std::size_t> placeNamed(std::string_view name) {
     return place;
 }
 
-std::optional<std::size_t> rowPlace(const DisplayObject* control) {
+std::optional<std::size_t> tappedRow(const CustomList& list, Event& e) {
+    if (list.touchState() == CustomList::DRAGGING) return std::nullopt;
+    const DisplayObject* control = nullptr;
+    if (auto* button = dynamic_cast<SoundButton*>(e.currentTarget()))
+        control = button->display().get();
+    else
+        control = dynamic_cast<DisplayObject*>(e.currentTarget());
     const Container* row = control ? control->parent() : nullptr;
     if (!row) return std::nullopt;
     return placeNamed(row->name());

@@ -51,11 +51,8 @@ void SocietyFatingPanel::addItem(std::vector<Ref<GongListData>> guilds) {
     list_->addItems(std::move(rows));
 }
 
-// The button's row is named by its place in the list; a drag of the list is no tap.
 void SocietyFatingPanel::onChoose(Event& e) {
-    if (list_->touchState() == CustomList::DRAGGING) return;
-    auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
-    auto index = button ? rowPlace(button->display().get()) : std::nullopt;
+    auto index = tappedRow(*list_, e);
     if (!index || *index >= guilds_.size()) return;
     if (RoleData::inst().legionJob != LEADER) return warToast(NOT_LEADER_TEXT);
     CheckServerManager::inst().callServer(ServiceName::LEGION_DECLARE, {{"legionId", guilds_[*index]->societyId}},

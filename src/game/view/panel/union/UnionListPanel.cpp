@@ -126,12 +126,9 @@ void UnionListPanel::search() {
                                           {this, &UnionListPanel::onFound});
 }
 
-// The row's name is its place in the entries it was drawn from; a drag of the list that ends on a button is no tap.
 // A full guild is asked all the same: the server decides.
 void UnionListPanel::onJoin(Event& e) {
-    if (list_->touchState() == CustomList::DRAGGING) return;
-    auto* button = dynamic_cast<SoundButton*>(e.currentTarget());
-    auto index = button ? rowPlace(button->display().get()) : std::nullopt;
+    auto index = tappedRow(*list_, e);
     if (!index || *index >= entries_.size()) return;
     CheckServerManager::inst().callServer(ServiceName::LEGION_JOIN, {{"legionId", entries_[*index]->legionId}},
                                           {this, &UnionListPanel::onJoinSent});
